@@ -1,0 +1,41 @@
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace support {
+namespace {
+
+std::unique_ptr<QTemporaryDir>& Current() {
+  static std::unique_ptr<QTemporaryDir> dir;
+  return dir;
+}
+
+class FolderPerTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    Current() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ladovir-test-XXXXXX"));
+    qputenv("LADOVIR_DATA_ROOT", Current()->path().toLocal8Bit());
+  }
+  void OnTestEnd(const testing::TestInfo&) override {
+    QDir::setCurrent(QDir::tempPath());  // a test may have entered its folder
+    Current().reset();
+    qunsetenv("LADOVIR_DATA_ROOT");
+  }
+};
+
+}  // namespace
+
+QString TestFolder() { return Current() ? Current()->path() : QString(); }
+
+QString FixturePath(const QString& relative) {
+  const QByteArray root = qgetenv("LADOVIR_TEST_DATA");
+  return QDir(QString::fromLocal8Bit(root)).filePath(relative);
+}
+
+void InstallTestFolders() {
+  testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
+}
+
+}  // namespace support

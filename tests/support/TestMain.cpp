@@ -1,0 +1,33 @@
+// The one main of every test executable: a QApplication on the offscreen
+// platform with pinned DPI, locale and fonts, no animation pacing, and a
+// private temporary folder per test.
+
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+#include <gmock/gmock.h>
+
+#include "TestFolders.h"
+#include "forms/DoEvents.h"
+#include "forms/Font.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_FONT_DPI", "96");
+  qputenv("QT_SCALE_FACTOR", "1");
+  QLocale::setDefault(QLocale::c());
+  QApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("ladovir-tests"));
+
+  const QStringList missing = forms::InstallFontSubstitutes();
+  if (!missing.isEmpty()) {
+    std::fprintf(stderr, "Missing fonts: %s (install fonts-liberation)\n",
+                 qPrintable(missing.join(QStringLiteral(", "))));
+    return 2;
+  }
+  forms::Pacing::SetMinimumPassPeriod(std::chrono::microseconds{0});
+
+  testing::InitGoogleMock(&argc, argv);
+  support::InstallTestFolders();
+  return RUN_ALL_TESTS();
+}
