@@ -1,13 +1,40 @@
 // Composition root: the real platform, the main window, the event loop.
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
 
-#include "forms/DoEvents.h"
 #include "forms/Font.h"
+#include "mainwindow/Form1.h"
+
+namespace {
+
+// LADOVIR_SCREENSHOT=<file>: once the window is on the screen, save a picture
+// of it there and end the program (used by the smoke test).
+void ScreenshotWhenShown(Form1& form, const QString& path) {
+  QTimer::singleShot(500, [&form, path] {
+    const bool saved = form.Widget()->grab().save(path, "PNG");
+    std::printf("%s %s\n", saved ? "screenshot" : "no screenshot", qPrintable(path));
+    std::fflush(stdout);
+    form.Close();
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir"));
-  forms::InstallFontSubstitutes();
-  return 0;
+  const QStringList missing = forms::InstallFontSubstitutes();
+  if (!missing.isEmpty())
+    std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
+
+  Form1 form;
+  form.RunLoad();
+  form.Show();
+
+  const QString screenshot = qEnvironmentVariable("LADOVIR_SCREENSHOT");
+  if (!screenshot.isEmpty()) ScreenshotWhenShown(form, screenshot);
+  return app.exec();
 }

@@ -1,0 +1,173 @@
+#include "forms/DrawingControl.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "forms/TextLayout.h"
+#include "forms/Twips.h"
+
+namespace forms {
+
+DrawingControl::DrawingControl(ControlKind kind, const QString& name, Control* container)
+    : Control(kind, name, container) {}
+
+double DrawingControl::ToPixelsX(double v) const {
+  return scaleMode_ == ScalePixels ? v : v / TwipsPerPixel;
+}
+
+double DrawingControl::FromPixels(double pixels) const {
+  return scaleMode_ == ScalePixels ? pixels : ToTwips(pixels);
+}
+
+QSize DrawingControl::InnerPixels() const {
+  if (!Widget()) return QSize();
+  const int border = 2 * ChildOriginPixels();
+  return QSize(std::max(0, Widget()->width() - border), std::max(0, Widget()->height() - border));
+}
+
+double DrawingControl::ScaleWidth() const { return FromPixels(InnerPixels().width()); }
+double DrawingControl::ScaleHeight() const { return FromPixels(InnerPixels().height()); }
+
+void DrawingControl::FitSurface() {
+  const QSize size = InnerPixels();
+  if (size == image_.size() && !image_.isNull()) return;
+  QImage grown(size, QImage::Format_RGB32);
+  grown.fill(ToQColor(BackColor()));
+  if (!image_.isNull()) {
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, image_);
+  } else if (!picture_.IsEmpty()) {
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, picture_.Image());
+  }
+  image_ = grown;
+  surfaceBackColor_ = BackColor();
+}
+
+void DrawingControl::Cls() {
+  image_ = QImage(InnerPixels(), QImage::Format_RGB32);
+  image_.fill(ToQColor(BackColor()));
+  if (!picture_.IsEmpty()) {
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, picture_.Image());
+  }
+  surfaceBackColor_ = BackColor();
+  currentX_ = currentY_ = 0;
+  NoteChange();
+}
+
+void DrawingControl::OnColoursChanged() {
+  if (BackColor() != surfaceBackColor_) Cls();
+  NoteChange();
+}
+
+void DrawingControl::SetPicture(const forms::Picture& picture) {
+  picture_ = picture;
+  Cls();
+}
+
+void DrawingControl::SetBorderStyle(int style) {
+  borderStyle_ = style;
+  FitSurface();
+  NoteChange();
+}
+
+void DrawingControl::Print(const QString& text) {
+  FitSurface();
+  const QFont font = ToQFont(Font());
+  const QFontMetrics metrics(font);
+  const int lineHeight = LineHeightPixels(Font());
+  const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+  QPainter painter(&image_);
+  painter.setFont(font);
+  painter.setPen(ToQColor(ForeColor()));
+  const double x = ToPixelsX(currentX_);
+  double y = ToPixelsX(currentY_);
+  for (const QString& line : SplitLines(text)) {
+    if (!fontTransparent_)
+      painter.fillRect(QRectF(x, y, metrics.horizontalAdvance(line), lineHeight), ToQColor(BackColor()));
+    painter.drawText(QPointF(x, y + baseline), line);
+    y += lineHeight;
+  }
+  currentX_ = 0;
+  currentY_ = FromPixels(y);
+  NoteChange();
+}
+
+double DrawingControl::TextWidth(const QString& text) const {
+  return FromPixels(WidestLine(SplitLines(text), QFontMetrics(ToQFont(Font()))));
+}
+
+double DrawingControl::TextHeight(const QString& text) const {
+  return FromPixels(LineHeightPixels(Font()) * SplitLines(text).size());
+}
+
+void DrawingControl::Line(double x1, double y1, double x2, double y2, Colour colour, LineKind kind) {
+  FitSurface();
+  QPainter painter(&image_);
+  const QColor c = ToQColor(colour);
+  const QPointF a(ToPixelsX(x1), ToPixelsX(y1)), b(ToPixelsX(x2), ToPixelsX(y2));
+  if (kind == LineKind::Line) {
+    painter.setPen(c);
+    painter.drawLine(a, b);
+  } else if (kind == LineKind::FilledBox) {
+    painter.fillRect(QRectF(a, b).normalized(), c);
+  } else {
+    painter.setPen(c);
+    painter.drawRect(QRectF(a, b).normalized());
+  }
+  currentX_ = x2;
+  currentY_ = y2;
+  NoteChange();
+}
+
+void DrawingControl::PaintPicture(const QImage& source, double x, double y, double width, double height,
+                                  double sourceX, double sourceY, double sourceWidth, double sourceHeight) {
+  if (source.isNull()) return;
+  FitSurface();
+  const QRectF from(ToPixelsX(sourceX), ToPixelsX(sourceY),
+                    sourceWidth < 0 ? source.width() - ToPixelsX(sourceX) : ToPixelsX(sourceWidth),
+                    sourceHeight < 0 ? source.height() - ToPixelsX(sourceY) : ToPixelsX(sourceHeight));
+  const QRectF to(ToPixelsX(x), ToPixelsX(y), width < 0 ? from.width() : ToPixelsX(width),
+                  height < 0 ? from.height() : ToPixelsX(height));
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(to, source, from);
+  NoteChange();
+}
+
+void DrawingControl::BitBlt(int x, int y, int width, int height, const DrawingControl& source, int sourceX,
+                            int sourceY) {
+  FitSurface();
+  QPainter painter(&image_);
+  painter.setTransform(transform_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(x, y, width, height), source.image_, QRect(sourceX, sourceY, width, height));
+  NoteChange();
+}
+
+void DrawingControl::Paint(QPainter& painter) {
+  FitSurface();
+  const int border = ChildOriginPixels();
+  if (border) {
+    const QRect outer = Widget()->rect();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(outer.adjusted(1, 1, -2, -2));
+  }
+  painter.drawImage(border, border, image_);
+}
+
+void AlphaBlend(DrawingControl& destination, const QRect& destinationRect, const DrawingControl& source,
+                const QRect& sourceRect, int constantAlpha) {
+  destination.FitSurface();
+  QPainter painter(&destination.image_);
+  painter.setOpacity(std::clamp(constantAlpha, 0, 255) / 255.0);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(destinationRect, source.image_, sourceRect);
+  painter.end();
+  destination.NoteChange();
+}
+
+}  // namespace forms

@@ -1,0 +1,51 @@
+#pragma once
+// A windowless text control: caption, colours, transparent or opaque back,
+// alignment, AutoSize (size follows caption and font at once) and word wrap.
+
+#include "forms/Control.h"
+
+namespace forms {
+
+inline constexpr int AlignLeft = 0;
+inline constexpr int AlignRight = 1;
+inline constexpr int AlignCenter = 2;
+
+inline constexpr int Transparent = 0;
+inline constexpr int Opaque = 1;
+
+class Label : public Control {
+ public:
+  Label(const QString& name, Control& container);
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  int BackStyle() const { return backStyle_; }
+  void SetBackStyle(int style);
+  int Alignment() const { return alignment_; }
+  void SetAlignment(int alignment);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool value);
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  void Paint(QPainter& painter) override;
+
+ protected:
+  void OnFontChanged() override;
+
+ private:
+  void FitToCaption();
+  QStringList Lines() const;
+
+  QString caption_;
+  int backStyle_ = Opaque;
+  int alignment_ = AlignLeft;
+  bool autoSize_ = false;
+  bool wordWrap_ = false;
+  int borderStyle_ = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,29 @@
+#pragma once
+// A picture loaded from a file: bmp, dib, gif, jpg, ico and cur files. A
+// missing file or one that holds no readable picture is a run-time error,
+// never a crash.
+
+#include <QImage>
+#include <QString>
+
+namespace forms {
+
+class Picture {
+ public:
+  Picture() = default;
+  explicit Picture(QImage image) : image_(std::move(image)) {}
+
+  bool IsEmpty() const { return image_.isNull(); }
+  const QImage& Image() const { return image_; }
+  // Size in twips.
+  double Width() const;
+  double Height() const;
+
+ private:
+  QImage image_;
+};
+
+// An empty path gives the empty picture.
+Picture LoadPicture(const QString& path);
+
+}  // namespace forms

@@ -1,0 +1,56 @@
+#include "forms/Shape.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "forms/ControlCanvas.h"
+
+namespace forms {
+
+Shape::Shape(const QString& name, Control& container)
+    : Control(ControlKind::Shape, name, &container) {
+  auto* canvas = new ControlCanvas(*this, container.Widget());
+  canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
+  AttachWidget(canvas);
+}
+
+void Shape::SetFigure(ShapeKind figure) { figure_ = figure; NoteChange(); }
+void Shape::SetBorderColor(Colour colour) { borderColor_ = colour; NoteChange(); }
+void Shape::SetBorderWidth(int pixels) { borderWidth_ = pixels; NoteChange(); }
+void Shape::SetBorderStyle(int style) { borderStyle_ = style; NoteChange(); }
+void Shape::SetFillColor(Colour colour) { fillColor_ = colour; NoteChange(); }
+void Shape::SetFillStyle(int style) { fillStyle_ = style; NoteChange(); }
+void Shape::SetBackStyle(int style) { backStyle_ = style; NoteChange(); }
+
+void Shape::Paint(QPainter& painter) {
+  QRectF area = Widget()->rect();
+  const bool squared = figure_ == ShapeKind::Square || figure_ == ShapeKind::Circle ||
+                       figure_ == ShapeKind::RoundedSquare;
+  if (squared) {
+    const double side = std::min(area.width(), area.height());
+    area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+  }
+  const double inset = borderStyle_ ? borderWidth_ / 2.0 : 0;
+  area.adjust(inset, inset, -inset - (borderStyle_ ? 1 : 0), -inset - (borderStyle_ ? 1 : 0));
+
+  painter.setRenderHint(QPainter::Antialiasing, figure_ != ShapeKind::Rectangle && figure_ != ShapeKind::Square);
+  painter.setPen(borderStyle_ ? QPen(ToQColor(borderColor_), borderWidth_) : QPen(Qt::NoPen));
+  auto draw = [&](const QBrush& brush) {
+    painter.setBrush(brush);
+    switch (figure_) {
+      case ShapeKind::Oval:
+      case ShapeKind::Circle: painter.drawEllipse(area); break;
+      case ShapeKind::RoundedRectangle:
+      case ShapeKind::RoundedSquare: {
+        const double r = std::min(area.width(), area.height()) / 4;
+        painter.drawRoundedRect(area, r, r);
+        break;
+      }
+      default: painter.drawRect(area);
+    }
+  };
+  if (backStyle_ == 1) draw(ToQColor(BackColor()));
+  draw(fillStyle_ == FillSolid ? QBrush(ToQColor(fillColor_)) : QBrush(Qt::NoBrush));
+}
+
+}  // namespace forms

@@ -1,0 +1,121 @@
+// Labels: AutoSize follows caption and font at once; the design font keeps
+// the design line height; word wrap without AutoSize.
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include "FormFixture.h"
+#include "forms/Twips.h"
+
+namespace formstest {
+namespace {
+
+forms::Font DesignFont(double size = 11.25) {
+  forms::Font f;
+  f.Name = QStringLiteral("Microsoft Sans Serif");
+  f.Size = size;
+  return f;
+}
+
+int AdvancePixels(const forms::Font& font, const QString& text) {
+  return QFontMetrics(forms::ToQFont(font)).horizontalAdvance(text);
+}
+
+struct AutoSizeCase {
+  const char* caption;
+  double size;
+  bool bold;
+  double expectedHeight;  // twips
+  int lines;
+};
+
+class AutoSizeTable : public FormTest, public testing::WithParamInterface<AutoSizeCase> {};
+
+TEST_P(AutoSizeTable, SizeFollowsCaptionAndFont) {
+  const AutoSizeCase& c = GetParam();
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  label.Move(100, 100, 5, 5);
+  auto font = DesignFont(c.size);
+  font.Bold = c.bold;
+  label.SetFont(font);
+  label.SetAutoSize(true);
+  label.SetCaption(QString::fromUtf8(c.caption));
+
+  EXPECT_EQ(label.Height(), c.expectedHeight);
+  int widest = 0;
+  for (const QString& line : QString::fromUtf8(c.caption).split(QStringLiteral("\r\n")))
+    widest = std::max(widest, AdvancePixels(font, line));
+  EXPECT_EQ(label.Width(), widest * 15.0);
+  EXPECT_EQ(label.Left(), 100);  // the place is kept
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoSizeTable,
+    testing::Values(AutoSizeCase{"Пользовательский интерфейс", 11.25, false, 270, 1},
+                    AutoSizeCase{"Параметры чтения", 11.25, true, 270, 1},
+                    AutoSizeCase{"Ладовир", 8.25, false, 195, 1},
+                    AutoSizeCase{"<", 14.25, false, 345, 1},
+                    AutoSizeCase{"Первая\r\nвторая строка", 11.25, false, 540, 2}));
+
+TEST_F(FormTest, DesignFaceIsDrawnInAFaceOfCloseWidths) {
+  // The design title of the widest panel section fits the panel's design
+  // width (3915 twips) from its Left of 180 with room to spare.
+  const int width = AdvancePixels(DesignFont(), QStringLiteral("Пользовательский интерфейс"));
+  EXPECT_GT(width * 15, 2800);
+  EXPECT_LT(width * 15 + 180, 3915 - 315);  // the notice arrow stands at width - 315
+}
+
+TEST_F(FormTest, AutoSizeFollowsAFontChangeAtOnce) {
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  label.SetFont(DesignFont());
+  label.SetAutoSize(true);
+  label.SetCaption(QStringLiteral("Заголовок"));
+  const double regular = label.Width();
+  label.SetFontBold(true);
+  EXPECT_GT(label.Width(), regular);
+  label.SetFontSize(14.25);
+  EXPECT_EQ(label.Height(), 345);
+  label.SetFontUnderline(true);
+  label.SetFontItalic(true);
+  EXPECT_TRUE(label.Font().Underline && label.Font().Italic && label.Font().Bold);
+}
+
+TEST_F(FormTest, LabelWithoutAutoSizeWrapsWordsAndKeepsItsSize) {
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  label.SetFont(DesignFont());
+  label.Move(0, 0, 1500, 1000);
+  label.SetCaption(QStringLiteral("слово слово слово слово"));
+  EXPECT_EQ(label.Width(), 1500);
+  EXPECT_EQ(label.Height(), 1000);
+
+  label.SetForeColor(0x000000);
+  label.SetBackColor(0xFFFFFF);
+  Input();
+  // Lines are 18 pixels apart: ink on the second and third line, none below.
+  const QImage shot = label.Widget()->grab().toImage();
+  auto inkInRow = [&](int top) {
+    for (int y = top; y < std::min(top + 18, shot.height()); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y).lightness() < 128) return true;
+    return false;
+  };
+  EXPECT_TRUE(inkInRow(0));
+  EXPECT_TRUE(inkInRow(18));
+  EXPECT_FALSE(inkInRow(54));
+}
+
+TEST_F(FormTest, TransparentLabelShowsItsContainerUnderIt) {
+  auto& panel = form->Add<forms::PictureBox>(QStringLiteral("Picture1"), *form);
+  panel.Move(0, 0, 3000, 3000);
+  panel.SetBackColor(0x0000FF);  // red
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), panel);
+  label.Move(0, 0, 1500, 1500);
+  label.SetBackColor(0xFF0000);  // blue
+  Input();
+  EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(90, 90), QColor(0, 0, 255));
+  label.SetBackStyle(forms::Transparent);
+  EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(90, 90), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace formstest

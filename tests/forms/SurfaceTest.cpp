@@ -1,0 +1,197 @@
+// Drawing surfaces of picture boxes: kept through hiding and repaints, cleared
+// by Cls and by a new BackColor; Print, PaintPicture, alpha blend, rotated
+// copies; pictures from files.
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTransform>
+#include <QWidget>
+
+#include "FormFixture.h"
+#include "TestFolders.h"
+#include "forms/Error.h"
+
+namespace formstest {
+namespace {
+
+class Surface : public FormTest {
+ protected:
+  void SetUp() override {
+    box = &form->Add<forms::PictureBox>(QStringLiteral("Picture21"), *form);
+    box->Move(0, 0, 600, 600);  // 40 x 40 pixels
+    box->SetBackColor(0xFFFFFF);
+  }
+  QColor Shown(int x, int y) { return box->Widget()->grab().toImage().pixelColor(x, y); }
+  forms::PictureBox* box = nullptr;
+};
+
+TEST_F(Surface, DrawingSurvivesHidingAndRepaintsButNotANewBackColor) {
+  box->Line(0, 0, 300, 300, 0x0000FF, forms::DrawingControl::LineKind::FilledBox);
+  Input();
+  EXPECT_EQ(Shown(5, 5), QColor(255, 0, 0));
+  box->SetVisible(false);
+  box->SetVisible(true);
+  box->Widget()->repaint();
+  EXPECT_EQ(Shown(5, 5), QColor(255, 0, 0));
+
+  box->SetBackColor(0x00FF00);
+  EXPECT_EQ(Shown(5, 5), QColor(0, 255, 0));
+  EXPECT_EQ(box->Image().pixelColor(5, 5), QColor(0, 255, 0));
+}
+
+TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
+  forms::Font font;
+  font.Size = 11.25;
+  box->SetFont(font);
+  box->SetCurrentX(120);
+  box->SetCurrentY(30);
+  box->Print(QStringLiteral("Сообщение"));
+  EXPECT_EQ(box->CurrentX(), 0);
+  EXPECT_EQ(box->CurrentY(), 300);
+  box->Print(QStringLiteral("две\r\nстроки"));
+  EXPECT_EQ(box->CurrentY(), 840);
+  EXPECT_EQ(box->TextHeight(QStringLiteral("x")), 270);
+  EXPECT_GT(box->TextWidth(QStringLiteral("Сообщение")), box->TextWidth(QStringLiteral("Сооб")));
+
+  box->Cls();
+  EXPECT_EQ(box->CurrentX(), 0);
+  EXPECT_EQ(box->CurrentY(), 0);
+  EXPECT_EQ(box->Image().pixelColor(20, 10), QColor(255, 255, 255));
+}
+
+TEST_F(Surface, PrintDrawsInTheForeColorAtTheCurrentPlace) {
+  box->SetForeColor(0x000000);
+  forms::Font font;
+  font.Size = 11.25;
+  font.Bold = true;
+  box->SetFont(font);
+  box->SetCurrentX(300);  // 20 pixels in
+  box->Print(QStringLiteral("Ж"));
+  const QImage image = box->Image();
+  int leftmostInk = image.width();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) leftmostInk = std::min(leftmostInk, x);
+  EXPECT_GE(leftmostInk, 20);
+  EXPECT_LT(leftmostInk, 24);
+}
+
+TEST_F(Surface, PaintPictureStretchesOrKeepsTheSize) {
+  QImage picture(2, 2, QImage::Format_RGB32);
+  picture.setPixelColor(0, 0, Qt::red);
+  picture.setPixelColor(1, 0, Qt::green);
+  picture.setPixelColor(0, 1, Qt::blue);
+  picture.setPixelColor(1, 1, Qt::black);
+  box->PaintPicture(picture, 0, 0, 600, 600);  // stretched over the 40 x 40 box
+  EXPECT_EQ(box->Image().pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(box->Image().pixelColor(35, 5), QColor(Qt::green));
+  EXPECT_EQ(box->Image().pixelColor(5, 35), QColor(Qt::blue));
+
+  box->Cls();
+  box->PaintPicture(picture, 150, 150);  // at its own size, 10 pixels in
+  EXPECT_EQ(box->Image().pixelColor(10, 10), QColor(Qt::red));
+  EXPECT_EQ(box->Image().pixelColor(11, 11), QColor(Qt::black));
+  EXPECT_EQ(box->Image().pixelColor(12, 12), QColor(Qt::white));
+}
+
+TEST_F(Surface, AlphaBlendLaysOneSurfaceOverAnotherWithConstantOpacity) {
+  auto& black = form->Add<forms::PictureBox>(QStringLiteral("Picture22"), *form);
+  black.Move(0, 0, 150, 150);
+  black.SetBackColor(0x000000);
+  black.Cls();
+  const QRect all(0, 0, 40, 40);
+  forms::AlphaBlend(*box, all, black, QRect(0, 0, 10, 10), 255 - 64);
+  const int grey = box->Image().pixelColor(20, 20).red();
+  EXPECT_NEAR(grey, 64, 2);
+  forms::AlphaBlend(*box, all, black, QRect(0, 0, 10, 10), 0);
+  EXPECT_NEAR(box->Image().pixelColor(20, 20).red(), grey, 1);
+}
+
+TEST_F(Surface, BitBltThroughAWorldTransformTurnsTheCopy) {
+  auto& canvas = form->Add<forms::PictureBox>(QStringLiteral("Picture28"), *form);
+  canvas.SetScaleMode(forms::ScalePixels);
+  canvas.Move(0, 0, 300, 300);  // 20 x 20
+  canvas.SetBackColor(0xFFFFFF);
+  canvas.Line(0, 0, 5, 5, 0x0000FF, forms::DrawingControl::LineKind::FilledBox);  // red, top left
+
+  // Half a turn about the centre of the 40 x 40 box.
+  const double a = -3.14159265358979;
+  box->SetWorldTransform(QTransform(std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 20, 20));
+  box->BitBlt(-10, -10, 20, 20, canvas, 0, 0);
+  EXPECT_EQ(box->Image().pixelColor(28, 28), QColor(Qt::red));   // now bottom right
+  EXPECT_EQ(box->Image().pixelColor(12, 12), QColor(Qt::white));
+}
+
+TEST_F(Surface, TagAndAutoSizeToTheLoadedPicture) {
+  box->SetTag(QStringLiteral(">"));
+  EXPECT_EQ(box->Tag(), QStringLiteral(">"));
+
+  const QString path = support::TestFolder() + QStringLiteral("/wall.bmp");
+  QImage image(64, 32, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  ASSERT_TRUE(image.save(path, "BMP"));
+  box->SetAutoSize(true);
+  box->SetPicture(forms::LoadPicture(path));
+  EXPECT_EQ(box->Width(), 64 * 15);
+  EXPECT_EQ(box->Height(), 32 * 15);
+  EXPECT_EQ(box->ScaleWidth(), 64 * 15);
+  EXPECT_EQ(box->Image().pixelColor(63, 31), QColor(Qt::yellow));
+}
+
+// Writes a picture file in a given format; "cur" is an icon file marked as a
+// pointer, "garbage" is not a picture at all.
+QString WritePicture(const QString& name, const char* kind) {
+  const QString path = support::TestFolder() + QLatin1Char('/') + name;
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QByteArray k(kind);
+  if (k == "garbage") {
+    bytes = "this is no picture at all";
+  } else {
+    QImageWriter writer(&buffer, k == "cur" || k == "ico" ? "ico" : k);
+    writer.write(image);
+    if (k == "cur") bytes[2] = 2;  // the icon directory's type: pointer
+  }
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+  return path;
+}
+
+struct LoadCase {
+  const char* file;
+  const char* kind;
+  int error;  // 0: loads
+};
+
+class LoadTable : public FormTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadTable, LoadPictureReadsOrReportsTheError) {
+  const LoadCase& c = GetParam();
+  const QString path = QByteArray(c.kind) == "missing" ? support::TestFolder() + QStringLiteral("/nothing.bmp")
+                                                       : WritePicture(QString::fromLatin1(c.file), c.kind);
+  try {
+    const forms::Picture picture = forms::LoadPicture(path);
+    EXPECT_EQ(c.error, 0) << c.file;
+    EXPECT_EQ(picture.Width(), 16 * 15) << c.file;
+  } catch (const forms::Error& e) {
+    EXPECT_EQ(e.Number(), c.error) << c.file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
+                         testing::Values(LoadCase{"a.bmp", "bmp", 0}, LoadCase{"a.dib", "bmp", 0},
+                                         LoadCase{"a.jpg", "jpg", 0}, LoadCase{"a.gif", "png", 0},
+                                         LoadCase{"a.ico", "ico", 0}, LoadCase{"a.cur", "cur", 0},
+                                         LoadCase{"a.wmf", "garbage", forms::ErrInvalidPicture},
+                                         LoadCase{"a.jpg", "garbage", forms::ErrInvalidPicture},
+                                         LoadCase{"missing", "missing", forms::ErrFileNotFound}));
+
+TEST_F(FormTest, AnEmptyPathGivesTheEmptyPicture) { EXPECT_TRUE(forms::LoadPicture(QString()).IsEmpty()); }
+
+}  // namespace
+}  // namespace formstest

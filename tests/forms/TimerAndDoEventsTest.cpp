@@ -1,0 +1,148 @@
+// Timers tick inside a handler's DoEvents loop; DoEvents paces only the passes
+// that follow a visible change; the hook between passes lets a test act in
+// the middle of a running loop.
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <chrono>
+
+#include "FormFixture.h"
+#include "forms/DoEvents.h"
+
+namespace formstest {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Restores the test defaults whatever a test did to the pacing.
+class Pacing : public FormTest {
+ protected:
+  ~Pacing() override {
+    forms::Pacing::SetMinimumPassPeriod(0us);
+    forms::Pacing::SetClock({}, {});
+    forms::Pacing::SetPassHook({});
+  }
+};
+
+TEST_F(Pacing, ATimerTicksInsideAHandlersDoEventsLoop) {
+  forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
+  int ticks = 0;
+  timer.Tick = [&] { ++ticks; };
+  timer.SetInterval(5);
+  timer.SetEnabled(true);
+
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  label.Move(0, 0, 1500, 600);
+  bool sawTicks = false;
+  label.Click = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < 3 && clock.elapsed() < 5000) forms::DoEvents();
+    sawTicks = ticks >= 3;
+  };
+  Input().Click(label);
+  EXPECT_TRUE(sawTicks);
+}
+
+TEST_F(Pacing, ATimerNeverTicksInsideItsOwnTickAndIntervalZeroIsSilent) {
+  forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
+  int depth = 0, deepest = 0, ticks = 0;
+  timer.Tick = [&] {
+    ++ticks;
+    ++depth;
+    deepest = std::max(deepest, depth);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20) forms::DoEvents();  // several intervals
+    --depth;
+  };
+  timer.SetInterval(2);
+  timer.SetEnabled(true);
+  QTest::qWait(60);
+  EXPECT_GE(ticks, 2);
+  EXPECT_EQ(deepest, 1);
+
+  timer.SetInterval(0);
+  const int before = ticks;
+  QTest::qWait(20);
+  EXPECT_EQ(ticks, before);
+  EXPECT_TRUE(timer.Enabled());
+}
+
+// A fake clock: time moves only when the pacing waits.
+struct FakeClock {
+  forms::Clock::time_point now{};
+  std::vector<std::chrono::microseconds> waits;
+  void Install() {
+    forms::Pacing::SetClock([this] { return now; },
+                            [this](forms::Clock::time_point due) {
+                              waits.push_back(std::chrono::duration_cast<std::chrono::microseconds>(due - now));
+                              now = due;
+                            });
+  }
+};
+
+TEST_F(Pacing, OnlyPassesThatFollowAVisibleChangeAreSlowedDown) {
+  FakeClock clock;
+  clock.Install();
+  forms::Pacing::SetMinimumPassPeriod(1000us);
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  form->Show();
+
+  forms::DoEvents();  // starts the first pass
+  clock.waits.clear();
+  for (int i = 0; i < 5; ++i) {
+    label.SetLeft(label.Left() + 15);  // a visible change
+    clock.now += 200us;               // the pass's own work
+    forms::DoEvents();
+  }
+  for (int i = 0; i < 5; ++i) forms::DoEvents();  // nothing changed
+  label.SetVisible(false);
+  label.SetLeft(0);  // a hidden label's move shows nothing... 
+  forms::DoEvents();
+  // ...but hiding it did: that pass waits too.
+  ASSERT_EQ(clock.waits.size(), 6u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(clock.waits[i], 800us);
+  EXPECT_EQ(clock.waits[5], 1000us);
+}
+
+TEST_F(Pacing, APacedAnimationTakesAtLeastItsPassesAndNoneWithoutPacing) {
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  form->Show();
+  auto animate = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    for (int pass = 0; pass < 100; ++pass) {
+      label.SetLeft(pass * 15.0);
+      forms::DoEvents();
+    }
+    return clock.nsecsElapsed() / 1000;  // microseconds
+  };
+  forms::Pacing::SetMinimumPassPeriod(2000us);
+  EXPECT_GE(animate(), 99 * 2000);  // every pass but the first waits its period
+  forms::Pacing::SetMinimumPassPeriod(0us);
+  FakeClock clock;
+  clock.Install();
+  animate();
+  EXPECT_TRUE(clock.waits.empty());
+}
+
+TEST_F(Pacing, TheHookRunsBetweenPassesAndCanInjectInput) {
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  label.Move(0, 0, 1500, 600);
+  bool clicked = false;
+  label.Click = [&] { clicked = true; };
+  Input();
+  int passes = 0;
+  forms::Pacing::SetPassHook([&] {
+    if (++passes == 3) Input().Click(label);
+  });
+  // A loop like an animation's, waiting for the user's click.
+  while (!clicked && passes < 100) forms::DoEvents();
+  forms::Pacing::SetPassHook({});
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(passes, 3);
+}
+
+}  // namespace
+}  // namespace formstest

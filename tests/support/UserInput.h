@@ -1,0 +1,56 @@
+#pragma once
+// Performs the user's gestures on a form's controls through the same path as
+// real input: events enter at the window, Qt finds the widget under the
+// pointer, grabs the mouse on a press and detects double clicks, and the
+// controls receive what they would receive from a real mouse or keyboard.
+// Points are twips inside the control (its centre when not given).
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "forms/Control.h"
+#include "forms/Form.h"
+
+class QWindow;
+
+namespace support {
+
+class UserInput {
+ public:
+  // Shows the form (if it is not shown) and waits until it is on the screen.
+  explicit UserInput(forms::Form& form);
+
+  void Move(forms::Control& control, std::optional<QPointF> at = {});
+  void Press(forms::Control& control, int button = forms::LeftButton, std::optional<QPointF> at = {});
+  void Release(forms::Control& control, int button = forms::LeftButton, std::optional<QPointF> at = {});
+  void Click(forms::Control& control, int button = forms::LeftButton, std::optional<QPointF> at = {});
+  void DoubleClick(forms::Control& control, std::optional<QPointF> at = {});
+
+  // Press on one control, move in steps to a point of another, release there.
+  void Drag(forms::Control& from, std::optional<QPointF> fromAt, forms::Control& to,
+            std::optional<QPointF> toAt, int steps = 3);
+  // The same, released at a point of the window given in pixels (which may
+  // lie outside it).
+  void DragToWindowPoint(forms::Control& from, std::optional<QPointF> fromAt, QPoint windowPixels,
+                         int steps = 3);
+
+  // A key pressed and released in the active window (goes to the focus).
+  void Key(Qt::Key key, const QString& text = {});
+  // Types text into whatever has the focus, one key per character.
+  void Type(const QString& text);
+
+  // Makes the next popup menu that shows choose the item with this caption,
+  // clicking it like a user.
+  static void ChooseInNextPopup(const QString& caption);
+
+  // Window pixels of a point of a control.
+  QPoint WindowPoint(forms::Control& control, std::optional<QPointF> at) const;
+
+ private:
+  void MouseAt(int action, QPoint windowPixels, int button);
+  forms::Form& form_;
+  QWindow* window_;
+};
+
+}  // namespace support
