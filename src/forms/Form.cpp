@@ -53,9 +53,10 @@ Form::Form(const QString& name) : DrawingControl(ControlKind::Form, name, nullpt
 }
 
 Form::~Form() {
-  // Widgets go first (their children with them), then the controls.
+  // Widgets go first (their children with them), then the controls, the
+  // newest first, so that every container outlives its children.
   delete window_;
-  controls_.clear();
+  while (!controls_.empty()) controls_.pop_back();
 }
 
 void Form::SetCaption(const QString& caption) {

@@ -88,5 +88,17 @@ TEST_F(MouseEvents, ToolTipCanBeRewrittenInsideAMouseMove) {
   QToolTip::hideText();
 }
 
+TEST_F(MouseEvents, MousePointerSetsTheShapeOverTheControl) {
+  const std::pair<int, Qt::CursorShape> table[] = {
+      {1, Qt::ArrowCursor}, {3, Qt::IBeamCursor}, {11, Qt::WaitCursor}, {12, Qt::ForbiddenCursor}};
+  for (const auto& [pointer, shape] : table) {
+    label->SetMousePointer(pointer);
+    EXPECT_EQ(label->MousePointer(), pointer);
+    EXPECT_EQ(label->Widget()->cursor().shape(), shape) << pointer;
+  }
+  label->SetMousePointer(0);  // back to the default: the container's pointer
+  EXPECT_FALSE(label->Widget()->testAttribute(Qt::WA_SetCursor));
+}
+
 }  // namespace
 }  // namespace formstest
