@@ -12,10 +12,13 @@ namespace storage {
 namespace {
 
 constexpr int TagSize = 2;
+static_assert(MinRecordLength == TagSize);
 constexpr int StringLengthSize = 2;
 
+// A record must at least hold a type tag: with a shorter record no value,
+// not even an empty one, could be written back.
 void CheckRecordLength(int recordLength) {
-  if (recordLength < 1 || recordLength > MaxRecordLength) {
+  if (recordLength < MinRecordLength || recordLength > MaxRecordLength) {
     throw FileError(ErrBadRecordLength, QStringLiteral("Bad record length: %1").arg(recordLength));
   }
 }

@@ -15,7 +15,7 @@
 // last record, without the record's padding.
 //
 // Errors (FileError):
-//   ErrBadRecordLength    record length outside 1..32767, or a value that
+//   ErrBadRecordLength    record length outside 2..32767, or a value that
 //                         does not fit its record (nothing is written)
 //   ErrInvalidProcedureCall  a string with a character Windows-1251 lacks
 //                         (nothing is written)
@@ -32,6 +32,7 @@
 namespace storage {
 
 inline constexpr int DefaultRecordLength = 128;
+inline constexpr int MinRecordLength = 2;  // the type tag
 inline constexpr int MaxRecordLength = 32767;
 
 // Byte offset of record `number`; validates the number and the length.

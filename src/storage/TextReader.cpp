@@ -13,6 +13,7 @@ TextReader::TextReader(QIODevice& device, qsizetype sampleSize)
   const bool wholeText = !Fill(sampleSize_ + 1);
   const QByteArrayView sample = QByteArrayView(buffer_).first(std::min(buffer_.size(), sampleSize_));
   encoding_ = DetectEncoding(sample, wholeText);
+  utf8Confirmed_ = StartsWithUtf8Bom(sample);
   if (StartsWithUtf8Bom(sample)) pos_ = Utf8BomLength;
 }
 
@@ -40,15 +41,20 @@ bool TextReader::NextChar(char32_t& c) {
   if (encoding_ == TextEncoding::Utf8 && byte >= 0x80) {
     Fill(4);
     const Utf8Step step = DecodeUtf8(QByteArrayView(buffer_).sliced(pos_));
-    // With four bytes at hand (or the end of the file) an incomplete sequence
-    // can only be a damaged one: its lead byte is read as Windows-1251.
     if (step.kind == Utf8Step::Valid) {
       c = step.codePoint;
       pos_ += step.length;
+      utf8Confirmed_ = true;
       return true;
     }
+    // With four bytes at hand (or the end of the file) an incomplete sequence
+    // can only be a damaged one. In a text that has shown nothing but ASCII so
+    // far this is the first sign of Windows-1251: the whole-text rule would
+    // have judged it so, and ASCII reads the same either way. In text that
+    // has shown UTF-8 it is a stray byte, read as its Windows-1251 character.
+    if (!utf8Confirmed_) encoding_ = TextEncoding::Windows1251;
   }
-  c = encoding_ == TextEncoding::Utf8 && byte < 0x80 ? byte : Cp1251::DecodeByte(byte);
+  c = Cp1251::DecodeByte(byte);
   ++pos_;
   return true;
 }

@@ -2,8 +2,10 @@
 // Reads a text file portion by portion without loading it: the reading
 // trainer goes through texts of hundreds of megabytes a few characters per
 // tick. The encoding is decided once, from a byte-order mark or from a
-// leading sample, by the rule of TextDecoding.h; a byte met later that does
-// not fit UTF-8 is read as a Windows-1251 character, so nothing is dropped.
+// leading sample, by the rule of TextDecoding.h. A byte met after the sample
+// that does not fit UTF-8 is read as a Windows-1251 character, so nothing is
+// dropped; when all before it was ASCII, the rest of the text is read as
+// Windows-1251 (as the rule applied to the whole text would have decided).
 // Characters are Unicode code points: one character may be two UTF-16 units.
 
 #include <QByteArray>
@@ -24,6 +26,8 @@ class TextReader {
   // FileError when the device fails.
   explicit TextReader(QIODevice& device, qsizetype sampleSize = DefaultSampleSize);
 
+  // The encoding the text is being read in (it can change from UTF-8 to
+  // Windows-1251 once, see above).
   TextEncoding Encoding() const { return encoding_; }
 
   // True when no byte is left.
@@ -47,6 +51,7 @@ class TextReader {
   qsizetype pos_ = 0;
   bool deviceDone_ = false;
   TextEncoding encoding_ = TextEncoding::Windows1251;
+  bool utf8Confirmed_ = false;  // a BOM or a multi-byte sequence was seen
 };
 
 }  // namespace storage

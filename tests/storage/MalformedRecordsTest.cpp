@@ -55,6 +55,7 @@ TEST(MalformedRecords, EachGivesItsDefinedResult) {
       {"string cut off by the end of the file", Hex("08 00 0a 00 41 42 43"), 128, 1, std::nullopt,
        ErrInvalidFileFormat},
       {"record length 0", Padded("02 00 01 00", 128), 0, 1, std::nullopt, ErrBadRecordLength},
+      {"record length 1 holds no tag", Padded("02 00 01 00", 128), 1, 1, std::nullopt, ErrBadRecordLength},
       {"record length negative", Padded("02 00 01 00", 128), -128, 1, std::nullopt, ErrBadRecordLength},
       {"record length too large", Padded("02 00 01 00", 128), 40000, 1, std::nullopt, ErrBadRecordLength},
       {"record 0", Padded("02 00 01 00", 128), 128, 0, std::nullopt, ErrBadRecordNumber},

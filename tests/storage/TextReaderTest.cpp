@@ -30,6 +30,7 @@ TEST(TextReader, PortionsAndRefillsDoNotChangeTheText) {
       QStringLiteral("Съешь же ещё этих мягких французских булок 😀, да выпей чаю.\r\nВторая строка…").toUtf8(),
       QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5\r\n\x98 end"),  // Windows-1251
       QByteArray("\xEF\xBB\xBF\xD0\x96\xE9\xF0\x9F\x98\x80x\xE2\x82"),  // BOM, stray bytes, cut end
+      QByteArray("\xEF\xBB\xBF" "ab\xE9\xDF\xBB"),  // BOM and ASCII: a stray byte does not make it Windows-1251
   };
   for (const QByteArray& bytes : texts) {
     const QString expected = DecodeText(bytes);
@@ -61,6 +62,15 @@ TEST(TextReader, SampleBoundaryCases) {
        QStringLiteral("жизнь")},
       {"damaged byte after the sample", filler + QStringLiteral("жизнь").toUtf8() + "\xE9x", TextEncoding::Utf8,
        QStringLiteral("жизньйx")},
+      // Only ASCII in the sample, then a Windows-1251 text: from its first
+      // byte that cannot be UTF-8 on, the rest is Windows-1251, so "Я»"
+      // (DF BB, valid UTF-8 on its own) is not misread.
+      {"ASCII sample, then Windows-1251", filler + "\xE9\xDF\xBB", TextEncoding::Windows1251,
+       QStringLiteral("йЯ»")},
+      // In a text shown to be UTF-8 the same bytes are a stray byte and a
+      // UTF-8 character.
+      {"UTF-8 sample, then a stray byte", QByteArray(filler).replace(0, 2, "\xC3\xA9") + "\xE9\xDF\xBB",
+       TextEncoding::Utf8, QString::fromUtf16(u"й\u07FB")},
       {"text as long as the sample, ending cut", filler + "\xD0", TextEncoding::Windows1251, QStringLiteral("Р")},
   };
   for (const Case& c : cases) {
@@ -69,9 +79,11 @@ TEST(TextReader, SampleBoundaryCases) {
     device.setData(c.bytes);
     device.open(QIODevice::ReadOnly);
     TextReader reader(device);
-    EXPECT_EQ(reader.Encoding(), c.encoding);
-    EXPECT_EQ(reader.Read(sample - 1), QString::fromLatin1(filler));
+    // The first sample - 1 bytes hold nothing but the filler.
+    const QString head = reader.Read(CharacterCount(DecodeText(QByteArrayView(c.bytes).first(sample - 1))));
+    EXPECT_TRUE(head.endsWith(QString(10, u'a')));
     EXPECT_EQ(reader.Read(100), c.tail);
+    EXPECT_EQ(reader.Encoding(), c.encoding);
     EXPECT_TRUE(reader.AtEnd());
   }
 }
