@@ -1,0 +1,93 @@
+#include "WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FileError.h"
+
+namespace storage {
+namespace {
+
+QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Writes all of `content`, going on after short writes and interruptions.
+bool WriteAll(int fd, QByteArrayView content) {
+  const char* data = content.data();
+  qsizetype left = content.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// Makes the rename itself durable. A failure here cannot be undone any more
+// (the new content is already in place), so it is not reported.
+void SyncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+QByteArray ReadWholeFile(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty()) throw FileError(ErrBadFileNameOrNumber, QStringLiteral("Bad file name"));
+  if (!info.absoluteDir().exists()) throw FileError(ErrPathNotFound, QStringLiteral("Path not found: %1").arg(path));
+  if (!info.exists()) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+  QFile file(path);
+  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    throw FileError(ErrPathFileAccess, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+  }
+  QByteArray content = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw FileError(ErrDeviceIO, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+  }
+  return content;
+}
+
+std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content) {
+  const QFileInfo target(path);
+  if (target.fileName().isEmpty()) return QStringLiteral("No file name in \"%1\"").arg(path);
+  const QByteArray folder = QFile::encodeName(target.absolutePath());
+  QByteArray temporary = QFile::encodeName(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return QStringLiteral("Cannot write in %1: %2").arg(target.absolutePath(), SystemMessage(errno));
+
+  const auto fail = [&](const QString& step) {
+    const int error = errno;
+    ::unlink(temporary.constData());
+    return QStringLiteral("Cannot %1 %2: %3").arg(step, path, SystemMessage(error));
+  };
+  struct stat old;
+  const mode_t mode = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)
+                          ? old.st_mode & 07777
+                          : 0644;
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, content) || ::fsync(fd) != 0) {
+    const QString message = fail(QStringLiteral("write"));
+    ::close(fd);
+    return message;
+  }
+  if (::close(fd) != 0) return fail(QStringLiteral("write"));
+  if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+    return fail(QStringLiteral("replace"));
+  }
+  SyncFolder(folder);
+  return std::nullopt;
+}
+
+}  // namespace storage
