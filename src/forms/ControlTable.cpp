@@ -27,6 +27,7 @@ Control& Make(Form& form, const ControlDef& d, Control& container) {
       auto& box = form.Add<PictureBox>(name, container);
       if (d.BorderStyle >= 0) box.SetBorderStyle(d.BorderStyle);
       if (d.ScaleMode) box.SetScaleMode(d.ScaleMode);
+      box.SetAutoSize(d.AutoSize);
       return box;
     }
     case ControlKind::Frame: {
@@ -34,7 +35,11 @@ Control& Make(Form& form, const ControlDef& d, Control& container) {
       if (d.BorderStyle >= 0) frame.SetBorderStyle(d.BorderStyle);
       return frame;
     }
-    case ControlKind::TextBox: return form.Add<TextBox>(name, container, d.MultiLine);
+    case ControlKind::TextBox: {
+      auto& box = form.Add<TextBox>(name, container, d.MultiLine);
+      if (d.PasswordChar) box.SetPasswordChar(Text(d.PasswordChar));
+      return box;
+    }
     case ControlKind::HScrollBar: return form.Add<HScrollBar>(name, container);
     case ControlKind::Shape: {
       auto& shape = form.Add<Shape>(name, container);

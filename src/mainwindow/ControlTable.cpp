@@ -308,7 +308,7 @@ constexpr ControlDef Dialog[] = {
      .Height = 315, .BackColor = White, .ForeColor = Black, .FontSize = ItemPt, .Visible = false},
     {.Name = "Text3", .Kind = K::TextBox, .Container = "Frame1", .Left = 3840, .Top = 915, .Width = 2700,
      .Height = 315, .BackColor = BodyGrey, .ForeColor = Black, .FontSize = ItemPt, .Visible = false,
-     .Enabled = false},
+     .PasswordChar = "*", .Enabled = false},
 
     // Slide-show preview of page 1.1, and the report box of page 6.1 in its place
     {.Name = "Picture12", .Kind = K::PictureBox, .Container = "Frame3", .Left = 1530, .Top = 480, .Width = 3915,

@@ -20,6 +20,8 @@ TEST_F(FormTest, ControlsAreMadeFromTheirTableRows) {
       {.Name = "Shape2", .Kind = K::Shape, .Container = "Picture1", .Width = 90, .Height = 90, .Figure = 3,
        .FillColor = 0xB89F89, .FillStyle = forms::FillSolid},
       {.Name = "Text1", .Kind = K::TextBox, .Container = "Frame1", .MultiLine = true},
+      {.Name = "Text3", .Kind = K::TextBox, .Container = "Frame1", .PasswordChar = "*"},
+      {.Name = "Picture39", .Kind = K::PictureBox, .Width = 480, .Height = 480, .AutoSize = true},
   };
   const forms::TimerDef timers[] = {{"HotKeyTimer", 10, true}, {"ReadTimer", 0}};
   forms::BuildControls(*form, controls, timers);
@@ -37,6 +39,8 @@ TEST_F(FormTest, ControlsAreMadeFromTheirTableRows) {
   EXPECT_FALSE(frame.Visible());
   EXPECT_EQ(frame.DragMode(), forms::DragAutomatic);
   EXPECT_TRUE(form->Get<forms::TextBox>(QStringLiteral("Text1")).MultiLine());
+  EXPECT_EQ(form->Get<forms::TextBox>(QStringLiteral("Text3")).PasswordChar(), QStringLiteral("*"));
+  EXPECT_TRUE(form->Get<forms::PictureBox>(QStringLiteral("Picture39")).AutoSize());
   EXPECT_EQ(form->Get<forms::Shape>(QStringLiteral("Shape2")).Figure(), forms::ShapeKind::Circle);
   EXPECT_TRUE(form->GetTimer(QStringLiteral("HotKeyTimer")).Enabled());
   EXPECT_FALSE(form->GetTimer(QStringLiteral("ReadTimer")).Enabled());
