@@ -7,6 +7,7 @@
 
 #include "forms/Font.h"
 #include "mainwindow/Form1.h"
+#include "platform/InertPlatform.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
   if (!missing.isEmpty())
     std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
 
-  Form1 form;
+  platform::InertPlatform services;
+  Form1 form(services.Get());
   form.RunLoad();
   form.Show();
 

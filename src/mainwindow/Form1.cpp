@@ -1,6 +1,38 @@
 #include "mainwindow/Form1.h"
 
-Form1::Form1() : forms::Form(QStringLiteral("Form1")) {
+#include "mainwindow/ControlTable.h"
+
+Form1ControlTree::Form1ControlTree() : forms::Form(QStringLiteral("Form1")) {
   SetCaption(QStringLiteral("Ладовир 2"));
   SetWindowState(forms::WindowMaximized);
+  forms::BuildControls(*this, Form1Controls(), Form1Timers());
 }
+
+#define LADOVIR_BIND(Kind, name) name(Get<Kind>(QStringLiteral(#name))),
+#define LADOVIR_LABEL(name) LADOVIR_BIND(forms::Label, name)
+#define LADOVIR_PICTURE(name) LADOVIR_BIND(forms::PictureBox, name)
+#define LADOVIR_FRAME(name) LADOVIR_BIND(forms::Frame, name)
+#define LADOVIR_TEXTBOX(name) LADOVIR_BIND(forms::TextBox, name)
+#define LADOVIR_SCROLLBAR(name) LADOVIR_BIND(forms::HScrollBar, name)
+#define LADOVIR_SHAPE(name) LADOVIR_BIND(forms::Shape, name)
+#define LADOVIR_TIMER(name) name(GetTimer(QStringLiteral(#name))),
+
+Form1::Form1(platform::Platform& platform)
+    : platform(platform),
+      FORM1_LABELS(LADOVIR_LABEL)
+      FORM1_PICTURES(LADOVIR_PICTURE)
+      FORM1_FRAMES(LADOVIR_FRAME)
+      FORM1_TEXTBOXES(LADOVIR_TEXTBOX)
+      FORM1_SCROLLBARS(LADOVIR_SCROLLBAR)
+      FORM1_SHAPES(LADOVIR_SHAPE)
+      FORM1_TIMERS(LADOVIR_TIMER)
+      shell(*this),
+      reading(*this),
+      dialog(*this),
+      panel(*this),
+      insets(*this),
+      appearance(*this) {
+  Load = [this] { shell.Form_Load(); };
+}
+
+Form1::~Form1() = default;

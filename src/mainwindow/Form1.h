@@ -1,9 +1,80 @@
 #pragma once
-// The main window of the program.
+// The main window: every control of the screen, the shared work values, and
+// one object per subsystem holding that subsystem's fields and procedures.
+// Subsystems reach each other through their Form1& (form.panel.CurrentSection,
+// form.dialog.SecondMenuItemsVisibility()).
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/HScrollBar.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/Shape.h"
+#include "forms/TextBox.h"
+#include "forms/Timer.h"
+#include "insets/Insets.h"
+#include "mainwindow/ControlNames.h"
+#include "platform/Platform.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "storage/FileTable.h"
+#include "storage/Variant.h"
+#include "taskpanel/TaskPanel.h"
 
-class Form1 : public forms::Form {
+// Builds the control tree from the design table before Form1's members bind
+// to it.
+class Form1ControlTree : public forms::Form {
  public:
-  Form1();
+  Form1ControlTree();
+};
+
+class Form1 : public Form1ControlTree {
+ public:
+  explicit Form1(platform::Platform& platform);
+  ~Form1() override;
+
+  platform::Platform& platform;
+  storage::FileTable files;
+
+#define LADOVIR_FORM1_MEMBER(Kind, name) Kind& name;
+#define LADOVIR_LABEL(name) LADOVIR_FORM1_MEMBER(forms::Label, name)
+#define LADOVIR_PICTURE(name) LADOVIR_FORM1_MEMBER(forms::PictureBox, name)
+#define LADOVIR_FRAME(name) LADOVIR_FORM1_MEMBER(forms::Frame, name)
+#define LADOVIR_TEXTBOX(name) LADOVIR_FORM1_MEMBER(forms::TextBox, name)
+#define LADOVIR_SCROLLBAR(name) LADOVIR_FORM1_MEMBER(forms::HScrollBar, name)
+#define LADOVIR_SHAPE(name) LADOVIR_FORM1_MEMBER(forms::Shape, name)
+#define LADOVIR_TIMER(name) LADOVIR_FORM1_MEMBER(forms::Timer, name)
+  FORM1_LABELS(LADOVIR_LABEL)
+  FORM1_PICTURES(LADOVIR_PICTURE)
+  FORM1_FRAMES(LADOVIR_FRAME)
+  FORM1_TEXTBOXES(LADOVIR_TEXTBOX)
+  FORM1_SCROLLBARS(LADOVIR_SCROLLBAR)
+  FORM1_SHAPES(LADOVIR_SHAPE)
+  FORM1_TIMERS(LADOVIR_TIMER)
+#undef LADOVIR_LABEL
+#undef LADOVIR_PICTURE
+#undef LADOVIR_FRAME
+#undef LADOVIR_TEXTBOX
+#undef LADOVIR_SCROLLBAR
+#undef LADOVIR_SHAPE
+#undef LADOVIR_TIMER
+#undef LADOVIR_FORM1_MEMBER
+
+  // The shared pass counter of every animation loop. A step acts when the
+  // counter reaches or passes its threshold; it is wide so that a loop that
+  // starts above its threshold cannot overflow it.
+  qint64 AnimationPassCounter = 0;
+  // Work values that several procedures overwrite for unrelated purposes;
+  // nothing relies on them across calls.
+  storage::Variant ScratchVariant;
+  QString ScratchString;
+
+  shell::Shell shell;
+  reading::Reading reading;
+  dialog::Dialog dialog;
+  taskpanel::TaskPanel panel;
+  insets::Insets insets;
+  appearance::Appearance appearance;
 };

@@ -1,0 +1,11 @@
+#include "appearance/Appearance.h"
+
+#include "mainwindow/Form1.h"
+
+namespace appearance {
+
+Appearance::Appearance(Form1& form) : form(form) {}
+
+void Appearance::PaintWallpaper() {}
+
+}  // namespace appearance

@@ -1,0 +1,28 @@
+#pragma once
+// Colours, fonts and hover options of the panel, insets, dialog and reading
+// text; the window background and the slide show.
+
+#include "forms/Colour.h"
+
+class Form1;
+
+namespace appearance {
+
+class Appearance {
+ public:
+  explicit Appearance(Form1& form);
+
+  int BackgroundMode = 1;
+  int BackgroundModeChoice = 1;
+  int SlideShowTransition = 1;
+  bool WallpaperRemoved = false;
+  bool BackgroundPictureLoaded = false;
+
+  // Paints the built-in wallpaper stretched over the window.
+  void PaintWallpaper();
+
+ private:
+  Form1& form;
+};
+
+}  // namespace appearance

@@ -1,0 +1,18 @@
+#include "dialog/Dialog.h"
+
+#include "mainwindow/Form1.h"
+
+namespace dialog {
+
+Dialog::Dialog(Form1& form) : form(form) {}
+
+// Not built yet: page switching, element visibility and following the panel.
+void Dialog::SelectFirstMenu() { SelectSectionMenu(1); }
+void Dialog::SelectSecondMenu() { SelectSectionMenu(2); }
+void Dialog::SelectThirdMenu() { SelectSectionMenu(3); }
+void Dialog::SelectFourthMenu() { SelectSectionMenu(4); }
+void Dialog::SelectSectionMenu(int) {}
+void Dialog::SecondMenuItemsVisibility() {}
+void Dialog::SupMenuCurrentPosition() {}
+
+}  // namespace dialog

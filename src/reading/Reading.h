@@ -1,0 +1,44 @@
+#pragma once
+// The reading trainer: text source, reading modes and their parameters.
+
+#include <array>
+
+class Form1;
+
+namespace reading {
+
+inline constexpr int ModeCount = 4;
+
+class Reading {
+ public:
+  explicit Reading(Form1& form);
+
+  // Start values of the reading fields and parameters.
+  void SetStartValues();
+
+  int ReadingMode = 1;
+  int TextSource = 1;
+  // Per reading mode 1..4 ([0] unused).
+  std::array<int, ModeCount + 1> CharsPerWindowByMode{};
+  std::array<int, ModeCount + 1> TextWidthByMode{};
+  std::array<int, ModeCount + 1> DelayTimeByMode{};
+  std::array<int, ModeCount + 1> TiltAngleByMode{};
+  std::array<int, ModeCount + 1> ConstantTiltAngleByMode{};
+  std::array<bool, ModeCount + 1> PinnedTiltFrameByMode{};
+  int CharsPerWindow = 0;
+  int TextWidth = 0;
+  int DelayTime = 0;
+  int TiltAngle = 0;
+  bool ConstantTiltAngle = false;
+  int TextLength = 0;
+  int TextWindowCount = 0;
+  int ReadFontLineHeight = 0;
+  bool ShowLimiter = true;
+  bool TextOpen = false;
+  bool ReadingPaused = false;
+
+ private:
+  Form1& form;
+};
+
+}  // namespace reading

@@ -1,0 +1,33 @@
+#pragma once
+// Builds the real main window on the offscreen platform with scripted
+// services and a private data root (see TestMain), and runs its start-up.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mainwindow/Form1.h"
+#include "platform/InertPlatform.h"
+
+namespace support {
+
+class AppFixture : public ::testing::Test {
+ protected:
+  // Creates Form1 without running its start-up.
+  Form1& Create() {
+    form = std::make_unique<Form1>(services.Get());
+    return *form;
+  }
+  // Creates Form1 and runs its start-up, as the program does.
+  Form1& Start() {
+    Create();
+    form->RunLoad();
+    return *form;
+  }
+  void TearDown() override { form.reset(); }
+
+  platform::InertPlatform services;
+  std::unique_ptr<Form1> form;
+};
+
+}  // namespace support
