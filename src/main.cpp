@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   platform::InertPlatform services;
   Form1 form(services.Get());
   form.RunLoad();
-  form.Show();
+  if (form.shell.InstanceRefused) return 0;
 
   const QString screenshot = qEnvironmentVariable("LADOVIR_SCREENSHOT");
   if (!screenshot.isEmpty()) ScreenshotWhenShown(form, screenshot);

@@ -20,6 +20,8 @@ class Appearance {
 
   // Paints the built-in wallpaper stretched over the window.
   void PaintWallpaper();
+  // The window changed its size.
+  void Form_Resize();
 
  private:
   Form1& form;

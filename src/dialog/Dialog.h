@@ -26,8 +26,9 @@ class Dialog {
 
   // Behaviour options.
   bool SupMenuPausesReading = true;
-  bool SupMenuMoveLocked = false;
-  int DropSpeed = 1;
+  bool SupMenuMoveLocked = true;
+  bool SupMenuHideOnReading = false;
+  int DropSpeed = 2;
 
   // Colours (0x00BBGGRR held as tagged values, as the colour items store them).
   storage::Variant SupMenuItemForeColor;

@@ -5,6 +5,7 @@
 Form1ControlTree::Form1ControlTree() : forms::Form(QStringLiteral("Form1")) {
   SetCaption(QStringLiteral("Ладовир 2"));
   SetWindowState(forms::WindowMaximized);
+  SetIcon(QIcon(QStringLiteral(":/assets/icon.png")));
   forms::BuildControls(*this, Form1Controls(), Form1Timers());
 }
 
@@ -32,7 +33,7 @@ Form1::Form1(platform::Platform& platform)
       panel(*this),
       insets(*this),
       appearance(*this) {
-  Load = [this] { shell.Form_Load(); };
+  shell.Wire();
 }
 
 Form1::~Form1() = default;

@@ -13,8 +13,14 @@ class Reading {
  public:
   explicit Reading(Form1& form);
 
-  // Start values of the reading fields and parameters.
+  // Start values of the per-mode parameters and the derived fields.
   void SetStartValues();
+  // A new width of the text window from HScroll6 (pixels).
+  void ChangeTextWidth();
+  // A new delay between windows from HScroll3 (milliseconds).
+  void ChangeTimeNumericData();
+  // Label19's height by the line rule.
+  void ApplyLineRule();
 
   int ReadingMode = 1;
   int TextSource = 1;
@@ -23,13 +29,21 @@ class Reading {
   std::array<int, ModeCount + 1> TextWidthByMode{};
   std::array<int, ModeCount + 1> DelayTimeByMode{};
   std::array<int, ModeCount + 1> TiltAngleByMode{};
-  std::array<int, ModeCount + 1> ConstantTiltAngleByMode{};
+  std::array<bool, ModeCount + 1> ConstantTiltAngleByMode{};
+  std::array<bool, ModeCount + 1> ReverseDirectionByMode{};
+  std::array<bool, ModeCount + 1> TiltedTextByMode{};
+  std::array<bool, ModeCount + 1> UnpredictablePositionByMode{};
+  std::array<bool, ModeCount + 1> VerticalPositionByMode{};
   std::array<bool, ModeCount + 1> PinnedTiltFrameByMode{};
   int CharsPerWindow = 0;
   int TextWidth = 0;
   int DelayTime = 0;
   int TiltAngle = 0;
   bool ConstantTiltAngle = false;
+  bool ReverseDirection = false;
+  bool TiltedText = false;
+  bool UnpredictablePosition = false;
+  bool VerticalPosition = false;
   int TextLength = 0;
   int TextWindowCount = 0;
   int ReadFontLineHeight = 0;

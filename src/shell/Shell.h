@@ -1,6 +1,6 @@
 #pragma once
 // The application shell: start-up, the data folder and its files, the
-// work-time counter and the action log.
+// work-time counter, the action log and the system block of the error report.
 
 #include <QString>
 #include <array>
@@ -11,25 +11,46 @@ class Form1;
 
 namespace shell {
 
+inline constexpr auto InstanceGuardName = "viz app.previnstance research";
+
 class Shell {
  public:
   explicit Shell(Form1& form);
+  // Connects the window's events and the shell's timers to their handlers.
+  void Wire();
 
-  // Start-up: the window's load handler.
+  // The window became the program's active window: the panel fills its height.
+  void Form_Activate();
+
+  // Start-up: the window's load handler. Returns with the window shown, or,
+  // when another instance runs, with InstanceRefused set and nothing touched.
   void Form_Load();
+  bool InstanceRefused = false;
 
-  // The action log: builds nothing itself; logs ERROR_STRING.
+  // The action log.
   void PrintErrorList();
-  // Builds ERROR_STRING for a control's event and logs it.
+  // Builds ERROR_STRING for an event of a control and logs it.
   void LogAction(const QString& controlName, bool twoTabs, const QString& eventWord);
+  // The same for a drop handed to a common drop routine: the tab rule
+  // follows from the target's name.
+  void LogDrop(const QString& targetName);
 
   // Data folder and files.
+  QString SystemFolder() const;  // DataFolder + "/System"
+  void OpenWorkTime();
   void WorkTimeTimer_Timer();
   void DeleteTempFiles();
-  QString SystemFolder() const;
+  // Deletes a user's folder: only an existing direct child of the data
+  // folder other than System, never through a symbolic link. Returns
+  // DelTree's result, or -1 when the folder is refused.
+  int DelUserTree(const QString& folder);
+  bool DownloadFile(const QString& url, const QString& localFile);
+
+  // The error report's system block; reads ErrorList back into ErrorReport.
+  void PrintSystemInformation();
+  QString WinVer();
 
   // Fields.
-  bool InstanceHeld = false;
   QString DataFolder;
   std::array<quint32, 16> CustomColors{};
   storage::Variant StartCount;
@@ -40,6 +61,8 @@ class Shell {
   storage::Variant HeaderFadeStep;
   QString FailureDay, FailureMonth, FailureYear, FailureTime;
   storage::Variant UserInfoValue;
+  // The open-file dialog's one remembered path.
+  QString OpenFileRecordPath;
 
   QString ERROR_STRING;
   // ERROR_STRING_1 (oldest) .. ERROR_STRING_20 (newest) as [0] .. [19].
@@ -47,8 +70,12 @@ class Shell {
   bool ActionLogged = false;
 
   QString UserName;
+  QString ErrorReport() const;
 
  private:
+  void StartValues();
+  void StartGeometry();
+  void ReportUncleanEnd();
   Form1& form;
 };
 

@@ -1,0 +1,84 @@
+// The data folder: the work-time file, the temporary files, user folders and
+// the download of the update file.
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
+#include "shell/FileUtilities.h"
+#include "storage/FileSystem.h"
+
+namespace shell {
+
+namespace {
+
+// A stored count: a number of zero or more; anything else counts as 0, so a
+// damaged WorkTime never stops the counter.
+storage::Variant StoredCount(storage::FileTable& files, int record) {
+  try {
+    const storage::Variant value = files.Get(storage::WorkTimeFileNumber, record);
+    if (value.IsNumeric() && value.Type() != storage::Variant::Tag::Date && value.AsLong() >= 0) return value;
+  } catch (const std::exception&) {
+  }
+  return storage::Variant::Integer(0);
+}
+
+const storage::Variant One = storage::Variant::Integer(1);
+
+}  // namespace
+
+QString Shell::SystemFolder() const { return DataFolder + QStringLiteral("/System"); }
+
+void Shell::OpenWorkTime() {
+  storage::FileTable& files = form.files;
+  const int n = storage::WorkTimeFileNumber;
+  Skip([&] { files.Open(n, SystemFolder() + QStringLiteral("/WorkTime"), storage::OpenMode::Random); });
+  qint64 length = 0;
+  Skip([&] { length = files.Lof(n); });
+  if (length > 0) {
+    Skip([&] { StartCount = storage::Variant::Add(StoredCount(files, 1), One); });
+    Skip([&] { WorkTimeCount = storage::Variant::Add(StoredCount(files, 2), One); });
+  } else {
+    StartCount = One;
+    Skip([&] { files.Put(n, 1, StartCount); });
+    WorkTimeCount = One;
+    Skip([&] { files.Put(n, 2, WorkTimeCount); });
+  }
+  form.WorkTimeTimer.SetEnabled(true);
+}
+
+void Shell::WorkTimeTimer_Timer() {
+  const int second = form.platform.clock.Now().time().second();
+  if (storage::Variant::Integer(static_cast<qint16>(second)) == LastWorkSecond) return;
+  WorkTimeCount = storage::Variant::Add(WorkTimeCount, One);
+  LastWorkSecond = storage::Variant::Integer(static_cast<qint16>(form.platform.clock.Now().time().second()));
+  // Without the file (the data folder could not be written) the count goes
+  // on in memory only.
+  if (!form.files.IsOpen(storage::WorkTimeFileNumber)) return;
+  form.files.Put(storage::WorkTimeFileNumber, 1, StartCount);
+  form.files.Put(storage::WorkTimeFileNumber, 2, WorkTimeCount);
+}
+
+void Shell::DeleteTempFiles() {
+  storage::FileTable& files = form.files;
+  Skip([&] { storage::ChDir(SystemFolder()); });
+  const std::pair<int, const char*> temporary[] = {{storage::ClipBoardFileNumber, "ClipBoard"},
+                                                   {storage::ErrorListFileNumber, "ErrorList"},
+                                                   {storage::UserInfoFileNumber, "UserInfo"},
+                                                   {storage::UpdateFileNumber, "UpdateFile"}};
+  for (const auto& [number, name] : temporary) {
+    Skip([&] { files.Close(number); });
+    Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(name)); });
+  }
+  Skip([&] { files.Close(storage::CurrentSettingsFileNumber); });
+  Skip([&] { files.Close(storage::WorkTimeFileNumber); });
+}
+
+int Shell::DelUserTree(const QString& folder) {
+  if (!IsUserFolderOf(DataFolder, folder)) return -1;
+  return DelTree(folder);
+}
+
+bool Shell::DownloadFile(const QString& url, const QString& localFile) {
+  return form.platform.downloader.DownloadFile(url, localFile);
+}
+
+}  // namespace shell

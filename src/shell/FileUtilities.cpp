@@ -1,0 +1,58 @@
+#include "shell/FileUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "storage/FileError.h"
+#include "storage/FileSystem.h"
+
+namespace shell {
+
+QString CutAtNullChar(const QString& text) {
+  const qsizetype p = text.indexOf(QChar(0));
+  return p >= 0 ? text.left(p) : QString();
+}
+
+int DelTree(QString folder) {
+  folder = folder.trimmed();
+  if (folder.isEmpty()) return -1;
+  if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  if (!folder.contains(QLatin1Char('/'))) return -1;
+  const QFileInfo info(folder);
+  if (info.isSymLink() || !info.isDir()) return -1;
+
+  QStringList subfolders;
+  try {
+    for (const storage::FolderEntry& entry : storage::ListFolder(folder)) {
+      const QString path = folder + QLatin1Char('/') + entry.Name;
+      const QFileInfo item(path);
+      if (item.isDir() && !item.isSymLink()) {
+        subfolders << entry.Name;
+        continue;
+      }
+      // A link is deleted as it stands: clearing its attributes would change
+      // whatever it points to.
+      if (!item.isSymLink() && (entry.Attributes & storage::Attribute::ReadOnly)) storage::ClearAttr(path);
+      storage::Kill(path);
+    }
+    for (const QString& name : subfolders) {
+      const int result = DelTree(folder + QLatin1Char('/') + name);
+      if (result != 0) return result;
+    }
+    storage::RmDir(folder);
+  } catch (const storage::FileError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+bool IsUserFolderOf(const QString& dataFolder, const QString& folder) {
+  const QFileInfo info(folder);
+  if (!info.exists() || info.isSymLink() || !info.isDir()) return false;
+  if (info.fileName().compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0) return false;
+  if (info.fileName() == QStringLiteral(".") || info.fileName() == QStringLiteral("..")) return false;
+  const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+  return !parent.isEmpty() && parent == QFileInfo(dataFolder).canonicalFilePath();
+}
+
+}  // namespace shell

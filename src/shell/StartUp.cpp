@@ -1,0 +1,237 @@
+// Start-up: the window's load handler, in the order the program has always
+// started in. Up to the data folder every step only sets fields and control
+// properties; from the data folder on a failing step is skipped.
+
+#include <QDir>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
+#include "storage/FileSystem.h"
+
+namespace shell {
+
+namespace {
+
+constexpr forms::Colour Black = 0x000000;
+constexpr forms::Colour White = 0xFFFFFF;
+constexpr forms::Colour Charcoal = 0x212121;
+
+// "7" reads ".07."; a text outside 1..12 is shown as it was read.
+QString MonthText(const QString& stored) {
+  bool number = false;
+  const int month = stored.toInt(&number);
+  if (number && month >= 1 && month <= 12 && stored == QString::number(month))
+    return QStringLiteral(".%1.").arg(month, 2, 10, QLatin1Char('0'));
+  return stored;
+}
+
+}  // namespace
+
+Shell::Shell(Form1& form) : form(form) {}
+
+void Shell::StartValues() {
+  appearance::Appearance& look = form.appearance;
+  dialog::Dialog& dialog = form.dialog;
+  look.BackgroundMode = 1;
+  dialog.SectionPage = {0, 1, 1, 1, 1, 1, 1};
+  form.reading.ReadingMode = 1;
+  dialog.SupMenuTitleBackColor = storage::Variant::Long(0);
+  form.reading.TextSource = 1;
+  form.Label6.SetCaption(QString());
+  dialog.SupMenuPausesReading = true;
+  dialog.SupMenuMoveLocked = true;
+  dialog.SupMenuHideOnReading = false;
+
+  // The dialog's grip spans the dialog; it starts no drag while moving the
+  // dialog is locked.
+  form.Label49.SetWidth(form.Picture6.Width());
+  form.Label49.SetBackStyle(forms::Transparent);
+  form.Label49.SetDragMode(forms::DragManual);
+  dialog.SupMenuHoverUnderline = true;
+  dialog.SupMenuHoverHighlight = dialog.SupMenuHoverBold = dialog.SupMenuHoverItalic = false;
+  dialog.SupMenuExtraForeColor = storage::Variant::Long(0xFFFFFF);
+  dialog.SupMenuExtraHighlightColor = storage::Variant::Long(0x000000);
+  dialog.SupMenuItemForeColor = storage::Variant::Long(0x000000);
+  dialog.SupMenuHighlightColor = storage::Variant::Long(0x000080);
+  dialog.SupMenuTitleHighlightColor = storage::Variant::Long(0xE1FFFF);
+  dialog.InsetHighlightColor = storage::Variant::Long(0xB89F89);
+  dialog.InsetItemForeColor = storage::Variant::Long(0xFFFFFF);
+  dialog.DropSpeed = 2;
+
+  // Each section's dialog opens beside its header, the panel still at its
+  // design width.
+  for (int s = 1; s <= 6; ++s) {
+    dialog.SupMenuLeft[s] = static_cast<qint32>(form.Picture1.Left() + form.Picture1.Width() + 120);
+    dialog.SupMenuTop[s] = static_cast<qint32>(form.Picture1.Top() + form.panel.Sections(s).header->Top() - 120);
+  }
+
+  ProgramVersion = QStringLiteral("1.0.0.0  -  BETA");
+  dialog.InsetHoverUnderline = true;
+  dialog.InsetHoverHighlight = dialog.InsetHoverBold = dialog.InsetHoverItalic = false;
+  look.BackgroundModeChoice = 1;
+  HeaderFadeAlpha = 255;
+  HeaderFadeStep = storage::Variant::Integer(5);
+  look.SlideShowTransition = 1;
+}
+
+void Shell::StartGeometry() {
+  reading::Reading& reading = form.reading;
+  reading.SetStartValues();
+  form.HScroll1.SetValue(200);
+  form.HScroll6.SetValue(400);
+  reading.ChangeTextWidth();
+  form.HScroll3.SetValue(1000);
+  reading.ChangeTimeNumericData();
+  reading.ApplyLineRule();
+  form.Picture28.SetHeight(form.Label19.Height());
+
+  form.dialog.SectionPage[3] = 2;
+  form.panel.CurrentSection = 1;
+  form.dialog.SectionPage[1] = 1;
+
+  // The task panel's colours: black panel and headers, charcoal hover bars,
+  // white titles.
+  form.Picture1.SetBackColor(Black);
+  for (int s = 1; s <= 6; ++s) {
+    const taskpanel::Section& section = form.panel.Sections(s);
+    section.header->SetBackColor(Black);
+    section.noticeArrow->SetBackColor(Black);
+    section.button->SetBackColor(Charcoal);
+    section.button->SetBackStyle(forms::Transparent);
+    if (section.title) {
+      section.title->SetBackStyle(forms::Transparent);
+      section.title->SetForeColor(White);
+    }
+    if (section.titleBox) section.titleBox->SetBackColor(form.Picture1.BackColor());
+  }
+
+  // The insets move to the panel's edge, the panel takes its working width,
+  // and the dialog waits beside it, closed.
+  for (int s = 1; s <= 6; ++s) form.panel.Sections(s).inset->SetLeft(0);
+  form.Picture1.SetWidth(3915);
+  form.Picture6.SetLeft(form.Picture1.Left() + form.Picture1.Width() + 120);
+  form.Picture6.SetWidth(60);
+  form.Picture6.SetHeight(60);
+
+  for (forms::Label* link : {&form.Label5, &form.Label6, &form.Label13, &form.Label14, &form.Label15}) {
+    link->SetBackColor(Charcoal);
+    link->SetBackStyle(forms::Transparent);
+    link->SetForeColor(White);
+  }
+  form.dialog.SupMenuTitleForeColor = storage::Variant::Long(0xFFFFFF);
+
+  for (int s = 1; s <= 6; ++s) {
+    const taskpanel::Section& section = form.panel.Sections(s);
+    section.inset->SetHeight(120);
+    for (forms::Shape* bullet : section.bullets) bullet->SetLeft(form.Label38.Left() + 15);
+  }
+  form.insets.HideLabelsPosition();
+  form.Picture17.SetBackColor(form.Picture12.BackColor());
+  form.Picture16.SetBackColor(form.Picture11.BackColor());
+
+  form.Picture29.SetLeft((form.Width() - form.Picture1.Width() - 360 - form.Picture29.Width()) / 2 +
+                         form.Picture1.Width() + 240);
+  form.Picture29.SetTop((form.Height() - form.Picture29.Height()) / 2);
+  reading.ConstantTiltAngle = true;
+  reading.ConstantTiltAngleByMode.fill(true);
+  form.panel.ErrorLabelsPosition();
+}
+
+void Shell::ReportUncleanEnd() {
+  storage::FileTable& files = form.files;
+  const int n = storage::ErrorListFileNumber;
+  // Only a log that exists, can be read and holds something tells of a run
+  // that did not end through the end of work; an unwritable data folder
+  // tells of nothing.
+  qint64 length = 0;
+  const bool opened = Skip([&] { files.Open(n, SystemFolder() + QStringLiteral("/ErrorList"), storage::OpenMode::Append); });
+  const bool measured = opened && Skip([&] { length = files.Lof(n); });
+  if (measured && length > 0) {
+    Skip([&] { files.Close(n); });
+    PrintSystemInformation();
+    form.Picture18.SetVisible(true);
+    const int u = storage::UserInfoFileNumber;
+    Skip([&] { files.Open(u, SystemFolder() + QStringLiteral("/UserInfo"), storage::OpenMode::Random, {.recordLength = 50}); });
+    Skip([&] {
+      UserInfoValue = files.Get(u, 2);
+      FailureDay = UserInfoValue.AsText();
+    });
+    Skip([&] {
+      UserInfoValue = files.Get(u, 3);
+      FailureMonth = MonthText(UserInfoValue.AsText());
+    });
+    Skip([&] {
+      UserInfoValue = files.Get(u, 4);
+      FailureYear = UserInfoValue.AsText() + QStringLiteral(" года");
+    });
+    Skip([&] {
+      UserInfoValue = files.Get(u, 5);
+      FailureTime = UserInfoValue.AsText();
+    });
+    Skip([&] { files.Close(u); });
+  }
+  Skip([&] { files.Close(n); });
+}
+
+void Shell::Form_Load() {
+  if (!form.platform.instanceGuard.Acquire(QString::fromLatin1(InstanceGuardName))) {
+    // Another copy runs: nothing is shown and no file is touched.
+    InstanceRefused = true;
+    return;
+  }
+  StartValues();
+  StartGeometry();
+
+  // The data folder in place of the Windows directory.
+  const QString root = platform::DataRoot();
+  DataFolder = platform::DataFolderPath();
+  Skip([&] { QDir().mkpath(root); });
+  Skip([&] { storage::MkDir(DataFolder); });
+  Skip([&] { storage::MkDir(SystemFolder()); });
+
+  OpenFileRecordPath = QDir::homePath();
+  CustomColors.fill(0xFFFFFF);
+  OpenWorkTime();
+  ReportUncleanEnd();
+
+  // Sections 1..4 open on their default pages with those pages' frames
+  // pinned.
+  struct DefaultPage {
+    int section, page;
+    forms::Label* link;
+    const char* name;
+  };
+  const DefaultPage defaults[] = {{1, 1, &form.Label14, "Основные параметры"},
+                                  {2, 1, &form.Label15, "Поведение объектов"},
+                                  {3, 2, &form.Label14, "Управление чтением"},
+                                  {4, 1, &form.Label15, "Общая информация"}};
+  for (const DefaultPage& d : defaults) {
+    Skip([&] {
+      form.ScratchVariant = storage::Variant::Integer(0);
+      form.panel.CurrentSectionHeader = form.panel.Sections(d.section).header;
+      for (int frame = 1; frame <= 4; ++frame) form.panel.PinnedFrameFlags(d.section, d.page, frame) = true;
+      d.link->SetCaption(QString::fromUtf8(d.name));
+      form.panel.OpenSection(d.section);
+    });
+  }
+
+  Skip([&] { form.Picture20.SetTop(form.Picture15.Top() + form.Picture15.Height() + 120); });
+  Skip([&] { form.Picture18.SetTop(form.Picture20.Top() + form.Picture20.Height() + 120); });
+  Skip([&] {
+    form.Picture6.SetHeight(60);
+    form.Picture6.SetWidth(60);
+  });
+
+  // Left-over temporary files of a run that did not end cleanly.
+  Skip([&] { storage::ChDir(SystemFolder()); });
+  for (const auto& [number, name] : {std::pair{storage::ClipBoardFileNumber, "ClipBoard"},
+                                     std::pair{storage::UpdateFileNumber, "UpdateFile"}}) {
+    Skip([&] { form.files.Close(number); });
+    Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(name)); });
+  }
+
+  Skip([&] { form.appearance.PaintWallpaper(); });
+  form.Show();
+}
+
+}  // namespace shell
