@@ -1,6 +1,7 @@
 #pragma once
 // The reading trainer: text source, reading modes and their parameters.
 
+#include <QString>
 #include <array>
 
 class Form1;
@@ -36,6 +37,24 @@ class Reading {
   bool ShowLimiter = true;
   bool TextOpen = false;
   bool ReadingPaused = false;
+  // The special options: current copies, and per mode (not 0: on).
+  bool ReverseDirection = false;
+  bool TiltedText = false;
+  bool UnpredictablePosition = false;
+  bool VerticalPosition = false;
+  std::array<int, ModeCount + 1> ReverseDirectionByMode{};
+  std::array<int, ModeCount + 1> TiltedTextByMode{};
+  std::array<int, ModeCount + 1> UnpredictablePositionByMode{};
+  std::array<int, ModeCount + 1> VerticalPositionByMode{};
+  // Statistics shown on page 3.4.
+  bool FileEverOpened = false;
+  QString CharsReadInTextDisplay;
+  QString CharsReadTotalDisplay;
+  int TextReadMinutes = 0;
+  int TextReadSeconds = 0;
+  int TotalReadMinutes = 0;
+  int TotalReadSeconds = 0;
+  QString TextDisplayName;
 
  private:
   Form1& form;

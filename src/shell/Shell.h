@@ -47,6 +47,11 @@ class Shell {
   bool ActionLogged = false;
 
   QString UserName;
+  bool EntryPasswordSet = false;
+  bool AskPasswordOnSettingsChange = false;
+  bool ReportStartupFailures = false;
+  bool AuthorizationHeaderClosed = false;
+  bool ErrorReportSent = false;
 
  private:
   Form1& form;
