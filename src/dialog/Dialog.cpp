@@ -4,15 +4,15 @@
 
 namespace dialog {
 
-Dialog::Dialog(Form1& form) : form(form) {}
+Dialog::Dialog(Form1& form) : form(form) { WireEvents(); }
 
-// Not built yet: page switching, element visibility and following the panel.
 void Dialog::SelectFirstMenu() { SelectSectionMenu(1); }
 void Dialog::SelectSecondMenu() { SelectSectionMenu(2); }
 void Dialog::SelectThirdMenu() { SelectSectionMenu(3); }
 void Dialog::SelectFourthMenu() { SelectSectionMenu(4); }
-void Dialog::SelectSectionMenu(int) {}
-void Dialog::SecondMenuItemsVisibility() {}
+
+// Not built yet: the hover reset and following the panel.
+void Dialog::LabelMouseMove() {}
 void Dialog::SupMenuCurrentPosition() {}
 
 }  // namespace dialog

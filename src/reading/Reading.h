@@ -1,6 +1,7 @@
 #pragma once
 // The reading trainer: text source, reading modes and their parameters.
 
+#include <QString>
 #include <array>
 
 class Form1;
@@ -30,26 +31,36 @@ class Reading {
   std::array<int, ModeCount + 1> DelayTimeByMode{};
   std::array<int, ModeCount + 1> TiltAngleByMode{};
   std::array<bool, ModeCount + 1> ConstantTiltAngleByMode{};
-  std::array<bool, ModeCount + 1> ReverseDirectionByMode{};
-  std::array<bool, ModeCount + 1> TiltedTextByMode{};
-  std::array<bool, ModeCount + 1> UnpredictablePositionByMode{};
-  std::array<bool, ModeCount + 1> VerticalPositionByMode{};
   std::array<bool, ModeCount + 1> PinnedTiltFrameByMode{};
   int CharsPerWindow = 0;
   int TextWidth = 0;
   int DelayTime = 0;
   int TiltAngle = 0;
   bool ConstantTiltAngle = false;
-  bool ReverseDirection = false;
-  bool TiltedText = false;
-  bool UnpredictablePosition = false;
-  bool VerticalPosition = false;
   int TextLength = 0;
   int TextWindowCount = 0;
   int ReadFontLineHeight = 0;
   bool ShowLimiter = true;
   bool TextOpen = false;
   bool ReadingPaused = false;
+  // The special options: current copies, and per mode (not 0: on).
+  bool ReverseDirection = false;
+  bool TiltedText = false;
+  bool UnpredictablePosition = false;
+  bool VerticalPosition = false;
+  std::array<int, ModeCount + 1> ReverseDirectionByMode{};
+  std::array<int, ModeCount + 1> TiltedTextByMode{};
+  std::array<int, ModeCount + 1> UnpredictablePositionByMode{};
+  std::array<int, ModeCount + 1> VerticalPositionByMode{};
+  // Statistics shown on page 3.4.
+  bool FileEverOpened = false;
+  QString CharsReadInTextDisplay;
+  QString CharsReadTotalDisplay;
+  int TextReadMinutes = 0;
+  int TextReadSeconds = 0;
+  int TotalReadMinutes = 0;
+  int TotalReadSeconds = 0;
+  QString TextDisplayName;
 
  private:
   Form1& form;

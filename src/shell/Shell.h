@@ -71,6 +71,11 @@ class Shell {
 
   QString UserName;
   QString ErrorReport() const;
+  bool EntryPasswordSet = false;
+  bool AskPasswordOnSettingsChange = false;
+  bool ReportStartupFailures = false;
+  bool AuthorizationHeaderClosed = false;
+  bool ErrorReportSent = false;
 
  private:
   void StartValues();

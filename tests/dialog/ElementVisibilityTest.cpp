@@ -1,0 +1,99 @@
+// Showing and hiding the dialog's shared controls, and the page links'
+// tool tips.
+
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+
+namespace {
+
+class ElementVisibility : public dialogtest::DialogFixture {};
+
+TEST_F(ElementVisibility, ItemsAndBulletsFollowTheirCaptions) {
+  Form1& f = Window();
+  f.Label7.SetCaption(QStringLiteral("пункт"));
+  f.Label8.SetCaption(QString());
+  f.Label8.SetVisible(true);
+  f.Label54.SetCaption(QStringLiteral("пункт"));
+  f.Label54.SetVisible(false);
+  f.Label13.SetCaption(QString());
+  f.Label14.SetCaption(QStringLiteral("Информация"));
+  f.Label15.SetCaption(QString());
+  f.dialog.SecondMenuItemsVisibility();
+  EXPECT_TRUE(f.Label7.Visible());
+  EXPECT_FALSE(f.Label8.Visible());
+  EXPECT_TRUE(f.Label54.Visible());
+  EXPECT_FALSE(f.Shape19.Visible());
+  EXPECT_TRUE(f.Shape18.Visible());
+  EXPECT_FALSE(f.Shape20.Visible());
+  // The links themselves stay as they are: an empty link shows nothing.
+  EXPECT_TRUE(f.Label13.Visible());
+}
+
+TEST_F(ElementVisibility, PageSpecificControlsAreHiddenBeforeABuild) {
+  Form1& f = Window();
+  f.dialog.ShowMenu51();
+  f.dialog.ShowMenu33();
+  f.reading.ReadingMode = 3;
+  f.dialog.ShowMenu33();
+  f.dialog.ShowMenu61();
+  ASSERT_TRUE(f.Text2.Visible());
+  ASSERT_TRUE(f.HScroll8.Visible());
+  f.dialog.HideMenuElements();
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           &f.Text2, &f.Text3, &f.HScroll1, &f.HScroll2, &f.HScroll3, &f.HScroll4, &f.HScroll5, &f.HScroll6,
+           &f.HScroll7, &f.HScroll8, &f.Label116, &f.Label117, &f.Label118, &f.Label119, &f.Label120, &f.Label121,
+           &f.Label122, &f.Label123})
+    EXPECT_FALSE(control->Visible()) << control->Name().toStdString();
+  // The report box outlives the other elements until it is hidden itself.
+  EXPECT_TRUE(f.Text1.Visible());
+  f.dialog.HideInformationLabels();
+  EXPECT_FALSE(f.Text1.Visible());
+}
+
+struct TipCase {
+  int section;
+  const char* caption;
+  const char* expected;  // nullptr: the tool tip stays as it was
+};
+
+class LinkToolTips : public ElementVisibility, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(LinkToolTips, DescribeThePageTheLinkLeadsTo) {
+  const TipCase& c = GetParam();
+  Form1& f = Window();
+  f.panel.CurrentSection = c.section;
+  f.Label13.SetCaption(QString::fromUtf8(c.caption));
+  f.Label13.SetToolTipText(QStringLiteral("прежняя подсказка"));
+  f.dialog.ActiveLabel = &f.Label13;
+  f.dialog.SupMenuToolTipText();
+  EXPECT_EQ(f.Label13.ToolTipText(), c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("прежняя подсказка"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, LinkToolTips,
+    ::testing::Values(
+        TipCase{1, "Основные параметры", "Изменение фонового рисунка , указателя мыши , цвета фона"},
+        TipCase{1, "Выпадающие диалоги", "Изменение внешнего вида выпадающего диалога и его заголовка"},
+        TipCase{1, "", nullptr}, TipCase{1, "Информация", nullptr},
+        TipCase{2, "Центр безопасности", "Настройка параметров безопасности и отслеживание ошибок"},
+        TipCase{2, "", ""}, TipCase{2, "Остальные настройки", nullptr},
+        TipCase{3, "Управление чтением", "Выбор текста и управление чтением"}, TipCase{3, "", nullptr},
+        TipCase{3, "Поведение объектов", nullptr},
+        TipCase{4, "Проверить обновления", "Проверка имеющихся обновлений программы"}, TipCase{4, "", ""},
+        TipCase{5, "Общая информация", "Авторизация пользователя в программе"},
+        TipCase{6, "Общая информация", "Просмотр отчёта и информации об ошибке"}, TipCase{6, "", ""}));
+
+// Moving over the dialog's frame controls gives them the default pointer.
+TEST_F(ElementVisibility, FrameControlsTakeTheDefaultPointerOnMove) {
+  Form1& f = Window();
+  for (forms::Control* control : std::initializer_list<forms::Control*>{&f.Label5, &f.Label6, &f.Picture6,
+                                                                        &f.Picture7, &f.Picture8, &f.Picture12}) {
+    control->SetMousePointer(99);
+    ASSERT_TRUE(control->MouseMove) << control->Name().toStdString();
+    control->MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(control->MousePointer(), 0) << control->Name().toStdString();
+  }
+}
+
+}  // namespace

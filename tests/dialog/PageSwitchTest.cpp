@@ -1,0 +1,131 @@
+// The page switches of sections 1..4: the named page is built and becomes
+// the section's page, and the frames pinned on it come up as slots of the
+// section's inset.
+
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+
+namespace {
+
+class PageSwitch : public dialogtest::DialogFixture {
+ protected:
+  // Opens `section` on the page named `name`, as the panel's openers do.
+  void Switch(Form1& f, int section, const char* name) {
+    forms::Label& link = (section == 1 || section == 3) ? f.Label14 : f.Label15;
+    link.SetCaption(QString::fromUtf8(name));
+    f.dialog.ActiveLabel = &link;
+    f.insets.InsetSlotCount = 0;
+    void (dialog::Dialog::*switches[])() = {&dialog::Dialog::SelectFirstMenu, &dialog::Dialog::SelectSecondMenu,
+                                            &dialog::Dialog::SelectThirdMenu, &dialog::Dialog::SelectFourthMenu};
+    (f.dialog.*switches[section - 1])();
+  }
+  static std::vector<QString> ShownSlots(Form1& f, int section) {
+    std::vector<QString> shown;
+    for (forms::Label* slot : f.panel.Sections(section).slots)
+      shown.push_back(slot->Visible() ? slot->Caption() : QString());
+    return shown;
+  }
+};
+
+struct SwitchCase {
+  const char* name;
+  int section;
+  const char* pageName;
+  int page;
+  std::vector<int> pinned;               // frames pinned on that page
+  std::vector<const char*> slots;        // slot captions 1..4 afterwards ("" hidden)
+};
+
+class PageSwitchCases : public PageSwitch, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(PageSwitchCases, ShowsThePinnedSlotsOfTheNewPage) {
+  const SwitchCase& c = GetParam();
+  Form1& f = Window();
+  for (int frame : c.pinned) f.panel.PinnedFrameFlags(c.section, c.page, frame) = true;
+  Switch(f, c.section, c.pageName);
+
+  EXPECT_EQ(f.dialog.SectionPage[c.section], c.page);
+  std::vector<QString> expected;
+  int count = 0;
+  for (const char* slot : c.slots) {
+    expected.push_back(QString::fromUtf8(slot));
+    count += *slot != 0;
+  }
+  EXPECT_EQ(ShownSlots(f, c.section), expected);
+  EXPECT_EQ(f.insets.InsetSlotCount, count);
+  EXPECT_EQ(f.Picture6.Height(), f.Picture7.Height() + 1200);
+  EXPECT_EQ(f.Picture7.Height(), f.dialog.SupMenuHeight - 1140);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, PageSwitchCases,
+    ::testing::Values(
+        SwitchCase{"PanelPage", 1, "Панель управления", 3, {1, 3},
+                   {"Основные настройки", "Информационная вставка", "", ""}},
+        SwitchCase{"BackgroundPageAllPinned", 1, "Основные параметры", 1, {1, 2, 3, 4},
+                   {"Фоновый рисунок", "Слайд шоу рисунков", "Управление показами", "Дополнительные настройки"}},
+        SwitchCase{"NothingPinned", 1, "Выпадающие диалоги", 4, {}, {"", "", "", ""}},
+        SwitchCase{"ReadingControlOfSection2", 2, "Управление чтением", 3, {2, 3}, {"", "2", "3", ""}},
+        SwitchCase{"BehaviourPageFrame4HasNoSlot", 2, "Поведение объектов", 1, {1, 4},
+                   {"Выпадающие диалоги", "", "", ""}},
+        SwitchCase{"ReadingControlOfSection3", 3, "Управление чтением", 2, {1, 2, 3, 4},
+                   {"Выбор текста для чтения", "Общее управление чтением", "", ""}},
+        SwitchCase{"NumbersOutsideModeThree", 3, "Общие настройки", 3, {1, 4}, {"Количественные данные", "", "", ""}},
+        SwitchCase{"UpdatesPage", 4, "Проверить обновления", 3, {1, 3}, {"Проверка обновлений", "", "", ""}},
+        SwitchCase{"NumberedPage", 4, "4", 4, {2}, {"", "", "3", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageSwitch, ACaptionThatNamesNoPageKeepsPageAndSlots) {
+  Form1& f = Window();
+  f.dialog.SectionPage[1] = 2;
+  Switch(f, 1, "Поведение объектов");
+  EXPECT_EQ(f.dialog.SectionPage[1], 2);
+  EXPECT_EQ(ShownSlots(f, 1), (std::vector<QString>(4)));
+  EXPECT_EQ(f.insets.InsetSlotCount, 0);
+  Switch(f, 2, "");
+  EXPECT_EQ(f.dialog.SectionPage[2], 1);
+}
+
+TEST_F(PageSwitch, NumbersFrameCountsOnlyInModeThree) {
+  Form1& f = Window();
+  f.reading.ReadingMode = 3;
+  f.panel.PinnedFrameFlags(3, 3, 4) = true;
+  Switch(f, 3, "Общие настройки");
+  EXPECT_TRUE(f.Label37.Visible());
+  EXPECT_EQ(f.Label37.Caption(), QStringLiteral("Остальные данные"));
+  EXPECT_EQ(f.insets.InsetSlotCount, 1);
+}
+
+// The tilt frame is pinned per reading mode: the switch to page 3.1 takes
+// the current mode's pin into the page's flag before it shows the slots.
+TEST_F(PageSwitch, TiltFrameFollowsTheModesPin) {
+  Form1& f = Window();
+  f.reading.ReadingMode = 2;
+  f.reading.PinnedTiltFrameByMode[2] = true;
+  Switch(f, 3, "Режимы чтения");
+  EXPECT_TRUE(f.panel.PinnedFrameFlags(3, 1, 1));
+  EXPECT_TRUE(f.Label36.Visible());
+  EXPECT_EQ(f.Label36.Caption(), QStringLiteral("Настройка угла наклона"));
+
+  f.reading.ReadingMode = 1;
+  f.Label36.SetVisible(false);
+  Switch(f, 3, "Режимы чтения");
+  EXPECT_FALSE(f.panel.PinnedFrameFlags(3, 1, 1));
+  EXPECT_FALSE(f.Label36.Visible());
+}
+
+// The switch leaves other sections' insets alone.
+TEST_F(PageSwitch, OnlyTheSwitchedSectionsInsetChanges) {
+  Form1& f = Window();
+  f.panel.PinnedFrameFlags(2, 2, 1) = true;
+  f.panel.PinnedFrameFlags(2, 2, 3) = true;
+  Switch(f, 2, "Центр безопасности");
+  EXPECT_EQ(ShownSlots(f, 2), (std::vector<QString>{"Пользователь", "Отслеживание ошибок", "", ""}));
+  for (int other : {1, 3, 4}) EXPECT_EQ(ShownSlots(f, other), std::vector<QString>(4)) << other;
+  EXPECT_EQ(f.dialog.SectionPage[1], 1);
+  EXPECT_EQ(f.dialog.SectionPage[3], 1);
+  EXPECT_FALSE(f.dialog.InsetHeightExceeded);
+}
+
+}  // namespace
