@@ -13,8 +13,15 @@
 namespace insetstest {
 
 class InsetFixture : public support::AppFixture {
- protected:
-  void SetUp() override {
+ public:
+  void SetUp() override { Fresh(); }
+  void TearDown() override {
+    forms::Pacing::SetPassHook({});
+    AppFixture::TearDown();
+  }
+
+  // A new window in the start state; table-driven tests take one per case.
+  void Fresh() {
     Form1& f = Create();
     f.Picture1.SetWidth(3915);
     f.Picture1.SetHeight(11295);
@@ -25,10 +32,6 @@ class InsetFixture : public support::AppFixture {
     }
     f.dialog.DropSpeed = 2;
     f.AnimationPassCounter = 0;
-  }
-  void TearDown() override {
-    forms::Pacing::SetPassHook({});
-    AppFixture::TearDown();
   }
 
   Form1& F() { return *form; }
