@@ -30,6 +30,9 @@ class InsetFixture : public support::AppFixture {
       Sec(s).inset->SetHeight(120);
       Sec(s).inset->SetVisible(false);
     }
+    // Visible at design inside the hidden inset; the opening of section 1 at
+    // start-up hides it.
+    f.Picture16.SetVisible(false);
     f.dialog.DropSpeed = 2;
     f.AnimationPassCounter = 0;
   }
