@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "insets/Insets.h"
+#include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 
 namespace insets {
@@ -14,7 +15,6 @@ constexpr double FirstSlotTop = 120;
 constexpr double SlotPitch = 480;
 constexpr double MarkBelowSlot = 45;
 constexpr double MarkFromRight = 315;
-constexpr double InsetBelowHeader = 75;  // below the header strip's bottom
 }  // namespace
 
 void Insets::HideLabelsPosition() {
@@ -42,7 +42,7 @@ void Insets::InfMenuParam(int section) {
   // The inset's own slots, counted here: the shared count may belong to
   // another inset by now.
   const int slots = VisibleSlotCount(section);
-  s.inset->SetTop(s.header->Top() + s.header->Height() + InsetBelowHeader);
+  s.inset->SetTop(s.header->Top() + s.header->Height() + InsetBelowHeaderStrip);
   s.inset->SetHeight(slots * InsetSlotHeight());
   HideInfMenuItems(section);
   if (slots > 0) {

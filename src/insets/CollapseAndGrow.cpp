@@ -114,7 +114,7 @@ void Insets::ShowMenuItems(int section) {
   }
 
   HideInfMenuItems(section);
-  s.inset->SetTop(s.header->Top() + s.header->Height() + 75);
+  s.inset->SetTop(s.header->Top() + s.header->Height() + InsetBelowHeaderStrip);
   s.inset->SetHeight(VisibleSlotCount(section) * InsetSlotHeight());
   s.inset->SetVisible(true);
   InsetClosedHeight.at(section) = static_cast<int>(std::nearbyint(s.inset->Height()));

@@ -9,6 +9,7 @@
 
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
+#include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 
 namespace insets {
@@ -33,9 +34,7 @@ void Insets::HideInfMenu() {
 
 void Insets::CheckHideInfMenu() {
   if (form.panel.InsetHeightWatchOff) return;
-  for (forms::Control* element : {static_cast<forms::Control*>(&form.Picture5), static_cast<forms::Control*>(&form.Picture15),
-                                  static_cast<forms::Control*>(&form.Picture20), static_cast<forms::Control*>(&form.Picture23),
-                                  static_cast<forms::Control*>(&form.Picture18), static_cast<forms::Control*>(&form.Picture24)})
+  for (forms::Control* element : ElementsFromSectionFourDown(form))
     if (element->Visible()) LowestPanelObject = element;
   if (!LowestPanelObject) return;
 

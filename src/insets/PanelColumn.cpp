@@ -15,6 +15,15 @@ void MoveSectionsBelow(Form1& form, int section, double by) {
   }
 }
 
+std::array<forms::Control*, 6> ElementsFromSectionFourDown(Form1& form) {
+  std::array<forms::Control*, 6> elements{};
+  for (int k = 4; k <= taskpanel::SectionCount; ++k) {
+    elements[2 * (k - 4)] = form.panel.Sections(k).header;
+    elements[2 * (k - 4) + 1] = form.panel.Sections(k).inset;
+  }
+  return elements;
+}
+
 int DropSpeedOf(const Form1& form) { return std::max(1, form.dialog.DropSpeed); }
 
 }  // namespace insets

@@ -2,7 +2,7 @@
 // as the height keeper needs it: the full close of a section and the
 // closing pass it drives.
 
-#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "insets/Insets.h"

@@ -1,5 +1,6 @@
 #include "taskpanel/TaskPanel.h"
 
+#include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 
 namespace taskpanel {
@@ -45,10 +46,9 @@ void TaskPanel::SetStartState() {
 void TaskPanel::LastMenuObject() {
   // Screen order below section 4's header, which is always shown: the last
   // visible one is the lowest element of the panel.
-  LastTaskPanelObject = &form.Picture5;
-  for (forms::Control* element : {static_cast<forms::Control*>(&form.Picture15), static_cast<forms::Control*>(&form.Picture20),
-                                  static_cast<forms::Control*>(&form.Picture23), static_cast<forms::Control*>(&form.Picture18),
-                                  static_cast<forms::Control*>(&form.Picture24)})
+  const auto elements = insets::ElementsFromSectionFourDown(form);
+  LastTaskPanelObject = elements.front();
+  for (forms::Control* element : elements)
     if (element->Visible()) LastTaskPanelObject = element;
 }
 
