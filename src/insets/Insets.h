@@ -1,11 +1,18 @@
 #pragma once
 // The information insets: the six insets under the section headers, their
 // closed layout, collapse and grow, the height keeper and the panel restack.
+// Every per-section family is one routine taking the section 1..6; the
+// controls of a section come from the task panel's section table.
 
+#include <QtGlobal>
 #include <array>
 
+#include "forms/Colour.h"
+
 namespace forms {
+class Control;
 class Label;
+class PictureBox;
 class Shape;
 }  // namespace forms
 class Form1;
@@ -23,27 +30,88 @@ class Insets {
   int OpenSlotExtraHeight = 0;
   std::array<forms::Label*, 4> CaptionTarget{};
   std::array<forms::Shape*, 4> CaptionTargetBullet{};
+  // The slot labels and item rows of the inset being laid out, slot 1 first.
+  std::array<forms::Label*, 4> LayoutSlotLabel{};
+  std::array<forms::Label*, 4> LayoutRowLabel{};
+
+  // Collapse: the distance of every step, and whether no slot is left.
+  int CollapseStep = 0;
+  int CollapseEmpty = 0;
+  // Full close: the height the inset shrinks to.
+  int CloseTargetHeight = 0;
+
+  // Height keeper: codes section*100 + page*10 + slot of the slots opened
+  // before the last one ([1] oldest .. [5] newest, [0] unused; 0 = empty).
+  std::array<int, 6> OpenedSlotHistory{};
+  int LastOpenedSlot = 0;
+  int SlotToClose = 0;
+  forms::Control* LowestPanelObject = nullptr;
+  int SavedSlotCount = 0;
 
   // The room one closed slot takes: Label38's height + 240.
   double InsetSlotHeight() const;
 
+  // --- Model: counting, binding, hiding, colouring ---
+  // Number of the section's slot labels that are visible.
+  int VisibleSlotCount(int section) const;
+  // Some slot of the section is unfolded: its row 1 (or section 1's slide
+  // preview) is visible.
+  bool SlotOpenIn(int section) const;
+  // InsetSlotAdded = False, InsetSlotCount = the section's visible slots.
+  int InfMenuCounter(int section);
+  // InsetClosedHeight of the section = its visible slots x InsetSlotHeight.
+  void CountMenuLabels(int section);
+  void InfMenuLabelObjects(int section);
+  void HideMenuLabels();
+  void HideInfMenuLabels(int section);
+  void HideInfBarMenu(int section);
+  void HideInfMenuItems(int section);
+  // Gives every inset label and bullet the chosen colour.
+  void InfSupItemsColor(forms::Colour chosenColor);
+
+  // --- Closed layout ---
+  // The remove marks of all six insets at the panel's right end, then the
+  // notice arrows.
   void HideLabelsPosition();
   // Restack the section's visible slot labels and show the inset when it has
   // content.
   void InfLabelsTopPosition(int section);
+  // Place and size the inset under its header after its slots changed.
+  void InfMenuParam(int section);
   // Place the section's remove marks beside its visible slot labels.
   void HideLabelsPositionOf(int section);
-  void HideInfMenuLabels(int section);
-  void HideInfBarMenu(int section);
-  void HideInfMenuItems(int section);
+
+  // --- Collapse and grow ---
+  // Slide the sections below up to where the section's closed inset ends;
+  // leaves the inset hidden.
+  void HideInfMenuLabel(int section);
+  // Collapse, then slide the sections below down until the section's closed
+  // inset fits, and lay the inset out.
+  void ShowMenuItems(int section);
+
+  // --- Closing an open slot (what the height keeper needs of it) ---
+  // One closing pass of the section: acts when the pass counter has reached
+  // its threshold.
+  void HideInfMenuOf(int section);
+  // Close the section's open slot down to its closed slots and lay the
+  // closed inset out again.
+  void HideSupInfAllMenu(int section);
+
+  // --- Height keeper ---
+  // Shift the history of opened slots by one place.
+  void HideInfMenu();
+  void CheckHideInfMenu();
+  void CheckHideInfMenuDragDrop();
   // After a page change: keep the panel within its height.
   void CheckMenuHeightSupMenuChange();
-  // Grow the section's inset to InsetSlotCount slots with animation.
-  void ShowMenuItems(int section);
+
+  // --- Panel restack after a page change (sections 1..4) ---
   // Instant relayout of the section's inset and everything below it.
   void MenuItemsPosition(int section);
 
  private:
+  void RealignDialogAfterClose();
+
   Form1& form;
 };
 

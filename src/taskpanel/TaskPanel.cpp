@@ -1,8 +1,17 @@
 #include "taskpanel/TaskPanel.h"
 
+#include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 
 namespace taskpanel {
+
+namespace {
+constexpr double DesignPanelWidth = 3915;
+constexpr double StartInsetHeight = 120;
+constexpr double FromRightEdge = 315;
+constexpr forms::Colour HoverBarColour = 0x212121;
+constexpr forms::Colour PanelLettersColour = 0xFFFFFF;
+}  // namespace
 
 TaskPanel::TaskPanel(Form1& form) : form(form), sections_(MakeSectionTable(form)) {}
 
@@ -11,18 +20,56 @@ bool TaskPanel::IsDocked() const {
   return left == 120 || left == static_cast<float>(form.Width() - form.Picture1.Width() - 120);
 }
 
-void TaskPanel::ShowMenu01() { OpenSection(1); }
-void TaskPanel::ShowMenu02() { OpenSection(2); }
-void TaskPanel::ShowMenu03() { OpenSection(3); }
-void TaskPanel::ShowMenu04() { OpenSection(4); }
+void TaskPanel::SetStartState() {
+  form.dialog.SectionPage = {0, 1, 1, 2, 1, 1, 1};
+  CurrentSection = 1;
+  form.Picture1.SetBackColor(0);
+  for (const auto& s : sections_) {
+    s.header->SetBackColor(0);
+    s.noticeArrow->SetBackColor(0);
+    s.button->SetBackColor(HoverBarColour);
+    s.button->SetBackStyle(0);
+    if (s.title) {
+      s.title->SetBackStyle(0);
+      s.title->SetForeColor(PanelLettersColour);
+    }
+    if (s.titleBox) s.titleBox->SetBackColor(form.Picture1.BackColor());
+  }
+  for (const auto& s : sections_) s.inset->SetLeft(0);
+  form.Picture1.SetWidth(DesignPanelWidth);
+  for (const auto& s : sections_) s.inset->SetHeight(StartInsetHeight);
+  for (const auto& s : sections_)
+    for (auto* bullet : s.bullets) bullet->SetLeft(form.Label38.Left() + 15);
+  form.insets.HideLabelsPosition();
+}
 
-// Not built yet: opening a section, the lowest panel object, arrow places.
-void TaskPanel::OpenSection(int) {}
-void TaskPanel::LastMenuObject() {}
-void TaskPanel::ErrorLabelsPosition() {}
+void TaskPanel::LastMenuObject() {
+  // Screen order below section 4's header, which is always shown: the last
+  // visible one is the lowest element of the panel.
+  const auto elements = insets::ElementsFromSectionFourDown(form);
+  LastTaskPanelObject = elements.front();
+  for (forms::Control* element : elements)
+    if (element->Visible()) LastTaskPanelObject = element;
+}
+
+void TaskPanel::ErrorLabelsPosition() {
+  const double left = form.Picture1.Width() - FromRightEdge;
+  const auto colour = static_cast<forms::Colour>(form.dialog.InsetHighlightColor.AsLong());
+  for (const auto& s : sections_) {
+    s.noticeArrow->SetLeft(left);
+    s.noticeArrow->SetForeColor(colour);
+  }
+  for (forms::PictureBox* button : {&form.Picture37, &form.Picture38}) {
+    button->SetLeft(left);
+    button->SetForeColor(colour);
+  }
+}
 
 void TaskPanel::FrameDragOverFalse() {
   PageFrameDragged = {};
+  SupMenuDragging = false;
+  TiltedTextDragged = false;
+  TextLabelDragged = false;
 }
 
 }  // namespace taskpanel

@@ -33,12 +33,24 @@ class TaskPanel {
   std::array<bool, 7> NoticeOpen{};
   bool TaskPanelOnRight = false;
   bool DialogOpensLeft = false;
-  std::array<bool, 5> PageFrameDragged{};  // frames 1..4
+  // Drag state, all cleared together by FrameDragOverFalse.
+  std::array<bool, 5> PageFrameDragged{};  // frames 1..4 ([0] unused)
+  bool SupMenuDragging = false;
+  bool TextLabelDragged = false;
+  bool TiltedTextDragged = false;
   bool InsetHeightWatchOff = false;
   PinnedFrames PinnedFrameFlags;
 
   // The panel is docked at the left or the right edge (not moving).
   bool IsDocked() const;
+
+  // Start-up: section fields, panel colours, insets at Left 0 and Height 120
+  // on a panel 3915 wide, bullets beside the rows, marks and notice arrows at
+  // the panel's right end.
+  void SetStartState();
+  // Start-up: sections 1..4 opened on their start pages with their default
+  // pinned frames, then the headers of sections 5 and 6 under section 4.
+  void OpenSectionsAtStartUp();
 
   // Openers of sections 1..4 on the page their link names; 5 and 6 do nothing.
   void ShowMenu01();
@@ -47,10 +59,21 @@ class TaskPanel {
   void ShowMenu04();
   void ShowMenu05() {}
   void ShowMenu06() {}
+  // Opens section 1..4 on the page named by its page link's caption.
   void OpenSection(int section);
+  // Opens section 1..4 on its page 1..4 with its current pinned frames: the
+  // log-in's opening after the user's pages and flags were loaded.
+  // Sections 5 and 6 have one page and nothing to open.
+  void OpenSectionOnPage(int section, int page);
+  // The name of page 1..4 of section 1..4, as its page link shows it.
+  static QString PageName(int section, int page);
 
+  // LastTaskPanelObject = the lowest visible element from section 4's
+  // header down.
   void LastMenuObject();
+  // The notice arrows and the notice panel's buttons at the panel's right end.
   void ErrorLabelsPosition();
+  // Ends every drag in progress.
   void FrameDragOverFalse();
 
  private:

@@ -1,0 +1,97 @@
+// The height keeper: before an inset grows, it closes the open slots of
+// other sections, oldest first by the history of opened slots, while the
+// panel's lowest element would pass the panel's bottom.
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <cmath>
+
+#include "forms/DoEvents.h"
+#include "insets/Insets.h"
+#include "insets/PanelColumn.h"
+#include "mainwindow/Form1.h"
+
+namespace insets {
+
+namespace {
+
+constexpr int HistoryLength = 5;
+// Each turn that closes a slot leaves one slot fewer open, and at most five
+// turns in a row can close nothing before the history holds nothing but the
+// last opened slot; this bound only guards against handlers that keep
+// opening slots while the keeper works.
+constexpr int MaxTurns = 100;
+
+QChar FirstCharacter(int code) { return QString::number(code).at(0); }
+
+}  // namespace
+
+void Insets::HideInfMenu() {
+  for (int i = 1; i < HistoryLength; ++i) OpenedSlotHistory[i] = OpenedSlotHistory[i + 1];
+  OpenedSlotHistory[HistoryLength] = LastOpenedSlot;
+}
+
+void Insets::CheckHideInfMenu() {
+  if (form.panel.InsetHeightWatchOff) return;
+  for (forms::Control* element : ElementsFromSectionFourDown(form))
+    if (element->Visible()) LowestPanelObject = element;
+  if (!LowestPanelObject) return;
+
+  const QPointer<QWidget> window = form.Widget();
+  for (int turn = 1; turn <= MaxTurns; ++turn) {
+    const float bottom =
+        static_cast<float>(LowestPanelObject->Top() + LowestPanelObject->Height() + OpenSlotExtraHeight);
+    const float limit = static_cast<float>(form.Picture1.Height() - 120);
+    if (limit >= bottom) return;
+    forms::DoEvents();
+    if (window.isNull() || QCoreApplication::closingDown()) return;
+    bool anyOpen = false;
+    for (int section = 1; section <= taskpanel::SectionCount; ++section) anyOpen = anyOpen || SlotOpenIn(section);
+    if (!anyOpen) return;
+
+    HideInfMenu();
+    // The oldest remembered slot of a section other than the last opened
+    // slot's; the last opened slot's own section when there is none.
+    const QChar lastSection = FirstCharacter(LastOpenedSlot);
+    if (LastOpenedSlot != 0) SlotToClose = LastOpenedSlot;
+    bool otherSectionRemembered = false;
+    for (int i = HistoryLength; i >= 1; --i) {
+      const int entry = OpenedSlotHistory[i];
+      if (entry != 0 && FirstCharacter(entry) != lastSection) {
+        SlotToClose = entry;
+        otherSectionRemembered = true;
+      }
+    }
+
+    bool closed = false;
+    const int section = FirstCharacter(SlotToClose).digitValue();
+    if (section >= 1 && section <= taskpanel::SectionCount) {
+      const auto& s = form.panel.Sections(section);
+      closed = SlotOpenIn(section) || s.inset->Height() > VisibleSlotCount(section) * InsetSlotHeight();
+      HideSupInfAllMenu(section);
+      HideInfMenuItems(section);
+      HideLabelsPositionOf(section);
+    }
+    // A turn that closed nothing repeats itself once the history names no
+    // other section: nothing more can be closed.
+    if (!closed && !otherSectionRemembered) return;
+  }
+}
+
+void Insets::CheckHideInfMenuDragDrop() {
+  OpenSlotExtraHeight = static_cast<int>(std::nearbyint(InsetSlotHeight()));
+  CheckHideInfMenu();
+}
+
+void Insets::CheckMenuHeightSupMenuChange() {
+  form.dialog.SecondMenuItemsVisibility();
+  if (!form.dialog.PageLinkUsed) return;
+  SavedSlotCount = InsetSlotCount;
+  OpenSlotExtraHeight = static_cast<int>(std::nearbyint(InsetSlotCount * InsetSlotHeight()));
+  CheckHideInfMenu();
+  // The full closes counted other insets' slots into the shared count.
+  InsetSlotCount = SavedSlotCount;
+}
+
+}  // namespace insets

@@ -1,0 +1,84 @@
+// Opening sections 1..4 of the task panel on a page: at start-up on their
+// start pages, at log-in on the user's pages. The page switch of the dialog
+// shows the page's pinned frames as slots and restacks the panel; the opener
+// then lays the slots out and records the inset's closed height.
+
+#include <QtDebug>
+#include <cmath>
+#include <exception>
+
+#include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
+
+namespace taskpanel {
+
+namespace {
+
+// Pages 1..4 of sections 1..4 by the names their page links show.
+const QString& PageNameOf(int section, int page) {
+  static const std::array<std::array<QString, 4>, 4> names{{
+      {QStringLiteral("Основные параметры"), QStringLiteral("Текст для чтения"), QStringLiteral("Панель управления"),
+       QStringLiteral("Выпадающие диалоги")},
+      {QStringLiteral("Поведение объектов"), QStringLiteral("Центр безопасности"), QStringLiteral("Управление чтением"),
+       QStringLiteral("Остальные настройки")},
+      {QStringLiteral("Режимы чтения"), QStringLiteral("Управление чтением"), QStringLiteral("Общие настройки"),
+       QStringLiteral("Информация")},
+      {QStringLiteral("Общая информация"), QStringLiteral("2"), QStringLiteral("Проверить обновления"),
+       QStringLiteral("4")},
+  }};
+  return names.at(section - 1).at(page - 1);
+}
+
+// The pages start-up opens: 1.1, 2.1, 3.2 and 4.1.
+constexpr std::array<int, 5> StartPage{0, 1, 1, 2, 1};
+
+}  // namespace
+
+QString TaskPanel::PageName(int section, int page) { return PageNameOf(section, page); }
+
+void TaskPanel::ShowMenu01() { OpenSection(1); }
+void TaskPanel::ShowMenu02() { OpenSection(2); }
+void TaskPanel::ShowMenu03() { OpenSection(3); }
+void TaskPanel::ShowMenu04() { OpenSection(4); }
+
+void TaskPanel::OpenSection(int section) {
+  if (section < 1 || section > 4) return;
+  const auto& s = Sections(section);
+  form.dialog.ActiveLabel = s.pageLink;
+  form.dialog.SelectSectionMenu(section);
+  form.insets.InfLabelsTopPosition(section);
+  form.insets.HideLabelsPositionOf(section);
+  form.insets.InsetClosedHeight.at(section) = static_cast<int>(std::nearbyint(s.inset->Height()));
+}
+
+void TaskPanel::OpenSectionOnPage(int section, int page) {
+  if (section < 1 || section > 4) return;
+  const auto& s = Sections(section);
+  // The slots of the page shown before go first, as on a switch through a
+  // page link; the page switch then shows and counts the new page's slots.
+  form.insets.HideInfMenuLabels(section);
+  form.insets.HideInfBarMenu(section);
+  form.insets.InsetSlotCount = 0;
+  s.pageLink->SetCaption(PageName(section, page));
+  OpenSection(section);
+}
+
+void TaskPanel::OpenSectionsAtStartUp() {
+  for (int section = 1; section <= 4; ++section) {
+    const auto& s = Sections(section);
+    for (int frame = 1; frame <= 4; ++frame) PinnedFrameFlags(section, StartPage[section], frame) = true;
+    form.insets.InsetSlotCount = 0;
+    CurrentSectionHeader = s.header;
+    s.pageLink->SetCaption(PageName(section, StartPage[section]));
+    // Start-up goes on when one section fails to open.
+    try {
+      OpenSection(section);
+    } catch (const std::exception& e) {
+      qWarning("opening section %d at start-up failed: %s", section, e.what());
+    }
+  }
+  form.Picture20.SetTop(form.Picture15.Top() + form.Picture15.Height() + 120);
+  form.Picture18.SetTop(form.Picture20.Top() + form.Picture20.Height() + 120);
+}
+
+}  // namespace taskpanel
