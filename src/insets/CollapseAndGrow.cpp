@@ -7,7 +7,7 @@
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "insets/PassLoop.h"
-#include "insets/SkipFailures.h"
+#include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
 
 namespace insets {
@@ -75,7 +75,7 @@ void Insets::HideInfMenuLabel(int section) {
       s.inset->SetHeight(static_cast<float>(s.inset->Height() - step));
     MoveSectionsBelow(form, section, -step);
     loop.Stepped();
-    if (section < taskpanel::SectionCount) Skipping([&] { form.dialog.SupMenuCurrentPosition(); });
+    if (section < taskpanel::SectionCount) Skip([&] { form.dialog.SupMenuCurrentPosition(); });
   }
   if (loop.WindowGone()) return;
   if (loop.GaveUp()) {
@@ -89,7 +89,7 @@ void Insets::HideInfMenuLabel(int section) {
         s.inset->SetHeight(s.inset->Height() - rest);
     }
   }
-  Skipping([&] { form.dialog.SupMenuCurrentPosition(); });
+  Skip([&] { form.dialog.SupMenuCurrentPosition(); });
 }
 
 void Insets::ShowMenuItems(int section) {

@@ -6,7 +6,7 @@
 
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
-#include "insets/SkipFailures.h"
+#include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
 
 namespace insets {
@@ -18,7 +18,7 @@ void Insets::MenuItemsPosition(int section) {
   const bool skipping = section == 3;
   auto run = [skipping](auto&& statement) {
     if (skipping)
-      Skipping(statement);
+      Skip(statement);
     else
       statement();
   };

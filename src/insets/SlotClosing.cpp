@@ -8,7 +8,7 @@
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "insets/PassLoop.h"
-#include "insets/SkipFailures.h"
+#include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
 
 namespace insets {
@@ -29,7 +29,7 @@ void Insets::HideInfMenuOf(int section) {
     MoveSectionsBelow(form, section, -step);
     form.AnimationPassCounter = 0;
   }
-  if (section < taskpanel::SectionCount) Skipping([&] { form.dialog.SupMenuCurrentPosition(); });
+  if (section < taskpanel::SectionCount) Skip([&] { form.dialog.SupMenuCurrentPosition(); });
 }
 
 void Insets::HideSupInfAllMenu(int section) {

@@ -12,7 +12,6 @@ namespace shell {
 
 namespace {
 
-constexpr forms::Colour Black = 0x000000;
 constexpr forms::Colour White = 0xFFFFFF;
 constexpr forms::Colour Charcoal = 0x212121;
 
@@ -85,30 +84,9 @@ void Shell::StartGeometry() {
   reading.ApplyLineRule();
   form.Picture28.SetHeight(form.Label19.Height());
 
-  form.dialog.SectionPage[3] = 2;
-  form.panel.CurrentSection = 1;
-  form.dialog.SectionPage[1] = 1;
-
-  // The task panel's colours: black panel and headers, charcoal hover bars,
-  // white titles.
-  form.Picture1.SetBackColor(Black);
-  for (int s = 1; s <= 6; ++s) {
-    const taskpanel::Section& section = form.panel.Sections(s);
-    section.header->SetBackColor(Black);
-    section.noticeArrow->SetBackColor(Black);
-    section.button->SetBackColor(Charcoal);
-    section.button->SetBackStyle(forms::Transparent);
-    if (section.title) {
-      section.title->SetBackStyle(forms::Transparent);
-      section.title->SetForeColor(White);
-    }
-    if (section.titleBox) section.titleBox->SetBackColor(form.Picture1.BackColor());
-  }
-
-  // The insets move to the panel's edge, the panel takes its working width,
-  // and the dialog waits beside it, closed.
-  for (int s = 1; s <= 6; ++s) form.panel.Sections(s).inset->SetLeft(0);
-  form.Picture1.SetWidth(3915);
+  // Section 3 opens on page 3.2; the panel takes its colours, its working
+  // width and empty insets.
+  form.panel.SetStartState();
   form.Picture6.SetLeft(form.Picture1.Left() + form.Picture1.Width() + 120);
   form.Picture6.SetWidth(60);
   form.Picture6.SetHeight(60);
@@ -120,12 +98,6 @@ void Shell::StartGeometry() {
   }
   form.dialog.SupMenuTitleForeColor = storage::Variant::Long(0xFFFFFF);
 
-  for (int s = 1; s <= 6; ++s) {
-    const taskpanel::Section& section = form.panel.Sections(s);
-    section.inset->SetHeight(120);
-    for (forms::Shape* bullet : section.bullets) bullet->SetLeft(form.Label38.Left() + 15);
-  }
-  form.insets.HideLabelsPosition();
   form.Picture17.SetBackColor(form.Picture12.BackColor());
   form.Picture16.SetBackColor(form.Picture11.BackColor());
 
@@ -194,29 +166,9 @@ void Shell::Form_Load() {
   OpenWorkTime();
   ReportUncleanEnd();
 
-  // Sections 1..4 open on their default pages with those pages' frames
-  // pinned.
-  struct DefaultPage {
-    int section, page;
-    forms::Label* link;
-    const char* name;
-  };
-  const DefaultPage defaults[] = {{1, 1, &form.Label14, "Основные параметры"},
-                                  {2, 1, &form.Label15, "Поведение объектов"},
-                                  {3, 2, &form.Label14, "Управление чтением"},
-                                  {4, 1, &form.Label15, "Общая информация"}};
-  for (const DefaultPage& d : defaults) {
-    Skip([&] {
-      form.ScratchVariant = storage::Variant::Integer(0);
-      form.panel.CurrentSectionHeader = form.panel.Sections(d.section).header;
-      for (int frame = 1; frame <= 4; ++frame) form.panel.PinnedFrameFlags(d.section, d.page, frame) = true;
-      d.link->SetCaption(QString::fromUtf8(d.name));
-      form.panel.OpenSection(d.section);
-    });
-  }
-
-  Skip([&] { form.Picture20.SetTop(form.Picture15.Top() + form.Picture15.Height() + 120); });
-  Skip([&] { form.Picture18.SetTop(form.Picture20.Top() + form.Picture20.Height() + 120); });
+  // Sections 1..4 open on their start pages with those pages' frames
+  // pinned; sections 5 and 6 follow under section 4.
+  Skip([&] { form.panel.OpenSectionsAtStartUp(); });
   Skip([&] {
     form.Picture6.SetHeight(60);
     form.Picture6.SetWidth(60);

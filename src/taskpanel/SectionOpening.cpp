@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "dialog/MenuCatalogue.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -14,27 +15,15 @@ namespace taskpanel {
 
 namespace {
 
-// Pages 1..4 of sections 1..4 by the names their page links show.
-const QString& PageNameOf(int section, int page) {
-  static const std::array<std::array<QString, 4>, 4> names{{
-      {QStringLiteral("Основные параметры"), QStringLiteral("Текст для чтения"), QStringLiteral("Панель управления"),
-       QStringLiteral("Выпадающие диалоги")},
-      {QStringLiteral("Поведение объектов"), QStringLiteral("Центр безопасности"), QStringLiteral("Управление чтением"),
-       QStringLiteral("Остальные настройки")},
-      {QStringLiteral("Режимы чтения"), QStringLiteral("Управление чтением"), QStringLiteral("Общие настройки"),
-       QStringLiteral("Информация")},
-      {QStringLiteral("Общая информация"), QStringLiteral("2"), QStringLiteral("Проверить обновления"),
-       QStringLiteral("4")},
-  }};
-  return names.at(section - 1).at(page - 1);
-}
-
 // The pages start-up opens: 1.1, 2.1, 3.2 and 4.1.
 constexpr std::array<int, 5> StartPage{0, 1, 1, 2, 1};
 
 }  // namespace
 
-QString TaskPanel::PageName(int section, int page) { return PageNameOf(section, page); }
+QString TaskPanel::PageName(int section, int page) {
+  const dialog::MenuPage* found = dialog::FindPage(section, page);
+  return found ? dialog::Text(found->name) : QString();
+}
 
 void TaskPanel::ShowMenu01() { OpenSection(1); }
 void TaskPanel::ShowMenu02() { OpenSection(2); }
@@ -68,6 +57,7 @@ void TaskPanel::OpenSectionsAtStartUp() {
     const auto& s = Sections(section);
     for (int frame = 1; frame <= 4; ++frame) PinnedFrameFlags(section, StartPage[section], frame) = true;
     form.insets.InsetSlotCount = 0;
+    form.ScratchVariant = storage::Variant::Integer(0);
     CurrentSectionHeader = s.header;
     s.pageLink->SetCaption(PageName(section, StartPage[section]));
     // Start-up goes on when one section fails to open.

@@ -1,13 +1,15 @@
+#include <array>
 #include <initializer_list>
 
 #include "AppFixture.h"
+#include "dialog/MenuCatalogue.h"
 
 namespace taskpaneltest {
 namespace {
 
-// The page switches of the dialog are another subsystem's; these tests give
-// the inset what a switch leaves (the new page's slot labels shown, the
-// inset sized) by hand before the opener's own steps.
+// The opener hands the page switch the page its link names. With an empty
+// link no page matches and the switch leaves the slots alone, so a test can
+// show slot labels by hand and watch the opener's own steps.
 class SectionOpening : public support::AppFixture {
  protected:
   void SetUp() override {
@@ -48,7 +50,7 @@ TEST_F(SectionOpening, TheOpenerLaysTheSlotsOutAndRecordsTheClosedHeight) {
 
   F().panel.ShowMenu03();
   EXPECT_EQ(F().dialog.ActiveLabel, &F().Label14);
-  EXPECT_EQ(F().insets.InsetClosedHeight[3], 120) << "an inset the switch left alone";
+  EXPECT_FALSE(Sec(3).inset->Visible()) << "an inset without slots stays hidden";
 }
 
 TEST_F(SectionOpening, SectionsFiveAndSixHaveNothingToOpen) {
@@ -65,14 +67,14 @@ TEST_F(SectionOpening, OpeningOnAPageReplacesTheSlotsOfThePageShownBefore) {
   Sec(3).rows[0]->SetVisible(true);
   F().insets.InsetSlotCount = 2;
   F().panel.OpenSectionOnPage(3, 2);
-  EXPECT_EQ(F().Label14.Caption(), QStringLiteral("Управление чтением"));
+  EXPECT_EQ(F().dialog.SectionPage[3], 2);
   EXPECT_EQ(F().dialog.ActiveLabel, &F().Label14);
   for (int i = 0; i < 4; ++i) {
     EXPECT_FALSE(Sec(3).slots[i]->Visible());
     EXPECT_FALSE(Sec(3).rows[i]->Visible());
     EXPECT_FALSE(Sec(3).removeMarks[i]->Visible());
   }
-  EXPECT_EQ(F().insets.InsetSlotCount, 0);
+  EXPECT_FALSE(Sec(3).inset->Visible());
 }
 
 TEST_F(SectionOpening, StartUpOpensTheFourSectionsOnTheirStartPages) {
@@ -84,8 +86,23 @@ TEST_F(SectionOpening, StartUpOpensTheFourSectionsOnTheirStartPages) {
       EXPECT_TRUE(F().panel.PinnedFrameFlags(s, startPage[s], frame)) << s;
       EXPECT_FALSE(F().panel.PinnedFrameFlags(s, 3, frame)) << s;
     }
-  EXPECT_EQ(F().Label14.Caption(), QStringLiteral("Управление чтением"));
-  EXPECT_EQ(F().Label15.Caption(), QStringLiteral("Общая информация"));
+  const std::array<int, 7> pages{0, 1, 1, 2, 1, 1, 1};
+  EXPECT_EQ(F().dialog.SectionPage, pages);
+  // Every frame of a start page that can be pinned shows as its slot.
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_TRUE(Sec(s).inset->Visible()) << s;
+    const dialog::MenuPage* page = dialog::FindPage(s, startPage[s]);
+    ASSERT_NE(page, nullptr);
+    int pinnable = 0;
+    for (const dialog::MenuFrame& frame : page->frames) {
+      if (frame.slot == 0) continue;
+      ++pinnable;
+      const forms::Label& slot = *Sec(s).slots[frame.slot - 1];
+      EXPECT_TRUE(slot.Visible()) << s << " slot " << frame.slot;
+      EXPECT_EQ(slot.Caption(), dialog::Text(frame.slotCaption)) << s << " slot " << frame.slot;
+    }
+    EXPECT_GE(pinnable, 2) << s;
+  }
   EXPECT_EQ(F().panel.CurrentSectionHeader, &F().Picture5);
   EXPECT_EQ(F().Picture20.Top(), F().Picture15.Top() + F().Picture15.Height() + 120);
   EXPECT_EQ(F().Picture18.Top(), F().Picture20.Top() + 495);
