@@ -14,14 +14,7 @@ namespace {
 using storage_test::PathIn;
 using storage_test::WriteBytes;
 
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FileError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using storage_test::ErrorNumberOf;
 
 TEST(FileSystem, FoldersAndFilesComeAndGo) {
   const QString data = PathIn(QStringLiteral("LD2"));

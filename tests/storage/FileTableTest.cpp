@@ -17,14 +17,7 @@ using storage_test::ReadBytes;
 using storage_test::ToHex;
 using storage_test::WriteBytes;
 
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FileError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using storage_test::ErrorNumberOf;
 
 // The first start creates WorkTime with both counts 1; later starts read
 // them, and a count that passes 32767 is stored as a 32-bit value.

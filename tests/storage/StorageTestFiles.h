@@ -8,9 +8,22 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestFolders.h"
+#include "storage/FileError.h"
 
 namespace storage_test {
+
+// The number of the FileError an action raises; 0 when it raises none.
+inline int ErrorNumberOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const storage::FileError& e) {
+    return e.Number();
+  }
+  return 0;
+}
 
 inline QString PathIn(const QString& name) { return QDir(support::TestFolder()).filePath(name); }
 

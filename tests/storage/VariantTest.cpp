@@ -1,6 +1,8 @@
 #include "storage/Variant.h"
 
 #include <gtest/gtest.h>
+
+#include "StorageTestFiles.h"
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -13,14 +15,7 @@ namespace {
 
 using Tag = Variant::Tag;
 
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FileError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using storage_test::ErrorNumberOf;
 
 TEST(VariantAdd, WidensInsteadOfWrapping) {
   struct Case {
