@@ -7,6 +7,7 @@
 
 #include "dialog/MenuCatalogue.h"
 #include "storage/Variant.h"
+#include "dialog/PageHandlers.h"
 
 namespace forms {
 class Control;
@@ -118,6 +119,22 @@ class Dialog {
   void SecondMenuItemsVisibility();
   // The tool tip of ActiveLabel for the page its caption names.
   void SupMenuToolTipText();
+  // Opening and closing the dialog beside CurrentSectionHeader.
+  void ShowHideSupMenu();
+  void ShowSupMenu();
+  void HideSupMenu();
+  // The dialog's place for the section shown.
+  void SupMenuPosition();
+  // The page switch through a page link (the link's caption names the page).
+  void SelectMenu();
+  // A drop on a dialog control, handed on by that control's drop handler.
+  void SecondMenuFrameDragDrop();
+  // The section the open dialog shows (0 while closed).
+  int SupMenuSection = 0;
+
+  // Page handlers by name, registered by the subsystems that own them.
+  PageHandlers handlers;
+
   // The global hover reset.
   void LabelMouseMove();
   // Puts the dialog back beside CurrentSectionHeader when it stands at its

@@ -20,6 +20,19 @@ class Reading {
   void ChangeTextWidth();
   // A new delay between windows from HScroll3 (milliseconds).
   void ChangeTimeNumericData();
+  // Reading pause and resume: stop the timers leaving the text as it is;
+  // start the reading of the open text again.
+  void StopReading();
+  void StartReadingParam();
+  // Placement of the text window in the free area beside the panel.
+  void TextPosition();
+  void CentralTextPosition();
+  // New numbers from the scroll bars of page 3.3 and the tilt bar of 3.1.
+  void ChangeReadNumericData();
+  void ChangeTextAmount();
+  void ChangeTextCorner();
+  // Loads the current mode's numbers into the scroll bars.
+  void ReadParam();
   // Label19's height by the line rule.
   void ApplyLineRule();
 

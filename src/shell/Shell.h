@@ -46,6 +46,15 @@ class Shell {
   int DelUserTree(const QString& folder);
   bool DownloadFile(const QString& url, const QString& localFile);
 
+  // The end of work; hiding the window to the tray; the tray icon.
+  void OpenMenu1211SMN1();
+  void OpenMenu1221SMN1();
+  void LoadTray();
+  void UnloadTray();
+  // The printed titles of sections 5 and 6.
+  void AuthorizationLabelName();
+  void ErrorLabelName();
+
   // The error report's system block; reads ErrorList back into ErrorReport.
   void PrintSystemInformation();
   QString WinVer();

@@ -70,6 +70,14 @@ class TaskPanel {
 
   // LastTaskPanelObject = the lowest visible element from section 4's
   // header down.
+  // Notices: slide the notice panel out beside CurrentSectionHeader, slide
+  // it in, redraw the current notice arrow, arm section 2's arrow.
+  void ShowErrorTextGeneral();
+  void HideErrorText();
+  void PrintErrorText();
+  void ShowErrorTextParam02();
+  // A click on the header of section 1..6.
+  void SectionLabelClick(int section);
   void LastMenuObject();
   // The notice arrows and the notice panel's buttons at the panel's right end.
   void ErrorLabelsPosition();

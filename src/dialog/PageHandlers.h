@@ -1,0 +1,30 @@
+#pragma once
+// Page handlers by name: every item of a page (and every inset row that
+// shows it) runs its handler through this table, so the item dispatch stays
+// one lookup of the menu catalogue. Each subsystem registers the handlers it
+// owns when the window is wired.
+
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace dialog {
+
+class PageHandlers {
+ public:
+  void Register(const QString& name, std::function<void()> handler) { handlers_[name] = std::move(handler); }
+  bool Has(const QString& name) const { return handlers_.count(name) != 0; }
+  // Runs the handler of that name; false when none is registered (an item
+  // whose action is not part of the program does nothing).
+  bool Run(const QString& name) const {
+    const auto found = handlers_.find(name);
+    if (found == handlers_.end() || !found->second) return false;
+    found->second();
+    return true;
+  }
+
+ private:
+  std::map<QString, std::function<void()>> handlers_;
+};
+
+}  // namespace dialog

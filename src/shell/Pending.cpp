@@ -1,0 +1,14 @@
+// Not built yet: the end of work, the tray and the printed section titles.
+
+#include "mainwindow/Form1.h"
+
+namespace shell {
+
+void Shell::OpenMenu1211SMN1() {}
+void Shell::OpenMenu1221SMN1() {}
+void Shell::LoadTray() {}
+void Shell::UnloadTray() {}
+void Shell::AuthorizationLabelName() {}
+void Shell::ErrorLabelName() {}
+
+}  // namespace shell
