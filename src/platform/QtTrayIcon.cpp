@@ -89,7 +89,8 @@ void QtTrayIcon::SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) 
 }
 
 void QtTrayIcon::PopupMenu() {
-  if (menu_->isEmpty()) return;
+  // The menu belongs to the icon: with no icon up there is nothing to open.
+  if (!icon_->isVisible() || menu_->isEmpty()) return;
   menu_->popup(QCursor::pos());
 }
 
