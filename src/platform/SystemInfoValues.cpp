@@ -21,7 +21,7 @@ OsVersion ParseKernelVersion(const QString& release) {
 }
 
 int ProcessorTypeOf(const QString& architecture) {
-  static const std::array<std::pair<const char*, int>, 8> types{{
+  static const std::array<std::pair<const char*, int>, 7> types{{
       {"i386", 386},
       {"i486", 486},
       {"i586", 586},
@@ -29,7 +29,6 @@ int ProcessorTypeOf(const QString& architecture) {
       {"x86_64", 8664},
       {"arm64", 0xAA64},
       {"aarch64", 0xAA64},
-      {"amd64", 8664},
   }};
   for (const auto& [name, type] : types)
     if (architecture == QLatin1String(name)) return type;
