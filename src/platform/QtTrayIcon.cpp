@@ -33,7 +33,8 @@ QtTrayIcon::QtTrayIcon()
   QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); });
   QObject::connect(icon_.get(), &QSystemTrayIcon::messageClicked, [this] { OnMessageClicked(); });
-  QObject::connect(balloonTimer_.get(), &QTimer::timeout, [this] { CallHandler("Tray_BalloonTimedOut", onBalloonTimedOut); });
+  QObject::connect(balloonTimer_.get(), &QTimer::timeout,
+                   [this] { CallHandler("Tray_BalloonTimedOut", onBalloonTimedOut); });
 }
 
 QtTrayIcon::~QtTrayIcon() {
@@ -84,7 +85,8 @@ void QtTrayIcon::SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) 
       action->setFont(bold);
       menu_->setDefaultAction(action);
     }
-    QObject::connect(action, &QAction::triggered, [this, i] { CallHandler("Tray_MenuChosen", onMenuChosen, i); });
+    QObject::connect(action, &QAction::triggered,
+                     [this, i] { CallHandler("Tray_MenuChosen", onMenuChosen, i); });
   }
 }
 
