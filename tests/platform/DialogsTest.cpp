@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
@@ -20,15 +23,28 @@
 namespace platform {
 namespace {
 
-// Runs `answer` on the next modal dialog of type D, once it is shown.
+// Runs `answer` on the next modal dialog of type D once it is shown, and
+// again on later ticks while that dialog stays up: a file dialog may not take
+// a selection before its folder has been read.
 template <class D>
 void WhenShown(std::function<void(D&)> answer) {
+  struct State {
+    QPointer<D> dialog;
+    bool answered = false;
+  };
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+  auto state = std::make_shared<State>();
+  QObject::connect(poll, &QTimer::timeout, [poll, answer, state] {
     auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
+    const bool up = dialog && dialog->isVisible();
+    if (state->answered && (!up || dialog != state->dialog)) {
+      poll->stop();  // that dialog is gone: the next one is another test step's
+      poll->deleteLater();
+      return;
+    }
+    if (!up) return;
+    state->dialog = dialog;
+    state->answered = true;
     answer(*dialog);
   });
   poll->start(10);
@@ -57,7 +73,9 @@ TEST(QtFileDialog, OffersTitleFiltersAndStartAndRemembersTheLastFolder) {
     title = dialog.windowTitle();
     filters = dialog.nameFilters();
     folder = dialog.directory().absolutePath();
-    dialog.selectFile(chosen);
+    // The user types the path: selecting through the folder view waits for
+    // the folder to be read in the background.
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
     static_cast<QDialog&>(dialog).accept();  // QFileDialog hides it; the user presses Open
   });
   EXPECT_EQ(files.GetOpenFileName(request), chosen);

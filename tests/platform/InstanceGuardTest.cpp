@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
@@ -33,9 +34,20 @@ constexpr char HoldVariable[] = "LADOVIR_TEST_HOLD_INSTANCE";
   _exit(0);
 }();
 
-QString UniqueName(const char* what) {
-  return QStringLiteral("viz app.previnstance research %1 %2").arg(QCoreApplication::applicationPid()).arg(what);
-}
+// Names of this test run only, whose lock files go when the test ends.
+class LockFileInstanceGuardTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const QString& name : names_) QFile::remove(LockFileInstanceGuard::LockFilePath(name));
+  }
+  QString UniqueName(const char* what) {
+    names_ << QStringLiteral("viz app.previnstance research %1 %2").arg(QCoreApplication::applicationPid()).arg(what);
+    return names_.last();
+  }
+
+ private:
+  QStringList names_;
+};
 
 // Another copy of the program, as far as the guard can tell.
 class OtherProcess {
@@ -69,7 +81,7 @@ class OtherProcess {
   QProcess process_;
 };
 
-TEST(LockFileInstanceGuard, ASecondProcessIsRefusedWhileTheFirstHoldsTheName) {
+TEST_F(LockFileInstanceGuardTest, ASecondProcessIsRefusedWhileTheFirstHoldsTheName) {
   const QString name = UniqueName("second");
   OtherProcess first(name);
   ASSERT_EQ(first.Answer(), QStringLiteral("held"));
@@ -79,7 +91,7 @@ TEST(LockFileInstanceGuard, ASecondProcessIsRefusedWhileTheFirstHoldsTheName) {
   EXPECT_TRUE(guard.Acquire(UniqueName("another name")));  // other names are free
 }
 
-TEST(LockFileInstanceGuard, TheOtherProcessIsRefusedWhileThisOneHoldsTheName) {
+TEST_F(LockFileInstanceGuardTest, TheOtherProcessIsRefusedWhileThisOneHoldsTheName) {
   const QString name = UniqueName("this one");
   LockFileInstanceGuard guard;
   ASSERT_TRUE(guard.Acquire(name));
@@ -91,7 +103,7 @@ TEST(LockFileInstanceGuard, TheOtherProcessIsRefusedWhileThisOneHoldsTheName) {
   EXPECT_EQ(third.Answer(), QStringLiteral("held"));
 }
 
-TEST(LockFileInstanceGuard, TheNameOfAKilledOrEndedProcessIsFreeAgain) {
+TEST_F(LockFileInstanceGuardTest, TheNameOfAKilledOrEndedProcessIsFreeAgain) {
   const QString name = UniqueName("killed");
   {
     OtherProcess crashed(name);
@@ -108,7 +120,7 @@ TEST(LockFileInstanceGuard, TheNameOfAKilledOrEndedProcessIsFreeAgain) {
   EXPECT_TRUE(guard.Acquire(name));
 }
 
-TEST(LockFileInstanceGuard, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) {
+TEST_F(LockFileInstanceGuardTest, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) {
   const QString name = UniqueName("again");
   LockFileInstanceGuard guard;
   guard.Release();  // nothing held yet
@@ -125,7 +137,7 @@ TEST(LockFileInstanceGuard, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) {
   EXPECT_TRUE(guard.Acquire(name));
 }
 
-TEST(LockFileInstanceGuard, LeavesTheDataFolderAlone) {
+TEST_F(LockFileInstanceGuardTest, LeavesTheDataFolderAlone) {
   LockFileInstanceGuard guard;
   ASSERT_TRUE(guard.Acquire(UniqueName("data folder")));
   EXPECT_TRUE(QDir(support::TestFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -133,7 +145,7 @@ TEST(LockFileInstanceGuard, LeavesTheDataFolderAlone) {
   EXPECT_FALSE(LockFileInstanceGuard::LockFilePath(UniqueName("data folder")).startsWith(DataRoot()));
 }
 
-TEST(LockFileInstanceGuard, AnyNameBecomesAFileNameInTheLockFolder) {
+TEST_F(LockFileInstanceGuardTest, AnyNameBecomesAFileNameInTheLockFolder) {
   const QString names[] = {
       QStringLiteral("viz app.previnstance research"),
       QStringLiteral("../../etc/passwd"),
