@@ -18,7 +18,7 @@ QString DataRoot()
 
 QString DataFolderPath()
 {
-    return DataRoot() + QStringLiteral("/LD2");
+    return QDir(DataRoot()).filePath(QStringLiteral("LD2"));
 }
 
 } // namespace platform

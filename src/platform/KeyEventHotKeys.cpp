@@ -1,0 +1,89 @@
+#include "platform/KeyEventHotKeys.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <utility>
+
+namespace platform {
+
+KeyEventHotKeys::KeyEventHotKeys(QWidget* window, std::function<bool()> isActive)
+    : window_(window), isActive_(std::move(isActive)) {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+KeyEventHotKeys::~KeyEventHotKeys() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+void KeyEventHotKeys::Watch(QWidget* window) {
+  window_ = window;
+  ReleaseAll();
+}
+
+short KeyEventHotKeys::AsyncKeyState(int virtualKey) {
+  KeyState* state = virtualKey == Escape ? &escape_ : virtualKey == Space ? &space_ : nullptr;
+  if (!state) return 0;
+  const bool pressed = std::exchange(state->pressed, false);
+  return static_cast<short>((state->down ? 0x8000 : 0) | (pressed ? 0x0001 : 0));
+}
+
+bool KeyEventHotKeys::IsTextInput(const QWidget* widget) {
+  if (!widget) return false;
+  if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+      qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+    return true;
+  // Other editors say so by taking input-method text.
+  return widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+KeyEventHotKeys::KeyState* KeyEventHotKeys::StateOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Escape: return &escape_;
+    case Qt::Key_Space: return &space_;
+    default: return nullptr;
+  }
+}
+
+bool KeyEventHotKeys::WindowIsActive() const {
+  if (isActive_) return isActive_();
+  QWidget* active = QApplication::activeWindow();
+  if (!active) return false;
+  if (window_.isNull()) return true;
+  return active == window_->window();
+}
+
+void KeyEventHotKeys::ReleaseAll() {
+  escape_.down = false;
+  space_.down = false;
+}
+
+bool KeyEventHotKeys::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      KeyState* state = StateOf(static_cast<QKeyEvent*>(event)->key());
+      if (!state) break;
+      if (event->type() == QEvent::KeyRelease) {
+        // A release ends the key wherever it lands.
+        state->down = false;
+        break;
+      }
+      if (!WindowIsActive() || IsTextInput(QApplication::focusWidget())) break;
+      state->down = true;
+      state->pressed = true;
+      break;
+    }
+    case QEvent::ApplicationDeactivate:
+      // The release will go to another program's window.
+      ReleaseAll();
+      break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include "platform/LockFileInstanceGuard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+QString LockFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) return runtime;
+  return QDir::tempPath();
+}
+
+// Letters, digits, '.', '-' and '_' stay; anything else becomes '_', so the
+// name can never leave the folder.
+QString FileNamePart(const QString& name) {
+  QString part;
+  for (const QChar c : name) {
+    const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                       (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                       (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+                       c == QLatin1Char('-') || c == QLatin1Char('_');
+    part += plain ? c : QLatin1Char('_');
+  }
+  return part;
+}
+
+}  // namespace
+
+LockFileInstanceGuard::~LockFileInstanceGuard() { Release(); }
+
+QString LockFileInstanceGuard::LockFilePath(const QString& name) {
+  return LockFolder() + QStringLiteral("/ladovir-%1-%2.lock").arg(FileNamePart(name)).arg(getuid());
+}
+
+bool LockFileInstanceGuard::Acquire(const QString& name) {
+  if (fd_ >= 0) return true;
+  const QByteArray path = QFile::encodeName(LockFilePath(name));
+  // Close-on-exec: programs we hand a link to must not inherit the lock.
+  const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    // Without a lock file we cannot tell; refusing to start would be worse
+    // than a second copy.
+    std::fprintf(stderr, "Instance guard: cannot open %s (errno %d)\n", path.constData(), errno);
+    return true;
+  }
+  int rc;
+  do rc = flock(fd, LOCK_EX | LOCK_NB);
+  while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void LockFileInstanceGuard::Release() {
+  if (fd_ < 0) return;
+  // The file stays: removing it would let a later start lock a new file while
+  // an earlier one still holds the old one.
+  flock(fd_, LOCK_UN);
+  close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace platform

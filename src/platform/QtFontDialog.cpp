@@ -1,0 +1,27 @@
+#include "platform/QtFontDialog.h"
+
+#include <QFont>
+#include <QFontDialog>
+
+namespace platform {
+
+std::optional<FontChoice> QtFontDialog::ChooseFont(const FontChoice& seed) {
+  QFont initial(seed.name);
+  if (seed.size > 0) initial.setPointSizeF(seed.size);
+  initial.setBold(seed.bold);
+  initial.setItalic(seed.italic);
+  initial.setUnderline(seed.underline);
+
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, initial, parent_);
+  if (!ok) return std::nullopt;
+  FontChoice choice;
+  choice.name = chosen.family();
+  choice.size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : seed.size;
+  choice.bold = chosen.bold();
+  choice.italic = chosen.italic();
+  choice.underline = chosen.underline();
+  return choice;
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/QtTrayIcon.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/HandlerCall.h"
+
+namespace platform {
+namespace {
+
+QIcon IconOf(const QImage& image) { return QIcon(QPixmap::fromImage(image)); }
+
+QSystemTrayIcon::MessageIcon BalloonIcon(int icon) {
+  switch (icon) {
+    case 1: return QSystemTrayIcon::Information;
+    case 2: return QSystemTrayIcon::Warning;
+    case 3: return QSystemTrayIcon::Critical;
+    default: return QSystemTrayIcon::NoIcon;
+  }
+}
+
+}  // namespace
+
+QtTrayIcon::QtTrayIcon()
+    : icon_(std::make_unique<QSystemTrayIcon>()),
+      menu_(std::make_unique<QMenu>()),
+      balloonTimer_(std::make_unique<QTimer>()) {
+  balloonTimer_->setSingleShot(true);
+  QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
+                   [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); });
+  QObject::connect(icon_.get(), &QSystemTrayIcon::messageClicked, [this] { OnMessageClicked(); });
+  QObject::connect(balloonTimer_.get(), &QTimer::timeout,
+                   [this] { CallHandler("Tray_BalloonTimedOut", onBalloonTimedOut); });
+}
+
+QtTrayIcon::~QtTrayIcon() {
+  // No handler runs while the owner takes the program down.
+  icon_->disconnect();
+  balloonTimer_->disconnect();
+  if (icon_->isVisible()) icon_->hide();
+}
+
+bool QtTrayIcon::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool QtTrayIcon::SupportsBalloons() const { return Available() && QSystemTrayIcon::supportsMessages(); }
+
+void QtTrayIcon::Add(const QImage& icon, const QString& toolTip) {
+  icon_->setIcon(IconOf(icon));
+  icon_->setToolTip(toolTip);
+  if (Available()) icon_->show();
+}
+
+void QtTrayIcon::Remove() {
+  if (balloonTimer_->isActive()) EndBalloon();
+  if (icon_->isVisible()) icon_->hide();
+}
+
+bool QtTrayIcon::IsShown() const { return icon_->isVisible(); }
+
+void QtTrayIcon::SetIcon(const QImage& icon) { icon_->setIcon(IconOf(icon)); }
+
+void QtTrayIcon::SetToolTip(const QString& toolTip) { icon_->setToolTip(toolTip); }
+
+void QtTrayIcon::ShowBalloon(const QString& title, const QString& message, int icon, int timeoutMs) {
+  if (!icon_->isVisible() || !SupportsBalloons()) return;
+  icon_->showMessage(title, message, BalloonIcon(icon), timeoutMs);
+  // Desktops do not report when a notice closes by itself; our own timer
+  // stands in for that.
+  balloonTimer_->start(std::max(0, timeoutMs));
+  CallHandler("Tray_BalloonShown", onBalloonShown);
+}
+
+void QtTrayIcon::SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) {
+  menu_->clear();
+  for (int i = 0; i < entries.size(); ++i) {
+    QAction* action = menu_->addAction(entries[i].caption);
+    action->setEnabled(entries[i].enabled);
+    if (i == defaultIndex) {
+      QFont bold = action->font();
+      bold.setBold(true);
+      action->setFont(bold);
+      menu_->setDefaultAction(action);
+    }
+    QObject::connect(action, &QAction::triggered,
+                     [this, i] { CallHandler("Tray_MenuChosen", onMenuChosen, i); });
+  }
+}
+
+void QtTrayIcon::PopupMenu() {
+  // The menu belongs to the icon: with no icon up there is nothing to open.
+  if (!icon_->isVisible() || menu_->isEmpty()) return;
+  menu_->popup(QCursor::pos());
+}
+
+void QtTrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
+  const auto click = [this](int button) {
+    CallHandler("Tray_MouseDown", onMouseDown, button);
+    CallHandler("Tray_MouseUp", onMouseUp, button);
+  };
+  switch (reason) {
+    case QSystemTrayIcon::Trigger: click(1); break;
+    case QSystemTrayIcon::Context: click(2); break;
+    case QSystemTrayIcon::MiddleClick: click(4); break;
+    case QSystemTrayIcon::DoubleClick: CallHandler("Tray_DblClick", onDoubleClick); break;
+    case QSystemTrayIcon::Unknown: break;
+  }
+}
+
+void QtTrayIcon::OnMessageClicked() {
+  balloonTimer_->stop();
+  CallHandler("Tray_BalloonClicked", onBalloonClicked);
+}
+
+void QtTrayIcon::EndBalloon() {
+  balloonTimer_->stop();
+  CallHandler("Tray_BalloonHidden", onBalloonHidden);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The notification-area icon on QSystemTrayIcon. The icon's activations are
+// turned into the mouse events the program's tray component expects: a left
+// click is button 1 down and up, the context request button 2, a middle
+// click button 4, a double click a double click. The menu is the program's
+// own rows, shown by PopupMenu() only, so that the component decides when.
+// Without a notification area (the offscreen platform, some desktops) the
+// icon is never shown and every call is harmless.
+
+#include <QList>
+#include <QSystemTrayIcon>
+#include <memory>
+
+#include "platform/TrayIcon.h"
+
+class QMenu;
+class QTimer;
+
+namespace platform {
+
+class QtTrayIcon : public TrayIcon {
+ public:
+  QtTrayIcon();
+  ~QtTrayIcon() override;
+
+  bool Available() const override;
+  bool SupportsBalloons() const override;
+
+  void Add(const QImage& icon, const QString& toolTip) override;
+  void Remove() override;
+  bool IsShown() const override;
+  void SetIcon(const QImage& icon) override;
+  void SetToolTip(const QString& toolTip) override;
+  void ShowBalloon(const QString& title, const QString& message, int icon, int timeoutMs) override;
+  void SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) override;
+  void PopupMenu() override;
+
+  // The Qt objects behind the icon, for tests that play the desktop's part.
+  QSystemTrayIcon& Icon() { return *icon_; }
+  QMenu& Menu() { return *menu_; }
+
+ private:
+  void OnActivated(QSystemTrayIcon::ActivationReason reason);
+  void OnMessageClicked();
+  void EndBalloon();
+
+  std::unique_ptr<QSystemTrayIcon> icon_;
+  std::unique_ptr<QMenu> menu_;
+  std::unique_ptr<QTimer> balloonTimer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/SystemPlatform.h"
+
+namespace platform {
+
+SystemPlatform::SystemPlatform()
+    : platform_{instanceGuard, clipboard, fileDialog, colourDialog, fontDialog, tray, pointer,
+                hotKeys,       downloader, launcher, systemInfo, clock, random} {}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+// The real dialogs, answered the way a user would: a timer finds the modal
+// dialog once it is up, checks what it offers and closes it.
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+#include "TestFolders.h"
+#include "platform/QtColourDialog.h"
+#include "platform/QtFileDialog.h"
+#include "platform/QtFontDialog.h"
+
+namespace platform {
+namespace {
+
+// Runs `answer` on the next modal dialog of type D once it is shown, and
+// again on later ticks while that dialog stays up: a file dialog may not take
+// a selection before its folder has been read.
+template <class D>
+void WhenShown(std::function<void(D&)> answer) {
+  struct State {
+    QPointer<D> dialog;
+    bool answered = false;
+  };
+  auto* poll = new QTimer;
+  auto state = std::make_shared<State>();
+  QObject::connect(poll, &QTimer::timeout, [poll, answer, state] {
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    const bool up = dialog && dialog->isVisible();
+    if (state->answered && (!up || dialog != state->dialog)) {
+      poll->stop();  // that dialog is gone: the next one is another test step's
+      poll->deleteLater();
+      return;
+    }
+    if (!up) return;
+    state->dialog = dialog;
+    state->answered = true;
+    answer(*dialog);
+  });
+  poll->start(10);
+}
+
+QString MakeFile(const QString& relative) {
+  const QString path = QDir(support::TestFolder()).filePath(relative);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  return path;
+}
+
+TEST(QtFileDialog, OffersTitleFiltersAndStartAndRemembersTheLastFolder) {
+  const QString chosen = MakeFile(QStringLiteral("texts/book.txt"));
+  const QString other = MakeFile(QStringLiteral("other/x.txt"));
+  QtFileDialog files;
+  const OpenFileRequest request{QStringLiteral("Открыть текст"),
+                                {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")},
+                                 {QStringLiteral("Курсоры"), QStringLiteral("*.cur;*.ani")}},
+                                QFileInfo(other).absolutePath()};
+
+  QString title, folder;
+  QStringList filters;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    filters = dialog.nameFilters();
+    folder = dialog.directory().absolutePath();
+    // The user types the path: selecting through the folder view waits for
+    // the folder to be read in the background.
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+    static_cast<QDialog&>(dialog).accept();  // QFileDialog hides it; the user presses Open
+  });
+  EXPECT_EQ(files.GetOpenFileName(request), chosen);
+  EXPECT_EQ(title, request.title);
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Курсоры (*.cur *.ani)")}));
+  EXPECT_EQ(folder, QFileInfo(other).absolutePath());
+
+  OpenFileRequest again = request;
+  again.initialPath.clear();
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    folder = dialog.directory().absolutePath();
+    dialog.reject();
+  });
+  EXPECT_EQ(files.GetOpenFileName(again), std::nullopt);
+  EXPECT_EQ(folder, QFileInfo(chosen).absolutePath());
+}
+
+TEST(QtColourDialog, SeedsColourAndCustomColoursAndReadsThemBackOnOkOnly) {
+  CustomColours custom{};
+  for (size_t i = 0; i < custom.size(); ++i) custom[i] = static_cast<ColourValue>(0x00010203u * (i + 1));
+  QtColourDialog colours;
+
+  QColor seed;
+  WhenShown<QColorDialog>([&](QColorDialog& dialog) {
+    seed = dialog.currentColor();
+    QColorDialog::setCustomColor(3, QColor(0x10, 0x20, 0x30));  // the user edits a custom colour
+    dialog.setCurrentColor(QColor(0, 0, 255));
+    dialog.accept();
+  });
+  const std::optional<ColourChoice> choice = colours.ChooseColour(0x000080FF, custom);
+  EXPECT_EQ(seed, QColor(0xFF, 0x80, 0x00));
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->colour, 0x00FF0000u);
+  CustomColours expected = custom;
+  expected[3] = 0x00302010;
+  EXPECT_EQ(choice->custom, expected);
+
+  WhenShown<QColorDialog>([&](QColorDialog& dialog) {
+    EXPECT_EQ(QColorDialog::customColor(5), QColor(0x12, 0x0C, 0x06));  // seeded again from the program's block
+    dialog.reject();
+  });
+  EXPECT_EQ(colours.ChooseColour(0, custom), std::nullopt);
+}
+
+TEST(QtFontDialog, SeedsTheFontAndReturnsTheChoiceOnOkOnly) {
+  const FontChoice seed{QStringLiteral("Liberation Serif"), 14, true, true, false};
+  QtFontDialog fonts;
+
+  QFont offered;
+  WhenShown<QFontDialog>([&](QFontDialog& dialog) {
+    offered = dialog.currentFont();
+    QFont next(QStringLiteral("Liberation Sans"));
+    next.setPointSizeF(9);
+    next.setUnderline(true);
+    dialog.setCurrentFont(next);
+    dialog.accept();
+  });
+  const std::optional<FontChoice> choice = fonts.ChooseFont(seed);
+  EXPECT_EQ(offered.family(), seed.name);
+  EXPECT_EQ(offered.pointSizeF(), 14);
+  EXPECT_TRUE(offered.bold());
+  EXPECT_TRUE(offered.italic());
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->name, QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(choice->size, 9);
+  EXPECT_FALSE(choice->bold);
+  EXPECT_FALSE(choice->italic);
+  EXPECT_TRUE(choice->underline);
+
+  WhenShown<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(fonts.ChooseFont(seed), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/LockFileInstanceGuard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "QtPrinters.h"
+#include "TestFolders.h"
+#include "platform/DataRoot.h"
+
+namespace platform {
+namespace {
+
+// The other process of these tests is this test binary started again with
+// LADOVIR_TEST_HOLD_INSTANCE=<name>: before main it tries the guard, says
+// "held" or "busy" on stdout, and (when held) keeps the name until its stdin
+// closes or it is killed.
+constexpr char HoldVariable[] = "LADOVIR_TEST_HOLD_INSTANCE";
+
+[[maybe_unused]] const bool holderRan = [] {
+  if (!qEnvironmentVariableIsSet(HoldVariable)) return false;
+  LockFileInstanceGuard guard;
+  const bool held = guard.Acquire(qEnvironmentVariable(HoldVariable));
+  std::fputs(held ? "held\n" : "busy\n", stdout);
+  std::fflush(stdout);
+  if (held)
+    while (std::fgetc(stdin) != EOF) {
+    }
+  _exit(0);
+}();
+
+// Names of this test run only, whose lock files go when the test ends.
+class LockFileInstanceGuardTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const QString& name : names_) QFile::remove(LockFileInstanceGuard::LockFilePath(name));
+  }
+  QString UniqueName(const char* what) {
+    names_ << QStringLiteral("viz app.previnstance research %1 %2").arg(QCoreApplication::applicationPid()).arg(what);
+    return names_.last();
+  }
+
+ private:
+  QStringList names_;
+};
+
+// Another copy of the program, as far as the guard can tell.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const QString& name) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(HoldVariable), name);
+    process_.setProcessEnvironment(environment);
+    process_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=-*")});
+  }
+  ~OtherProcess() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  // "held" or "busy".
+  QString Answer() {
+    while (!process_.canReadLine())
+      if (!process_.waitForReadyRead(10000)) return QStringLiteral("no answer");
+    return QString::fromLatin1(process_.readLine()).trimmed();
+  }
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  bool EndsWhenItsInputCloses() {
+    process_.closeWriteChannel();
+    return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit;
+  }
+
+ private:
+  QProcess process_;
+};
+
+TEST_F(LockFileInstanceGuardTest, ASecondProcessIsRefusedWhileTheFirstHoldsTheName) {
+  const QString name = UniqueName("second");
+  OtherProcess first(name);
+  ASSERT_EQ(first.Answer(), QStringLiteral("held"));
+
+  LockFileInstanceGuard guard;
+  EXPECT_FALSE(guard.Acquire(name));
+  EXPECT_TRUE(guard.Acquire(UniqueName("another name")));  // other names are free
+}
+
+TEST_F(LockFileInstanceGuardTest, TheOtherProcessIsRefusedWhileThisOneHoldsTheName) {
+  const QString name = UniqueName("this one");
+  LockFileInstanceGuard guard;
+  ASSERT_TRUE(guard.Acquire(name));
+  OtherProcess second(name);
+  EXPECT_EQ(second.Answer(), QStringLiteral("busy"));
+
+  guard.Release();
+  OtherProcess third(name);
+  EXPECT_EQ(third.Answer(), QStringLiteral("held"));
+}
+
+TEST_F(LockFileInstanceGuardTest, TheNameOfAKilledOrEndedProcessIsFreeAgain) {
+  const QString name = UniqueName("killed");
+  {
+    OtherProcess crashed(name);
+    ASSERT_EQ(crashed.Answer(), QStringLiteral("held"));
+    crashed.Kill();
+  }
+  LockFileInstanceGuard guard;
+  EXPECT_TRUE(guard.Acquire(name));
+  guard.Release();
+
+  OtherProcess ended(name);
+  ASSERT_EQ(ended.Answer(), QStringLiteral("held"));
+  ASSERT_TRUE(ended.EndsWhenItsInputCloses());
+  EXPECT_TRUE(guard.Acquire(name));
+}
+
+TEST_F(LockFileInstanceGuardTest, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) {
+  const QString name = UniqueName("again");
+  LockFileInstanceGuard guard;
+  guard.Release();  // nothing held yet
+  ASSERT_TRUE(guard.Acquire(name));
+  EXPECT_TRUE(guard.Acquire(name));  // already ours
+
+  LockFileInstanceGuard sameProcess;
+  EXPECT_FALSE(sameProcess.Acquire(name));  // a second guard is a second start, even here
+
+  guard.Release();
+  guard.Release();
+  EXPECT_TRUE(sameProcess.Acquire(name));
+  sameProcess.Release();
+  EXPECT_TRUE(guard.Acquire(name));
+}
+
+TEST_F(LockFileInstanceGuardTest, LeavesTheDataFolderAlone) {
+  LockFileInstanceGuard guard;
+  ASSERT_TRUE(guard.Acquire(UniqueName("data folder")));
+  EXPECT_TRUE(QDir(support::TestFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  EXPECT_FALSE(QFileInfo::exists(DataFolderPath()));
+  EXPECT_FALSE(LockFileInstanceGuard::LockFilePath(UniqueName("data folder")).startsWith(DataRoot()));
+}
+
+TEST_F(LockFileInstanceGuardTest, AnyNameBecomesAFileNameInTheLockFolder) {
+  const QString names[] = {
+      QStringLiteral("viz app.previnstance research"),
+      QStringLiteral("../../etc/passwd"),
+      QStringLiteral("a/b\\c:d*e"),
+      QStringLiteral("Ладовир"),
+      QString(),
+  };
+  const QString folder = QFileInfo(LockFileInstanceGuard::LockFilePath(QStringLiteral("x"))).absolutePath();
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QFileInfo lock(LockFileInstanceGuard::LockFilePath(name));
+    EXPECT_EQ(lock.absolutePath(), folder);
+    EXPECT_FALSE(lock.fileName().contains(QLatin1Char('/')));
+    EXPECT_TRUE(lock.fileName().contains(QString::number(getuid())));
+  }
+  // Distinct names never share a lock.
+  EXPECT_NE(LockFileInstanceGuard::LockFilePath(QStringLiteral("a")),
+            LockFileInstanceGuard::LockFilePath(QStringLiteral("b")));
+}
+
+}  // namespace
+}  // namespace platform

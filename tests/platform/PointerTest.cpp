@@ -1,0 +1,193 @@
+#include "platform/OverridePointer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+#include "TestFolders.h"
+#include "platform/PointerFiles.h"
+
+namespace platform {
+namespace {
+
+const QPoint HotSpot(5, 7);
+
+QImage Arrow() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setBrush(Qt::black);
+  painter.drawPolygon(QPolygon({{0, 0}, {0, 20}, {12, 12}}));
+  return image;
+}
+
+void PutWord(QByteArray& bytes, int at, quint16 value) { qToLittleEndian(value, bytes.data() + at); }
+
+bool CanReadIcons() { return QImageReader::supportedImageFormats().contains("ico"); }
+
+// A cursor file: Qt writes an icon file, and a cursor file is an icon file of
+// type 2 whose directory entry holds the hot spot where an icon has planes
+// and bit count.
+QByteArray CursorFileBytes() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "ico");
+  if (!writer.write(Arrow())) return {};
+  PutWord(bytes, 2, 2);
+  PutWord(bytes, 6 + 4, static_cast<quint16>(HotSpot.x()));
+  PutWord(bytes, 6 + 6, static_cast<quint16>(HotSpot.y()));
+  return bytes;
+}
+
+QByteArray Chunk(const char* tag, const QByteArray& data) {
+  QByteArray chunk(tag, 4);
+  QByteArray size(4, '\0');
+  qToLittleEndian(static_cast<quint32>(data.size()), size.data());
+  chunk += size + data;
+  if (data.size() % 2) chunk += '\0';
+  return chunk;
+}
+
+// An animated cursor of two frames, with an odd-sized chunk before the frames.
+QByteArray AnimatedCursorBytes(const QByteArray& firstFrame) {
+  QByteArray header(36, '\0');
+  qToLittleEndian<quint32>(36, header.data());      // header size
+  qToLittleEndian<quint32>(2, header.data() + 4);   // frames
+  qToLittleEndian<quint32>(2, header.data() + 8);   // steps
+  qToLittleEndian<quint32>(10, header.data() + 28); // rate
+  qToLittleEndian<quint32>(1, header.data() + 32);  // frames are icon files
+  const QByteArray info = Chunk("LIST", QByteArray("INFO") + Chunk("INAM", "arrow"));
+  const QByteArray frames = Chunk("LIST", QByteArray("fram") + Chunk("icon", firstFrame) + Chunk("icon", "second"));
+  return Chunk("RIFF", QByteArray("ACON") + Chunk("anih", header) + info + frames);
+}
+
+QString WriteFile(const QString& name, const QByteArray& bytes) {
+  const QString path = QDir(support::TestFolder()).filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return path;
+}
+
+QString WritePng(const QString& name) {
+  const QString path = QDir(support::TestFolder()).filePath(name);
+  Arrow().save(path, "PNG");
+  return path;
+}
+
+TEST(PointerFiles, ReadTheHotSpotOfACursorFile) {
+  if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
+  const QByteArray cursor = CursorFileBytes();
+  EXPECT_EQ(CursorHotSpot(cursor), HotSpot);
+
+  QByteArray icon = cursor;
+  PutWord(icon, 2, 1);
+  EXPECT_EQ(CursorHotSpot(icon), std::nullopt);  // an icon has no hot spot
+  EXPECT_EQ(CursorHotSpot(cursor.left(12)), std::nullopt);
+  EXPECT_EQ(CursorHotSpot(QByteArray()), std::nullopt);
+}
+
+TEST(PointerFiles, FindTheFirstFrameOfAnAnimatedCursor) {
+  const QByteArray frame = "first frame, odd";
+  const QByteArray ani = AnimatedCursorBytes(frame + 'x');
+  EXPECT_EQ(FirstAnimatedCursorFrame(ani), frame + 'x');
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } notAnimated[] = {
+      {"cut inside the frames", ani.left(ani.size() - 12)},
+      {"not RIFF", QByteArray("JUNK") + ani.mid(4)},
+      {"a RIFF of another kind", ani.left(8) + "WAVE" + ani.mid(12)},
+      {"no frames", Chunk("RIFF", QByteArray("ACON") + Chunk("anih", QByteArray(36, '\0')))},
+      {"empty", QByteArray()},
+  };
+  for (const auto& c : notAnimated) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(FirstAnimatedCursorFrame(c.bytes).isEmpty());
+  }
+}
+
+class OverridePointerTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    pointer.RestoreArrow();
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  }
+  OverridePointer pointer;
+};
+
+TEST_F(OverridePointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
+  const struct {
+    const char* what;
+    QString file;
+    bool needsIcons;
+    QPoint hotSpot;
+  } cases[] = {
+      {"picture", WritePng(QStringLiteral("arrow.png")), false, QPoint(0, 0)},
+      {"cursor", WriteFile(QStringLiteral("arrow.cur"), CursorFileBytes()), true, HotSpot},
+      {"animated cursor", WriteFile(QStringLiteral("arrow.ani"), AnimatedCursorBytes(CursorFileBytes())), true,
+       HotSpot},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsIcons && !CanReadIcons()) continue;
+    ASSERT_TRUE(pointer.ReplaceArrow(c.file));
+    EXPECT_TRUE(pointer.IsReplaced());
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(cursor->hotSpot(), c.hotSpot);
+    pointer.RestoreArrow();
+    EXPECT_FALSE(pointer.IsReplaced());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  if (!CanReadIcons()) GTEST_SKIP() << "the cursor rows need Qt's ico image plugin";
+}
+
+TEST_F(OverridePointerTest, AFileThatCannotBeReadChangesNothing) {
+  const QString files[] = {
+      QDir(support::TestFolder()).filePath(QStringLiteral("absent.cur")),
+      WriteFile(QStringLiteral("garbage.cur"), "not a pointer at all"),
+      WriteFile(QStringLiteral("empty.ani"), QByteArray()),
+  };
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_FALSE(pointer.ReplaceArrow(file));
+    EXPECT_FALSE(pointer.IsReplaced());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  // A failed replacement keeps the pointer that is in use.
+  ASSERT_TRUE(pointer.ReplaceArrow(WritePng(QStringLiteral("arrow.png"))));
+  const QCursor* before = QGuiApplication::overrideCursor();
+  ASSERT_NE(before, nullptr);
+  const qint64 pixmapKey = before->pixmap().cacheKey();
+  EXPECT_FALSE(pointer.ReplaceArrow(files[1]));
+  EXPECT_TRUE(pointer.IsReplaced());
+  EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().cacheKey(), pixmapKey);
+}
+
+TEST_F(OverridePointerTest, RestoringTakesOffOnlyWhatWasPut) {
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));  // somebody else's
+  const QString png = WritePng(QStringLiteral("arrow.png"));
+  ASSERT_TRUE(pointer.ReplaceArrow(png));
+  ASSERT_TRUE(pointer.ReplaceArrow(png));  // a second choice replaces the first
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+  pointer.RestoreArrow();
+  pointer.RestoreArrow();
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

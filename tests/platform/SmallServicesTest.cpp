@@ -1,0 +1,65 @@
+// Random numbers, the clipboard and the system information on this machine.
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "QtPrinters.h"
+#include "platform/LinuxSystemInfo.h"
+#include "platform/SeededRandom.h"
+#include "platform/SystemClipboard.h"
+
+namespace platform {
+namespace {
+
+std::vector<double> Draw(Random& random, int count) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) values.push_back(random.Next());
+  return values;
+}
+
+TEST(SeededRandom, OneSeedGivesOneSequenceInTheHalfOpenUnitRange) {
+  SeededRandom random;
+  random.Seed(20050912);
+  const std::vector<double> first = Draw(random, 1000);
+  for (double v : first) {
+    ASSERT_GE(v, 0.0);
+    ASSERT_LT(v, 1.0);
+  }
+  Draw(random, 5);
+  random.Seed(20050912);  // starts over mid-sequence
+  EXPECT_EQ(Draw(random, 1000), first);
+
+  SeededRandom other(20050912);
+  EXPECT_EQ(Draw(other, 1000), first);
+  other.Seed(20050913);
+  EXPECT_NE(Draw(other, 1000), first);
+
+  double sum = 0;
+  for (double v : first) sum += v;
+  EXPECT_NEAR(sum / first.size(), 0.5, 0.05);  // spread over the range, not stuck
+}
+
+TEST(SystemClipboard, TextGoesRoundTrip) {
+  SystemClipboard clipboard;
+  const QString text = QStringLiteral("Текст для чтения.\r\nВторая строка & знаки #?%");
+  clipboard.SetText(text);
+  EXPECT_EQ(clipboard.Text(), text);
+  clipboard.SetText(QString());
+  EXPECT_EQ(clipboard.Text(), QString());
+}
+
+TEST(LinuxSystemInfo, DescribesThisMachine) {
+  LinuxSystemInfo info;
+  EXPECT_GT(info.Version().major, 0);
+  EXPECT_GE(info.ProcessorCount(), 1);
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  EXPECT_EQ(info.ScreenSize(), QGuiApplication::primaryScreen()->size());
+#if defined(__x86_64__)
+  EXPECT_EQ(info.ProcessorType(), 8664);
+#endif
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Downloads as a test scripts them: a body per URL (written to the target
+// file, as the real downloader does) or a failure; a URL the test did not
+// mention fails. Every request is kept.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <map>
+#include <optional>
+
+#include "platform/Downloader.h"
+
+namespace support {
+
+class ScriptedDownloader : public platform::Downloader {
+ public:
+  struct Request {
+    QString url;
+    QString localFile;
+  };
+
+  void Serve(const QString& url, const QByteArray& body) { responses[url] = body; }
+  void Fail(const QString& url) { responses[url] = std::nullopt; }
+
+  bool DownloadFile(const QString& url, const QString& localFile) override;
+
+  std::map<QString, std::optional<QByteArray>> responses;
+  QList<Request> requests;
+};
+
+}  // namespace support

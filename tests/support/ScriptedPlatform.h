@@ -1,0 +1,47 @@
+#pragma once
+// One scripted double of every system service, handed to the program as its
+// platform. Tests script and inspect the doubles through the members.
+
+#include "FakeClock.h"
+#include "RecordingLauncher.h"
+#include "ScriptedChoiceDialogs.h"
+#include "ScriptedClipboard.h"
+#include "ScriptedDownloader.h"
+#include "ScriptedFileDialog.h"
+#include "ScriptedHotKeys.h"
+#include "ScriptedInstanceGuard.h"
+#include "ScriptedPointer.h"
+#include "ScriptedRandom.h"
+#include "ScriptedSystemInfo.h"
+#include "ScriptedTrayIcon.h"
+#include "platform/Platform.h"
+
+namespace support {
+
+class ScriptedPlatform {
+ public:
+  ScriptedPlatform();
+  ScriptedPlatform(const ScriptedPlatform&) = delete;
+  ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+
+  platform::Platform& Get() { return platform_; }
+
+  ScriptedInstanceGuard instanceGuard;
+  ScriptedClipboard clipboard;
+  ScriptedFileDialog fileDialog;
+  ScriptedColourDialog colourDialog;
+  ScriptedFontDialog fontDialog;
+  ScriptedTrayIcon tray;
+  ScriptedPointer pointer;
+  ScriptedHotKeys hotKeys;
+  ScriptedDownloader downloader;
+  RecordingLauncher launcher;
+  ScriptedSystemInfo systemInfo;
+  FakeClock clock;
+  ScriptedRandom random;
+
+ private:
+  platform::Platform platform_;
+};
+
+}  // namespace support
