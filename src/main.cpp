@@ -7,7 +7,7 @@
 
 #include "forms/Font.h"
 #include "mainwindow/Form1.h"
-#include "platform/InertPlatform.h"
+#include "platform/SystemPlatform.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
   if (!missing.isEmpty())
     std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
 
-  platform::InertPlatform services;
+  platform::SystemPlatform services;
   Form1 form(services.Get());
+  services.hotKeys.Watch(form.Widget());
+  services.fileDialog.SetParent(form.Widget());
   form.RunLoad();
   if (form.shell.InstanceRefused) return 0;
 

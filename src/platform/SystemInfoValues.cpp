@@ -36,7 +36,7 @@ int ProcessorTypeOf(const QString& architecture) {
 }
 
 QString WinVer(const OsVersion& version) {
-  return QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.build);
+  return QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.build & 0xFFFF);
 }
 
 }  // namespace platform

@@ -14,10 +14,7 @@ QString KeyLine(int number, const char* key, const QString& value) {
 
 }  // namespace
 
-QString Shell::WinVer() {
-  const platform::OsVersion v = form.platform.systemInfo.Version();
-  return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.build & 0xFFFF);
-}
+QString Shell::WinVer() { return platform::WinVer(form.platform.systemInfo.Version()); }
 
 QString Shell::ErrorReport() const { return form.Label55.Caption(); }
 

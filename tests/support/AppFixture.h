@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "mainwindow/Form1.h"
-#include "platform/InertPlatform.h"
+#include "ScriptedPlatform.h"
 
 namespace support {
 
@@ -26,7 +26,7 @@ class AppFixture : public ::testing::Test {
   }
   void TearDown() override { form.reset(); }
 
-  platform::InertPlatform services;
+  support::ScriptedPlatform services;
   std::unique_ptr<Form1> form;
 };
 
