@@ -72,7 +72,7 @@ void Dialog::LabelCaptionsMenu11_1() {
 void Dialog::LabelCaptionsMenu12_1() {
   auto& targets = form.insets.CaptionTarget;
   Write(targets[2], {"Задний фон непрозрачен", "Задний фон прозрачен"}, form.Label19.BackStyle() == forms::Opaque);
-  Write(targets[1], {"Отображать ограничитель", "Не отображать ограничитель"}, form.Shape1.Visible());
+  Write(targets[1], {"Отображать ограничитель", "Не отображать ограничитель"}, form.reading.ShowLimiter);
 }
 
 void Dialog::LabelCaptionsMenu13_1() {

@@ -205,10 +205,10 @@ constexpr ControlDef ReadingWindows[] = {
     {.Name = "Label19", .Kind = K::Label, .Left = 12360, .Top = 120, .Width = 2895, .Height = 1215,
      .BackColor = White, .ForeColor = WindowText, .FontSize = TextPt, .BackStyle = Opaque, .Visible = false,
      .DragMode = Auto, .Alignment = forms::AlignCenter},
-    // The limiter frame around Label19; the page-1.2 limiter item reads its
-    // state from this frame's visibility, and it reads "shown" at start.
+    // The limiter frame around Label19: shown with the text window while the
+    // limiter option is on, so hidden until a text is read.
     {.Name = "Shape1", .Kind = K::Shape, .Left = 12360, .Top = 120, .Width = 2895, .Height = 1215,
-     .Figure = Rectangle},
+     .Visible = false, .Figure = Rectangle},
     {.Name = "Picture28", .Kind = K::PictureBox, .Left = 11160, .Top = 9720, .Width = 4095, .Height = 405,
      .BackColor = White, .ForeColor = WindowText, .FontSize = TextPt, .Bold = true, .Visible = false,
      .ScaleMode = Pixels},

@@ -328,7 +328,7 @@ TEST_F(Form1Table, VisibilityAtDesignTime) {
       {"Picture7", false},  {"Picture8", false},  {"Picture12", true},  {"Picture17", true},
       {"HScroll1", false},  {"HScroll8", false},  {"Label118", false},  {"Label116", false},
       {"Text1", false},     {"Text2", false},     {"Text3", false},     {"Label19", false},
-      {"Shape1", true},     {"Picture28", false}, {"Picture29", false}, {"Label124", false},
+      {"Shape1", false},    {"Picture28", false}, {"Picture29", false}, {"Label124", false},
       {"Picture9", false},  {"Picture10", false}, {"Picture27", false}, {"Picture39", false},
       {"Picture21", false}, {"Picture25", false}, {"Picture26", false}, {"Label24", false},
       {"Label55", false},   {"Label89", false},   {"Label90", false},

@@ -71,3 +71,21 @@ TEST_F(WorkTimeTest, ADamagedCountStartsAgainFromZero) {
 }
 
 }  // namespace
+
+namespace {
+
+class TemporaryFilesTest : public shelltest::ShellFixture {};
+
+// What the end of work leaves: WorkTime alone in the System folder, every
+// file number closed.
+TEST_F(TemporaryFilesTest, DeletingThemLeavesOnlyWorkTime) {
+  Form1& f = Start();
+  f.shell.LogAction(QStringLiteral("Label7"), true, QStringLiteral("CLICK"));
+  for (const char* name : {"ClipBoard", "UpdateFile"}) Write(SystemFile(QLatin1String(name)), "x");
+  f.files.Open(storage::ClipBoardFileNumber, SystemFile(QStringLiteral("ClipBoard")), storage::OpenMode::Input);
+  f.shell.DeleteTempFiles();
+  EXPECT_EQ(QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files), QStringList{QStringLiteral("WorkTime")});
+  for (int n = storage::ClipBoardFileNumber; n <= storage::WorkTimeFileNumber; ++n) EXPECT_FALSE(f.files.IsOpen(n)) << n;
+}
+
+}  // namespace
