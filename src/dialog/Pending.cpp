@@ -1,5 +1,4 @@
-// Not built yet: opening, closing and placing the dialog, the link switch
-// and drops on the dialog.
+// Not built yet: opening, closing and placing the dialog, and drops on it.
 
 #include "mainwindow/Form1.h"
 
@@ -9,7 +8,6 @@ void Dialog::ShowHideSupMenu() {}
 void Dialog::ShowSupMenu() {}
 void Dialog::HideSupMenu() {}
 void Dialog::SupMenuPosition() {}
-void Dialog::SelectMenu() {}
 void Dialog::SecondMenuFrameDragDrop() {}
 
 }  // namespace dialog
