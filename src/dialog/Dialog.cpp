@@ -11,8 +11,4 @@ void Dialog::SelectSecondMenu() { SelectSectionMenu(2); }
 void Dialog::SelectThirdMenu() { SelectSectionMenu(3); }
 void Dialog::SelectFourthMenu() { SelectSectionMenu(4); }
 
-// Not built yet: the hover reset and following the panel.
-void Dialog::LabelMouseMove() {}
-void Dialog::SupMenuCurrentPosition() {}
-
 }  // namespace dialog

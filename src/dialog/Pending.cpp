@@ -9,5 +9,6 @@ void Dialog::ShowSupMenu() {}
 void Dialog::HideSupMenu() {}
 void Dialog::SupMenuPosition() {}
 void Dialog::SecondMenuFrameDragDrop() {}
+void Dialog::SupMenuCurrentPosition() {}
 
 }  // namespace dialog
