@@ -6,6 +6,8 @@ namespace dialog {
 
 Dialog::Dialog(Form1& form) : form(form) { WireEvents(); }
 
+int Dialog::SectionShown() const { return SupMenuSection != 0 ? SupMenuSection : form.panel.CurrentSection; }
+
 void Dialog::SelectFirstMenu() { SelectSectionMenu(1); }
 void Dialog::SelectSecondMenu() { SelectSectionMenu(2); }
 void Dialog::SelectThirdMenu() { SelectSectionMenu(3); }

@@ -131,6 +131,9 @@ class Dialog {
   void SecondMenuFrameDragDrop();
   // The section the open dialog shows (0 while closed).
   int SupMenuSection = 0;
+  // The section whose page the dialog holds: the one it shows, or while it
+  // is closed the section clicked last.
+  int SectionShown() const;
 
   // Page handlers by name, registered by the subsystems that own them.
   PageHandlers handlers;

@@ -21,8 +21,11 @@ void Dialog::SelectSectionMenu(int section) {
   taskpanel::TaskPanel& panel = form.panel;
   insets::Insets& insets = form.insets;
 
+  // The page goes into the dialog only while the dialog is closed or shows
+  // this section: a log-in opens sections 1..4 while page 5.1 is shown.
+  const bool intoDialog = SupMenuSection == 0 || SupMenuSection == section;
   if (const MenuPage* page = FindPageByName(section, name)) {
-    ShowPage(section, page->page);
+    if (intoDialog) ShowPage(section, page->page);
     SectionPage[section] = page->page;
     // The tilt frame is pinned per reading mode; its flag follows the mode.
     const int mode = form.reading.ReadingMode;
@@ -40,7 +43,7 @@ void Dialog::SelectSectionMenu(int section) {
     }
   }
 
-  form.Picture6.SetHeight(form.Picture7.Height() + DialogAboveBody);
+  if (intoDialog) form.Picture6.SetHeight(form.Picture7.Height() + DialogAboveBody);
   panel.LastMenuObject();
   // Section 4's header is the lowest element of the panel whenever nothing
   // below it shows, so it stands in until the lowest object is known.

@@ -4,11 +4,9 @@
 
 namespace shell {
 
-void Shell::OpenMenu1211SMN1() {}
 void Shell::OpenMenu1221SMN1() {}
 void Shell::LoadTray() {}
 void Shell::UnloadTray() {}
-void Shell::AuthorizationLabelName() {}
 void Shell::ErrorLabelName() {}
 
 }  // namespace shell

@@ -5,9 +5,17 @@
 #include <QString>
 #include <array>
 
+#include <functional>
+#include <set>
+
+#include "storage/RecordCodec.h"
 #include "storage/Variant.h"
 
 class Form1;
+namespace forms {
+class Label;
+class TextBox;
+}  // namespace forms
 
 namespace shell {
 
@@ -55,6 +63,34 @@ class Shell {
   void AuthorizationLabelName();
   void ErrorLabelName();
 
+  // The window's own events, the end of the process, the hot keys.
+  void Form_MouseMove();
+  void Form_DragDrop();
+  void Form_Unload();
+  void HotKeyTimer_Timer();
+  // Ends the program; tests put a recorder here.
+  std::function<void()> EndProcess;
+  bool WorkEnded = false;
+
+  // Log-in on page 5.1 and the user items of page 2.2.
+  void Text2_KeyPress(int& KeyAscii);
+  void Text2_Change();
+  void Text3_KeyPress(int& KeyAscii);
+  void Text3_Change();
+  void OpenMenu1207SMN2();
+  void OpenMenu1208SMN2();
+  void OpenMenu1211SMN2();
+  void OpenMenu1218SMN2();
+  // The user's settings file.
+  void GetUserInformation();
+  void PutUserInformation();
+  QString UserFolder() const;
+  QString SettingsPath() const;
+
+  // Ending the authorization: section 5 fades out, section 6 rises.
+  void OpenMenu1521FiMN1();
+  void AuthorizationLabelTimer_Timer();
+
   // The error report's system block; reads ErrorList back into ErrorReport.
   void PrintSystemInformation();
   QString WinVer();
@@ -79,6 +115,19 @@ class Shell {
   bool ActionLogged = false;
 
   QString UserName;
+  bool KnownUser = false;
+  bool PasswordRequired = false;
+  bool SettingNewPassword = false;
+  bool LoadDefaultParameters = false;
+  // The entered user may act: known without a password, the right password
+  // given, or created in this run.
+  bool Authenticated = false;
+  // User folders made in this run: the only ones a log-in may take back.
+  std::set<QString> CreatedUserFolders;
+  qint32 HeaderFadeBlend = 0;
+  qint32 SlideTargetTop = 0;
+  short EscapeKeyState = 0;
+  short SpaceKeyState = 0;
   QString ErrorReport() const;
   bool EntryPasswordSet = false;
   bool AskPasswordOnSettingsChange = false;
@@ -90,6 +139,12 @@ class Shell {
   void StartValues();
   void StartGeometry();
   void ReportUncleanEnd();
+  storage::RecordImage ReadSettings() const;
+  void WriteSettings(const storage::RecordImage& image) const;
+  void RaiseLogInNotice();
+  void RefuseInput(forms::TextBox& box, const QString& why);
+  bool ShowsPage(int section, int page) const;
+  void ToggleSwitch(bool& flag, forms::Label& item, forms::Label& row, int page, const char* const captions[4]);
   Form1& form;
 };
 

@@ -1,4 +1,5 @@
-// The window's own events and the shell's timers.
+// The window's own events, the shell's timers, the log-in boxes and the
+// shell's page handlers.
 
 #include "mainwindow/Form1.h"
 
@@ -8,7 +9,27 @@ void Shell::Wire() {
   form.Load = [this] { Form_Load(); };
   form.Activate = [this] { Form_Activate(); };
   form.Resize = [this] { form.appearance.Form_Resize(); };
+  form.Unload = [this](int&) { Form_Unload(); };
+  form.MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
+  form.DragDrop = [this](forms::Control&, float, float) { Form_DragDrop(); };
   form.WorkTimeTimer.Tick = [this] { WorkTimeTimer_Timer(); };
+  form.HotKeyTimer.Tick = [this] { HotKeyTimer_Timer(); };
+  form.AuthorizationLabelTimer.Tick = [this] { AuthorizationLabelTimer_Timer(); };
+
+  form.Text2.KeyPress = [this](int& key) { Text2_KeyPress(key); };
+  form.Text2.Change = [this] { Text2_Change(); };
+  form.Text3.KeyPress = [this](int& key) { Text3_KeyPress(key); };
+  form.Text3.Change = [this] { Text3_Change(); };
+  for (forms::TextBox* box : {&form.Text2, &form.Text3})
+    box->MouseMove = [this](int, int, float, float) { form.dialog.LabelMouseMove(); };
+
+  dialog::PageHandlers& handlers = form.dialog.handlers;
+  handlers.Register(QStringLiteral("OpenMenu1211SMN1"), [this] { OpenMenu1211SMN1(); });
+  handlers.Register(QStringLiteral("OpenMenu1207SMN2"), [this] { OpenMenu1207SMN2(); });
+  handlers.Register(QStringLiteral("OpenMenu1208SMN2"), [this] { OpenMenu1208SMN2(); });
+  handlers.Register(QStringLiteral("OpenMenu1211SMN2"), [this] { OpenMenu1211SMN2(); });
+  handlers.Register(QStringLiteral("OpenMenu1218SMN2"), [this] { OpenMenu1218SMN2(); });
+  handlers.Register(QStringLiteral("OpenMenu1521FiMN1"), [this] { OpenMenu1521FiMN1(); });
 }
 
 void Shell::Form_Activate() { form.Picture1.SetHeight(form.Height() - 240); }

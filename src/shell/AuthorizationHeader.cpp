@@ -1,0 +1,89 @@
+// The header of section 5: its printed title, and the end of the
+// authorization, when the title fades to black, the header goes and
+// section 6 rises into its place.
+
+#include <cmath>
+
+#include "forms/DoEvents.h"
+#include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
+
+namespace shell {
+
+namespace {
+
+const QString AuthorizationTitle = QStringLiteral("Авторизация пользователя");
+
+// Clears a title box and prints its title from the top left corner.
+void PrintTitle(forms::PictureBox& box, const QString& title) {
+  box.Cls();
+  box.Print(title);
+}
+
+QRect InnerPixels(const forms::PictureBox& box) {
+  return QRect(0, 0, static_cast<int>(std::lround(box.ScaleWidth() / 15)),
+               static_cast<int>(std::lround(box.ScaleHeight() / 15)));
+}
+
+}  // namespace
+
+void Shell::AuthorizationLabelName() {
+  if (AuthorizationHeaderClosed) return;
+  form.Label90.SetCaption(AuthorizationTitle);
+  form.Picture22.SetWidth(form.Label90.Width());
+  form.Picture22.SetHeight(form.Label90.Height());
+  PrintTitle(form.Picture22, AuthorizationTitle);
+}
+
+void Shell::OpenMenu1521FiMN1() {
+  AuthorizationHeaderClosed = true;
+  form.dialog.HideSupMenu();
+  form.panel.NoticeArmed[5] = false;
+  form.Picture34.SetVisible(false);
+  form.AuthorizationLabelTimer.SetEnabled(true);
+}
+
+void Shell::AuthorizationLabelTimer_Timer() {
+  const int overlay = 255 - HeaderFadeAlpha;
+  HeaderFadeBlend = overlay * 65536;
+  Skip([&] { HeaderFadeAlpha = std::max(0, HeaderFadeAlpha - HeaderFadeStep.AsInteger()); });
+  Skip([&] { PrintTitle(form.Picture22, AuthorizationTitle); });
+  Skip([&] { forms::AlphaBlend(form.Picture22, InnerPixels(form.Picture22), form.Picture21, InnerPixels(form.Picture21), overlay); });
+  form.Picture23.SetVisible(false);
+  form.Label91.SetVisible(false);
+  if (HeaderFadeAlpha > 0) return;
+
+  form.AuthorizationLabelTimer.SetEnabled(false);
+  form.Picture20.SetVisible(false);
+  HeaderFadeAlpha = 255;
+  SlideTargetTop = static_cast<qint32>(form.Picture15.Visible() ? form.Picture15.Top() + form.Picture15.Height() + 120
+                                                                : form.Picture5.Top() + form.Picture5.Height() + 105);
+  // Section 6 rises one step per 200 passes. The loop gives up when the
+  // window has gone or the steps stop moving the header.
+  const double step = form.dialog.DropSpeed * 4.0;
+  const double distance = form.Picture18.Top() - SlideTargetTop;
+  const qint64 maxPasses = (static_cast<qint64>(std::max(0.0, distance) / step) + 2) * 200 * 4;
+  for (qint64 pass = 0; form.Picture18.Top() > SlideTargetTop && pass < maxPasses && !WorkEnded; ++pass) {
+    forms::DoEvents();
+    if (++form.AnimationPassCounter < 200) continue;
+    form.Picture23.SetVisible(false);
+    Skip([&] { form.Picture23.SetHeight(form.Picture23.Height() - step); });
+    form.Picture18.SetTop(form.Picture18.Top() - step);
+    form.Picture24.SetTop(form.Picture24.Top() - step);
+    form.AnimationPassCounter = 0;
+  }
+  if (form.Picture18.Top() > SlideTargetTop) {
+    const double rest = form.Picture18.Top() - SlideTargetTop;
+    form.Picture18.SetTop(SlideTargetTop);
+    form.Picture24.SetTop(form.Picture24.Top() - rest);
+  }
+  // The group of the password items goes with the authorization.
+  form.panel.PinnedFrameFlags(2, 2, 1) = false;
+  if (form.dialog.SectionPage[2] == 2) {
+    form.Label56.SetVisible(false);
+    form.insets.HideInfMenuLabel(2);
+    form.insets.InfMenuParam(2);
+  }
+}
+
+}  // namespace shell

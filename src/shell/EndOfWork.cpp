@@ -1,0 +1,65 @@
+// The end of work, the window's own events and the hot keys.
+
+#include <QCoreApplication>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
+
+namespace shell {
+
+void Shell::OpenMenu1211SMN1() {
+  form.platform.pointer.RestoreArrow();
+  // Only a user who may act has a layout to keep; a failed save does not
+  // keep the program from ending.
+  if (!UserName.isEmpty() && Authenticated) Skip([&] { PutUserInformation(); });
+  Skip([&] { UnloadTray(); });
+  DeleteTempFiles();
+  WorkEnded = true;
+  // Nothing runs after the end of work: timers stop, the window goes.
+  for (forms::Timer* timer : {&form.ReadTimer, &form.LocalTimeTimer, &form.TotalTimeTimer, &form.SlideShowTimer,
+                              &form.ModifyPictureTimer, &form.HotKeyTimer, &form.WorkTimeTimer,
+                              &form.AuthorizationLabelTimer, &form.HideErrorLabelTimer, &form.ShowAuthorizationLabel})
+    timer->SetEnabled(false);
+  form.platform.instanceGuard.Release();
+  form.Hide();
+  if (EndProcess)
+    EndProcess();
+  else
+    QCoreApplication::exit(0);
+}
+
+void Shell::HotKeyTimer_Timer() {
+  EscapeKeyState = form.platform.hotKeys.AsyncKeyState(platform::HotKeys::Escape);
+  SpaceKeyState = form.platform.hotKeys.AsyncKeyState(platform::HotKeys::Space);
+  if (EscapeKeyState != 0) {
+    EscapeKeyState = 0;
+    OpenMenu1211SMN1();
+    return;
+  }
+  if (SpaceKeyState != 0) {
+    OpenMenu1221SMN1();
+    SpaceKeyState = 0;
+  }
+}
+
+void Shell::Form_MouseMove() { form.dialog.LabelMouseMove(); }
+
+void Shell::Form_DragDrop() {
+  LogAction(QStringLiteral("FORM"), true, QStringLiteral("DRAG_DROP"));
+  form.panel.FrameDragOverFalse();
+}
+
+void Shell::Form_Unload() {
+  // Closing the window any other way ends the program without the end of
+  // work: the action log stays for the next start to report.
+  if (WorkEnded) return;
+  WorkEnded = true;
+  Skip([&] { UnloadTray(); });
+  form.platform.instanceGuard.Release();
+  if (EndProcess)
+    EndProcess();
+  else
+    QCoreApplication::exit(0);
+}
+
+}  // namespace shell

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "ShellFixture.h"
+#include "UserInput.h"
+
+namespace {
+
+using storage::Variant;
+
+// Page 5.1 shown, the user types into the name and password boxes.
+class LogInTest : public shelltest::ShellFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    form->panel.CurrentSection = 5;
+    form->dialog.SectionPage[5] = 1;
+    form->dialog.ShowPage(5, 1);
+    input = std::make_unique<support::UserInput>(*form);
+  }
+  void TearDown() override {
+    input.reset();
+    ShellFixture::TearDown();
+  }
+  // Types a name into an empty box, or replaces the box's text at once (as
+  // a paste over a selection does: one change, never an empty box), and
+  // presses Enter.
+  void EnterName(const QString& name) {
+    form->Text2.SetFocus();
+    if (form->Text2.Text().isEmpty())
+      input->Type(name);
+    else if (form->Text2.Text() != name)
+      form->Text2.SetText(name);
+    input->Key(Qt::Key_Return, QStringLiteral("\r"));
+  }
+  void EnterPassword(const QString& password) {
+    form->Text3.SetFocus();
+    input->Type(password);
+    input->Key(Qt::Key_Return, QStringLiteral("\r"));
+  }
+  QString Folder(const QString& name) const { return DataFolder() + QLatin1Char('/') + name; }
+  Variant Record(const QString& name, int record) {
+    return GetRecord(Folder(name) + QStringLiteral("/CurrentSettings"), 128, record);
+  }
+  std::unique_ptr<support::UserInput> input;
+};
+
+TEST_F(LogInTest, ANewNameBecomesAUserAndALaterEnterFindsIt) {
+  EnterName(QStringLiteral("Анна"));
+  Form1& f = *form;
+  EXPECT_EQ(f.shell.UserName, QStringLiteral("Анна"));
+  EXPECT_FALSE(f.shell.KnownUser);
+  EXPECT_EQ(f.Text2.ToolTipText(), QStringLiteral("Пользователь не зарегистрирован"));
+  EXPECT_EQ(f.Text2.BackColor(), 0x000080u);
+  EXPECT_EQ(Record(QStringLiteral("Анна"), 1), Variant::Integer(1));
+
+  EnterName(QStringLiteral("Анна"));
+  EXPECT_TRUE(f.shell.KnownUser);
+  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_EQ(f.Text2.ToolTipText(), QStringLiteral("Пользователь зарегистрирован"));
+  EXPECT_EQ(f.Text2.BackColor(), 0xFFFFFFu);
+  EXPECT_FALSE(f.Text3.Enabled());
+}
+
+TEST_F(LogInTest, EveryKeyIsLogged) {
+  // Four letters and Enter: a key press and a change per letter in turn,
+  // then the Enter's key press.
+  EnterName(QStringLiteral("Ivan"));
+  QStringList logged;
+  for (const QString& line : form->shell.ERROR_STRING_N)
+    if (!line.isEmpty()) logged << line.section(QLatin1Char('\t'), 2);
+  QStringList expected;
+  for (int letter = 0; letter < 4; ++letter)
+    expected << QStringLiteral("TEXT2\t\tKEY_PRESS") << QStringLiteral("TEXT2\t\tCHANGE");
+  expected << QStringLiteral("TEXT2\t\tKEY_PRESS");
+  EXPECT_EQ(logged, expected);
+}
+
+TEST_F(LogInTest, RefusedNamesTouchNothingOutsideTheDataFolder) {
+  const QString refused[] = {QStringLiteral(".."),       QStringLiteral("."),         QStringLiteral("a/b"),
+                             QStringLiteral("a\\b"),     QStringLiteral("System"),    QStringLiteral("system"),
+                             QStringLiteral(" Anna"),    QStringLiteral("Anna "),     QStringLiteral("a:b"),
+                             QStringLiteral("a*"),       QStringLiteral("名前"),      QString(256, QLatin1Char('x'))};
+  const QStringList before = QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QStringList outsideBefore = QDir(support::TestFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  for (const QString& name : refused) {
+    form->Text2.SetText(name);
+    int enter = 13;
+    form->Text2.KeyPress(enter);
+    EXPECT_TRUE(form->shell.UserName.isEmpty()) << qPrintable(name);
+    EXPECT_EQ(form->Text2.BackColor(), 0x000080u) << qPrintable(name);
+    EXPECT_FALSE(form->Text2.ToolTipText().isEmpty()) << qPrintable(name);
+    // Taking the name back deletes nothing.
+    form->Text2.SetText(QString());
+  }
+  EXPECT_EQ(QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+  EXPECT_EQ(QDir(support::TestFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
+  EXPECT_TRUE(QFileInfo(DataFolder() + QStringLiteral("/System/WorkTime")).exists());
+}
+
+TEST_F(LogInTest, ANameMatchesItsFolderInAnyLetterCase) {
+  EnterName(QStringLiteral("Anna"));
+  EnterName(QStringLiteral("ANNA"));
+  EXPECT_EQ(form->shell.UserName, QStringLiteral("Anna"));
+  EXPECT_TRUE(form->shell.KnownUser);
+  EXPECT_FALSE(QFileInfo::exists(Folder(QStringLiteral("ANNA"))) &&
+               QFileInfo(Folder(QStringLiteral("ANNA"))).canonicalFilePath() !=
+                   QFileInfo(Folder(QStringLiteral("Anna"))).canonicalFilePath());
+}
+
+TEST_F(LogInTest, TakingBackANewNameRemovesOnlyItsOwnFolder) {
+  // A folder of an earlier run is never removed by taking a name back.
+  ASSERT_TRUE(QDir().mkpath(Folder(QStringLiteral("Boris"))));
+  EnterName(QStringLiteral("Boris"));
+  EXPECT_FALSE(form->shell.KnownUser);
+  form->Text2.SetText(QString());
+  EXPECT_TRUE(QFileInfo::exists(Folder(QStringLiteral("Boris"))));
+
+  EnterName(QStringLiteral("Vera"));
+  ASSERT_TRUE(QFileInfo::exists(Folder(QStringLiteral("Vera"))));
+  form->Text2.SetText(QString());
+  EXPECT_FALSE(QFileInfo::exists(Folder(QStringLiteral("Vera"))));
+  EXPECT_TRUE(form->shell.UserName.isEmpty());
+
+  // A known user's folder stays.
+  EnterName(QStringLiteral("Boris"));
+  form->Text2.SetText(QString());
+  EXPECT_TRUE(QFileInfo::exists(Folder(QStringLiteral("Boris"))));
+}
+
+TEST_F(LogInTest, APasswordIsSetCheckedAndRemoved) {
+  Form1& f = *form;
+  EnterName(QStringLiteral("Gleb"));
+  f.shell.OpenMenu1207SMN2();  // set a password: the box opens
+  ASSERT_TRUE(f.shell.SettingNewPassword);
+  ASSERT_TRUE(f.Text3.Enabled());
+  EnterPassword(QStringLiteral("секрет"));
+  EXPECT_TRUE(f.shell.EntryPasswordSet);
+  EXPECT_EQ(f.Text3.ToolTipText(), QStringLiteral("Пароль установлен"));
+  EXPECT_EQ(Record(QStringLiteral("Gleb"), 2), Variant::Integer(1));
+  EXPECT_EQ(Record(QStringLiteral("Gleb"), 3), Variant::String(QStringLiteral("секрет")));
+
+  // The next log-in asks for it.
+  EnterName(QStringLiteral("Gleb"));
+  EXPECT_TRUE(f.shell.PasswordRequired);
+  EXPECT_FALSE(f.shell.Authenticated);
+  EXPECT_FALSE(f.shell.EntryPasswordSet);
+  EXPECT_TRUE(f.Text3.Enabled());
+  EnterPassword(QStringLiteral("Секрет"));
+  EXPECT_EQ(f.Text3.ToolTipText(), QStringLiteral("Неправильный пароль"));
+  EXPECT_FALSE(f.shell.Authenticated);
+  // Without the password the user may not change it.
+  f.shell.OpenMenu1207SMN2();
+  EXPECT_EQ(f.panel.NoticeCode[2], QStringLiteral("1202_07_UA"));
+  EXPECT_EQ(Record(QStringLiteral("Gleb"), 2), Variant::Integer(1));
+
+  EnterPassword(QStringLiteral("секрет"));
+  EXPECT_EQ(f.Text3.ToolTipText(), QStringLiteral("Правильный пароль"));
+  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_TRUE(f.shell.EntryPasswordSet);
+
+  // Removing it writes 0 and keeps the text.
+  f.shell.OpenMenu1207SMN2();
+  EXPECT_FALSE(f.shell.EntryPasswordSet);
+  EXPECT_EQ(Record(QStringLiteral("Gleb"), 2), Variant::Integer(0));
+  EXPECT_EQ(Record(QStringLiteral("Gleb"), 3), Variant::String(QStringLiteral("секрет")));
+  EnterName(QStringLiteral("Gleb"));
+  EXPECT_FALSE(f.shell.PasswordRequired);
+  EXPECT_TRUE(f.shell.Authenticated);
+}
+
+TEST_F(LogInTest, APasswordTooLongForItsRecordIsRefusedAndNothingIsWritten) {
+  Form1& f = *form;
+  EnterName(QStringLiteral("Dina"));
+  f.shell.OpenMenu1207SMN2();
+  f.Text3.SetText(QString(125, QLatin1Char('p')));
+  int enter = 13;
+  f.Text3.KeyPress(enter);
+  EXPECT_EQ(f.Text3.BackColor(), 0x000080u);
+  EXPECT_FALSE(f.shell.EntryPasswordSet);
+  EXPECT_TRUE(Record(QStringLiteral("Dina"), 2).IsEmpty());
+  // One of 124 characters fits.
+  f.Text3.SetText(QString(124, QLatin1Char('p')));
+  f.shell.SettingNewPassword = true;
+  f.Text3.KeyPress(enter);
+  EXPECT_EQ(Record(QStringLiteral("Dina"), 3), Variant::String(QString(124, QLatin1Char('p'))));
+}
+
+TEST_F(LogInTest, TheUserItemsNeedSomebodyLoggedIn) {
+  Form1& f = *form;
+  f.shell.OpenMenu1208SMN2();
+  EXPECT_FALSE(f.shell.AskPasswordOnSettingsChange);
+  EXPECT_EQ(f.panel.NoticeCode[2], QStringLiteral("1202_07_UA"));
+  EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
+  // The other two switches need nobody.
+  f.panel.CurrentSection = 2;
+  f.dialog.SectionPage[2] = 2;
+  f.shell.OpenMenu1211SMN2();
+  EXPECT_TRUE(f.shell.LoadDefaultParameters);
+  EXPECT_EQ(f.Label11.Caption(), QStringLiteral("Загружать параметры по - умолчанию"));
+  f.shell.OpenMenu1218SMN2();
+  EXPECT_TRUE(f.shell.ReportStartupFailures);
+  EXPECT_EQ(f.Label18.Caption(), QStringLiteral("Не сообщать о сбоях при загрузке программы"));
+}
+
+}  // namespace
