@@ -33,7 +33,9 @@ void DrawingControl::FitSurface() {
   if (size == image_.size() && !image_.isNull()) return;
   QImage grown(size, QImage::Format_RGB32);
   grown.fill(ToQColor(BackColor()));
-  if (!image_.isNull()) {
+  if (grown.isNull()) {
+    // No area left: nothing to keep.
+  } else if (!image_.isNull()) {
     QPainter painter(&grown);
     painter.drawImage(0, 0, image_);
   } else if (!picture_.IsEmpty()) {
@@ -47,7 +49,7 @@ void DrawingControl::FitSurface() {
 void DrawingControl::Cls() {
   image_ = QImage(InnerPixels(), QImage::Format_RGB32);
   image_.fill(ToQColor(BackColor()));
-  if (!picture_.IsEmpty()) {
+  if (!picture_.IsEmpty() && !image_.isNull()) {
     QPainter painter(&image_);
     painter.drawImage(0, 0, picture_.Image());
   }
@@ -78,15 +80,20 @@ void DrawingControl::Print(const QString& text) {
   const QFontMetrics metrics(font);
   const int lineHeight = LineHeightPixels(Font());
   const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-  QPainter painter(&image_);
-  painter.setFont(font);
-  painter.setPen(ToQColor(ForeColor()));
+  // A surface without area (a box sized 0) takes no drawing; the print
+  // position still moves on.
+  QPainter painter;
+  const bool drawing = !image_.isNull() && painter.begin(&image_);
+  if (drawing) {
+    painter.setFont(font);
+    painter.setPen(ToQColor(ForeColor()));
+  }
   const double x = ToPixelsX(currentX_);
   double y = ToPixelsX(currentY_);
   for (const QString& line : SplitLines(text)) {
-    if (!fontTransparent_)
+    if (drawing && !fontTransparent_)
       painter.fillRect(QRectF(x, y, metrics.horizontalAdvance(line), lineHeight), ToQColor(BackColor()));
-    painter.drawText(QPointF(x, y + baseline), line);
+    if (drawing) painter.drawText(QPointF(x, y + baseline), line);
     y += lineHeight;
   }
   currentX_ = 0;
@@ -104,6 +111,7 @@ double DrawingControl::TextHeight(const QString& text) const {
 
 void DrawingControl::Line(double x1, double y1, double x2, double y2, Colour colour, LineKind kind) {
   FitSurface();
+  if (image_.isNull()) return;
   QPainter painter(&image_);
   const QColor c = ToQColor(colour);
   const QPointF a(ToPixelsX(x1), ToPixelsX(y1)), b(ToPixelsX(x2), ToPixelsX(y2));
@@ -130,6 +138,7 @@ void DrawingControl::PaintPicture(const QImage& source, double x, double y, doub
                     sourceHeight < 0 ? source.height() - ToPixelsX(sourceY) : ToPixelsX(sourceHeight));
   const QRectF to(ToPixelsX(x), ToPixelsX(y), width < 0 ? from.width() : ToPixelsX(width),
                   height < 0 ? from.height() : ToPixelsX(height));
+  if (image_.isNull() || source.isNull()) return;
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(to, source, from);
@@ -139,6 +148,7 @@ void DrawingControl::PaintPicture(const QImage& source, double x, double y, doub
 void DrawingControl::BitBlt(int x, int y, int width, int height, const DrawingControl& source, int sourceX,
                             int sourceY) {
   FitSurface();
+  if (image_.isNull() || source.image_.isNull()) return;
   QPainter painter(&image_);
   painter.setTransform(transform_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -162,6 +172,7 @@ void DrawingControl::Paint(QPainter& painter) {
 void AlphaBlend(DrawingControl& destination, const QRect& destinationRect, const DrawingControl& source,
                 const QRect& sourceRect, int constantAlpha) {
   destination.FitSurface();
+  if (destination.image_.isNull() || source.image_.isNull()) return;
   QPainter painter(&destination.image_);
   painter.setOpacity(std::clamp(constantAlpha, 0, 255) / 255.0);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
