@@ -116,8 +116,11 @@ void TaskPanel::ShowErrorTextGeneral() {
   }
   if (loop.WindowGone() || NoticeGeneration != generation) return;
 
-  // Open: also after a slide that could not get all the way.
+  // Open: also after a slide that could not get all the way. A last step
+  // that passed the full width is cut back; docked right, the panel keeps
+  // its right edge beside the task panel.
   panel.SetWidth(NoticeOpenWidth);
+  if (TaskPanelOnRight) panel.SetLeft(f.Width() - f.Picture1.Width() - NoticeOpenWidth - 240);
   f.Label27.SetVisible(true);
   f.Picture38.SetLeft(CloseButtonLeft);
   f.Picture38.SetVisible(true);
