@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "dialog/MenuCatalogue.h"
 #include "storage/Variant.h"
@@ -14,6 +16,8 @@ class Control;
 class Frame;
 class HScrollBar;
 class Label;
+class PictureBox;
+class TextBox;
 }  // namespace forms
 class Form1;
 
@@ -138,6 +142,51 @@ class Dialog {
   // Page handlers by name, registered by the subsystems that own them.
   PageHandlers handlers;
 
+  // --- Opening, closing and placing the dialog ---
+  // Prepares the dialog for CurrentSection: anchor, target place, page.
+  void SecondMenuItems();
+  // The place the opening dialog slides to (32-bit twips).
+  qint32 SupMenuTargetLeft = 0;
+  qint32 SupMenuTargetTop = 0;
+  // The user has placed that section's dialog ([0] unused).
+  std::array<bool, 7> SupMenuMoved{};
+  // Set by a header click: the closing dialog keeps its bottom inside the
+  // window.
+  bool SupMenuSwitching = false;
+  forms::PictureBox* PreviousSectionHeader = nullptr;
+  // Every opening and closing takes a new number; a loop that finds a newer
+  // one after processing events has been overtaken and stops.
+  quint64 SupMenuGeneration = 0;
+  // Connects the grip, the dialog's drop targets and the option items.
+  void WirePlacement();
+
+  // --- Dragging the dialog by its grip Label49 ---
+  // The grab point inside the grip at the last mouse move (32-bit twips).
+  qint32 SupMenuGrabX = 0;
+  qint32 SupMenuGrabY = 0;
+  bool Label49Hovered = false;
+  // What received a drop, handed to the common drop routines.
+  QString DragTargetName;
+  forms::Control* DropTargetFrame = nullptr;
+  forms::TextBox* DropTargetTextBox = nullptr;
+  qint32 DropX = 0;
+  qint32 DropY = 0;
+  void SecondMenuLabelDragDrop();
+  void SecondMenuLabelDragDropText();
+  void SecondMenuChooseItemLabelDragDrop();
+
+  // --- Behaviour options of page 2.1 ---
+  void OpenMenu1207SMN1();
+  void OpenMenu1208SMN1();
+  void OpenMenu1209SMN1();
+  void OpenMenu1210SMN1();
+
+  // The items of one dialog frame lose their chosen-item mark.
+  void SecondMenuSetColor_111();
+  void SecondMenuSetColor_112();
+  void SecondMenuSetColor_113();
+  void SecondMenuSetColor_114();
+
   // The global hover reset.
   void LabelMouseMove();
   // Puts the dialog back beside CurrentSectionHeader when it stands at its
@@ -149,6 +198,15 @@ class Dialog {
   // Every move over the dialog's title, page title, body, page bar or slide
   // frame ends the hover looks and gives the control the default pointer.
   void FrameControlMouseMove(forms::Control& control);
+  // A drop moves the dialog while its grip is dragged: the dialog's corner
+  // goes to the drop point, summed up through the chain of containers, less
+  // the grab point; then every drag ends.
+  void MoveDialogByDrop(const std::vector<const forms::Control*>& chain, double x, double y);
+  void RegisterDialogOptions();
+  void GripMouseMove(float x, float y);
+  void GripDragOver(forms::Control& source);
+  void GripDragEnded();
+  void SetItemColours(std::initializer_list<forms::Label*> items);
 
   void BuildFrame(const MenuPage& page, const MenuFrame& frame);
   void SetUpCompanion(Companion companion);

@@ -34,6 +34,8 @@ Form1::Form1(platform::Platform& platform)
       insets(*this),
       appearance(*this) {
   shell.Wire();
+  dialog.WirePlacement();
+  panel.Wire();
 }
 
 Form1::~Form1() = default;

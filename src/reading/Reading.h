@@ -24,6 +24,10 @@ class Reading {
   // start the reading of the open text again.
   void StopReading();
   void StartReadingParam();
+  // The dialog's pause when it opens, and the inset copy of the pause item
+  // brought in step with the reading timer.
+  void StopStartReadText();
+  void SupMenuReadCaption();
   // Placement of the text window in the free area beside the panel.
   void TextPosition();
   void CentralTextPosition();
@@ -56,6 +60,8 @@ class Reading {
   bool ShowLimiter = true;
   bool TextOpen = false;
   bool ReadingPaused = false;
+  // The dialog opened while the reading ran.
+  bool ReadingPausedByDialog = false;
   // The special options: current copies, and per mode (not 0: on).
   bool ReverseDirection = false;
   bool TiltedText = false;

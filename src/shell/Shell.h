@@ -133,6 +133,8 @@ class Shell {
   bool AskPasswordOnSettingsChange = false;
   bool ReportStartupFailures = false;
   bool AuthorizationHeaderClosed = false;
+  // The user closed the error report: section 6's header fades out.
+  bool ErrorHeaderClosed = false;
   bool ErrorReportSent = false;
 
  private:

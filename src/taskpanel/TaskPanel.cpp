@@ -41,6 +41,7 @@ void TaskPanel::SetStartState() {
   for (const auto& s : sections_)
     for (auto* bullet : s.bullets) bullet->SetLeft(form.Label38.Left() + 15);
   form.insets.HideLabelsPosition();
+  NoticePanelStartState();
 }
 
 void TaskPanel::LastMenuObject() {
@@ -60,7 +61,8 @@ void TaskPanel::ErrorLabelsPosition() {
     s.noticeArrow->SetForeColor(colour);
   }
   for (forms::PictureBox* button : {&form.Picture37, &form.Picture38}) {
-    button->SetLeft(left);
+    // The open notice panel keeps its close button at its own place.
+    if (!(button == &form.Picture38 && form.Picture36.Visible())) button->SetLeft(left);
     button->SetForeColor(colour);
   }
 }

@@ -3,6 +3,7 @@
 // panel's shared section fields.
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 #include "taskpanel/PinnedFrames.h"
@@ -30,7 +31,32 @@ class TaskPanel {
   // Per section 1..6 ([0] unused).
   std::array<QString, 7> NoticeCode{};
   std::array<bool, 7> NoticeArmed{};
-  std::array<bool, 7> NoticeOpen{};
+  // The one section whose notice the notice panel stands open beside, from
+  // the start of its slide-out to the end of its slide-in (0: closed).
+  int NoticeOpenSection = 0;
+  // Read-only view: NoticeOpen[k] holds for the open section only.
+  struct OpenSectionView {
+    const int& open;
+    bool operator[](int section) const { return section >= 1 && open == section; }
+  };
+  const OpenSectionView NoticeOpen{NoticeOpenSection};
+  // Each section's own message and its tool tip, shown when its arrow opens
+  // the panel.
+  std::array<QString, 7> NoticeMessage{};
+  std::array<QString, 7> NoticeToolTip{};
+  // Every slide of the notice panel takes a new number; a slide that finds
+  // a newer one after processing events has been overtaken and stops.
+  quint64 NoticeGeneration = 0;
+  // Hover flags: the header of each section (Label46Hovered, Label47Hovered,
+  // Label48Hovered, Label50Hovered, Label91Hovered, Label88Hovered), each
+  // notice arrow (Picture30Hovered..Picture35Hovered), the close button and
+  // the message.
+  std::array<bool, 7> SectionHeaderHovered{};
+  std::array<bool, 7> NoticeArrowHovered{};
+  bool Picture38Hovered = false;
+  bool NoticeMessageHovered = false;
+  // The title or section button under the mouse, for the tool tip.
+  forms::Control* ToolTipTarget = nullptr;
   bool TaskPanelOnRight = false;
   bool DialogOpensLeft = false;
   // Drag state, all cleared together by FrameDragOverFalse.
@@ -76,8 +102,28 @@ class TaskPanel {
   void HideErrorText();
   void PrintErrorText();
   void ShowErrorTextParam02();
+  // Arms section 1..6: its arrow shows ">".
+  void ShowErrorTextParam(int section);
+  // The header-hover look of the current notice arrow.
+  void ShowErrorText();
+  // Opens the notice panel beside the current arrow's header with that
+  // section's own message.
+  void ShowErrorLabel();
+  // Takes section 1..6's notice away: its panel slides in when it stands
+  // open beside that section, the section is no longer armed and its arrow
+  // hides.
+  void WithdrawNotice(int section);
+  // The notice panel's start state: closed beside the panel, the close
+  // button's glyph printed.
+  void NoticePanelStartState();
+
   // A click on the header of section 1..6.
   void SectionLabelClick(int section);
+  // Hover of section 1..6's header, and its tool tip on ToolTipTarget.
+  void SectionLabelMouseMove(int section);
+  void MenuItemToolTipText(int section);
+  // Events of the section headers and the notice panel.
+  void Wire();
   void LastMenuObject();
   // The notice arrows and the notice panel's buttons at the panel's right end.
   void ErrorLabelsPosition();
@@ -85,6 +131,18 @@ class TaskPanel {
   void FrameDragOverFalse();
 
  private:
+  void WireHeaders();
+  void WireNotices();
+  void NoticeArrowClick(int section);
+  void NoticeArrowMouseMove(int section);
+  void Picture38_Click();
+  void Picture38_MouseMove();
+  void Label27_MouseMove();
+  // The section whose header strip this is, or 0.
+  int SectionOfHeader(const forms::PictureBox* header) const;
+  // Clears an arrow and prints its glyph; the Tag too when asked.
+  static void PrintGlyph(forms::PictureBox& arrow, const QString& glyph, bool tag);
+
   Form1& form;
   SectionTable sections_;
 };

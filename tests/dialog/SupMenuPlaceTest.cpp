@@ -1,0 +1,197 @@
+// Dragging the dialog by its grip and dropping it on the dialog's own
+// controls; the place kept per section; only the grip drags the dialog.
+
+#include <algorithm>
+
+#include "StartedWindow.h"
+
+namespace dialogtest {
+namespace {
+
+// The grip is grabbed here: inside Label49, below the title.
+const QPointF Grab(30, 450);
+
+class SupMenuPlace : public support::StartedWindow {
+ protected:
+  void OpenSection(int s) { input->Click(*Sec(s).button, forms::LeftButton, QPointF(3300, 300)); }
+  void AllowMoving() {
+    ASSERT_TRUE(F().dialog.SupMenuMoveLocked);
+    F().dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));
+    ASSERT_FALSE(F().dialog.SupMenuMoveLocked);
+  }
+  // Grabs the grip (the last move over it records the grab point) and drops
+  // it on a control at a point.
+  void DragGripTo(forms::Control& target, QPointF at) {
+    input->Move(F().Label49, Grab);
+    input->Drag(F().Label49, Grab, target, at);
+  }
+  double RightMargin() { return F().Width() - F().Picture6.Width() - 120; }
+  double BottomMargin() { return F().Height() - F().Picture6.Height() - 120; }
+};
+
+TEST_F(SupMenuPlace, ADropOnADialogControlMovesTheDialogThereAndSavesThePlace) {
+  struct Case {
+    const char* target;
+    QPointF at;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"Label49", {330, 450}, "LABEL49\tDRAG_DROP"},
+      {"Picture8", {630, 105}, "PICTURE8\tDRAG_DROP"},
+      {"Picture7", {60, 1500}, "PICTURE7\tDRAG_DROP"},
+      {"Label6", {45, 60}, "LABEL6\t\tDRAG_DROP"},
+  };
+  AllowMoving();
+  for (const Case& c : cases) {
+    OpenSection(3);
+    ASSERT_TRUE(F().Picture6.Visible()) << c.target;
+    auto& target = F().Get<forms::Control>(QString::fromLatin1(c.target));
+    // The drop point in window twips, less the grab point.
+    double left = c.at.x() - Grab.x(), top = c.at.y() - Grab.y();
+    for (const forms::Control* link = &target; link != &F(); link = link->Container()) {
+      left += link->Left();
+      top += link->Top();
+    }
+    left = std::clamp(left, AnchorLeft(), RightMargin());
+    top = std::clamp(top, 120.0, BottomMargin());
+
+    DragGripTo(target, c.at);
+    EXPECT_TRUE(Logged(c.log)) << c.target;
+    EXPECT_EQ(F().Picture6.Left(), left) << c.target;
+    EXPECT_EQ(F().Picture6.Top(), top) << c.target;
+    EXPECT_EQ(F().dialog.SupMenuLeft[3], left) << c.target;
+    EXPECT_EQ(F().dialog.SupMenuTop[3], top) << c.target;
+    EXPECT_TRUE(F().dialog.SupMenuMoved[3]);
+    EXPECT_FALSE(F().panel.SupMenuDragging);
+    // Dragged away from its header, the dialog only closes on its header's
+    // click.
+    OpenSection(3);
+    EXPECT_FALSE(F().Picture6.Visible()) << c.target;
+    EXPECT_EQ(F().Picture6.Top(), AnchorTop(3));
+  }
+}
+
+TEST_F(SupMenuPlace, EachSectionOpensAtItsOwnPlaceWhileMovingIsAllowed) {
+  AllowMoving();
+  OpenSection(3);
+  DragGripTo(F().Picture7, {60, 1500});
+  const double savedLeft = F().Picture6.Left(), savedTop = F().Picture6.Top();
+  ASSERT_NE(savedTop, AnchorTop(3));
+  OpenSection(3);  // closes it
+  OpenSection(3);
+  EXPECT_EQ(F().Picture6.Left(), savedLeft);
+  EXPECT_EQ(F().Picture6.Top(), savedTop);
+
+  OpenSection(2);  // never moved: at its header
+  EXPECT_EQ(F().dialog.SupMenuSection, 2);
+  EXPECT_EQ(F().Picture6.Left(), AnchorLeft());
+  EXPECT_EQ(F().Picture6.Top(), AnchorTop(2));
+
+  OpenSection(3);
+  EXPECT_EQ(F().dialog.SupMenuSection, 3);
+  EXPECT_EQ(F().Picture6.Left(), savedLeft);
+  EXPECT_EQ(F().Picture6.Top(), savedTop);
+
+  // Locked again, the dialog opens at its header and keeps the saved place.
+  OpenSection(3);
+  F().dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));
+  OpenSection(3);
+  EXPECT_EQ(F().Picture6.Left(), AnchorLeft());
+  EXPECT_EQ(F().Picture6.Top(), AnchorTop(3));
+  EXPECT_EQ(F().dialog.SupMenuTop[3], savedTop);
+}
+
+TEST_F(SupMenuPlace, WhileMovingIsLockedTheGripStartsNoDrag) {
+  OpenSection(3);
+  const double left = F().Picture6.Left(), top = F().Picture6.Top();
+  input->Move(F().Label49, Grab);
+  input->Press(F().Label49, forms::LeftButton, Grab);
+  EXPECT_FALSE(F().panel.SupMenuDragging);
+  input->Move(F().Picture8, QPointF(630, 100));
+  input->Release(F().Picture8, forms::LeftButton, QPointF(630, 100));
+  EXPECT_EQ(F().Picture6.Left(), left);
+  EXPECT_EQ(F().Picture6.Top(), top);
+  EXPECT_FALSE(F().dialog.SupMenuMoved[3]);
+}
+
+TEST_F(SupMenuPlace, AnotherDraggedControlPassingOverTheGripDoesNotDragTheDialog) {
+  AllowMoving();
+  OpenSection(3);
+  const double left = F().Picture6.Left(), top = F().Picture6.Top();
+  // The text window, below the dialog.
+  F().Label19.Move(AnchorLeft(), F().Height() - 1500, 2895, 1215);
+  F().Label19.SetVisible(true);
+  input->Press(F().Label19);
+  input->Move(F().Label49, QPointF(330, 450));
+  EXPECT_TRUE(Logged("LABEL49\tDRAG_OVER")) << "the drag-over is logged";
+  EXPECT_FALSE(F().panel.SupMenuDragging);
+  input->Move(F().Picture8, QPointF(630, 100));
+  input->Release(F().Picture8, forms::LeftButton, QPointF(630, 100));
+  EXPECT_TRUE(Logged("PICTURE8\tDRAG_DROP"));
+  EXPECT_EQ(F().Picture6.Left(), left);
+  EXPECT_EQ(F().Picture6.Top(), top);
+  EXPECT_FALSE(F().dialog.SupMenuMoved[3]);
+}
+
+TEST_F(SupMenuPlace, AGripDroppedWhereNothingTakesItEndsTheDrag) {
+  AllowMoving();
+  OpenSection(3);
+  const double left = F().Picture6.Left(), top = F().Picture6.Top();
+  input->Move(F().Label49, Grab);
+  input->Press(F().Label49, forms::LeftButton, Grab);
+  input->Move(F().Label5);
+  EXPECT_TRUE(F().panel.SupMenuDragging);
+  EXPECT_EQ(F().Label5.ForeColor(), 0xE1FFFF) << "the title lights while the dialog is dragged";
+  // The title has no drop handler.
+  input->Release(F().Label5);
+  EXPECT_FALSE(F().panel.SupMenuDragging);
+  EXPECT_EQ(F().Label5.ForeColor(), 0xFFFFFF);
+  EXPECT_EQ(F().Picture6.Left(), left);
+  EXPECT_EQ(F().Picture6.Top(), top);
+}
+
+TEST_F(SupMenuPlace, TheMarginsHoldTheDialogInsideTheWindowOnEitherSide) {
+  struct Case {
+    bool panelOnRight;
+    double left, top;  // dropped at
+    double expectedLeft, expectedTop;
+  };
+  F().dialog.SupMenuSection = 4;
+  F().Picture6.SetWidth(7215);
+  F().Picture6.SetHeight(5000);
+  const double anchor = AnchorLeft();
+  const double rightMargin = RightMargin();
+  const double rightLimit = F().Width() - F().Picture1.Width() - 7215 - 240;
+  const double bottom = BottomMargin();
+  const Case cases[] = {
+      {false, 200, 50, anchor, 120},
+      {false, 90000, 90000, rightMargin, bottom},
+      {false, anchor + 10, 500.4, anchor + 10, 500.4},
+      {true, -500, 300, 120, 300},
+      {true, 90000, 300, rightLimit, 300},
+  };
+  for (const Case& c : cases) {
+    F().panel.TaskPanelOnRight = c.panelOnRight;
+    F().Picture6.Move(c.left, c.top);
+    F().panel.SupMenuDragging = true;
+    F().dialog.SupMenuPosition();
+    EXPECT_EQ(F().Picture6.Left(), c.expectedLeft) << c.left;
+    EXPECT_EQ(F().Picture6.Top(), c.expectedTop) << c.top;
+    EXPECT_FALSE(F().panel.SupMenuDragging);
+    EXPECT_EQ(F().dialog.SupMenuLeft[4], qRound(c.expectedLeft));
+  }
+}
+
+TEST_F(SupMenuPlace, TheNoticePanelAlwaysFollowsTheCurrentHeader) {
+  F().panel.CurrentSectionHeader = &F().Picture5;
+  F().Picture6.Move(7000, 3000);  // dragged away: stays
+  F().dialog.SupMenuCurrentPosition();
+  EXPECT_EQ(F().Picture36.Top(), AnchorTop(4));
+  EXPECT_EQ(F().Picture6.Top(), 3000);
+  F().Picture6.Move(AnchorLeft(), 3000);  // beside the panel: back to its header
+  F().dialog.SupMenuCurrentPosition();
+  EXPECT_EQ(F().Picture6.Top(), AnchorTop(4));
+}
+
+}  // namespace
+}  // namespace dialogtest

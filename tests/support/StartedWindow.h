@@ -1,0 +1,50 @@
+#pragma once
+// The main window after its real start-up, shown, with the user-input
+// driver ready, and a hook between the passes of the animation loops that
+// is removed again after each test.
+
+#include <functional>
+#include <memory>
+
+#include "AppFixture.h"
+#include "UserInput.h"
+#include "forms/DoEvents.h"
+
+namespace support {
+
+class StartedWindow : public AppFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    input = std::make_unique<UserInput>(*form);
+  }
+  void TearDown() override {
+    forms::Pacing::SetPassHook({});
+    input.reset();
+    AppFixture::TearDown();
+  }
+
+  Form1& F() { return *form; }
+  const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
+
+  // Runs `action` once, between two passes, as soon as `when` holds.
+  void OnceDuringPasses(std::function<bool()> when, std::function<void()> action) {
+    auto done = std::make_shared<bool>(false);
+    forms::Pacing::SetPassHook([when, action, done] {
+      if (*done || !when()) return;
+      *done = true;
+      action();
+    });
+  }
+
+  // Where the dialog stands beside the task panel, and level with a header.
+  double AnchorLeft() { return F().Picture1.Left() + F().Picture1.Width() + 120; }
+  double AnchorTop(int s) { return Sec(s).header->Top() + F().Picture1.Top() - 120; }
+
+  // The last action-log line ends with this control name, TABs and word.
+  bool Logged(const char* tail) { return F().shell.ERROR_STRING.endsWith(QString::fromUtf8(tail)); }
+
+  std::unique_ptr<UserInput> input;
+};
+
+}  // namespace support
