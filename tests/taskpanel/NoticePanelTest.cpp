@@ -101,7 +101,9 @@ TEST_F(NoticePanel, DockedRightThePanelGrowsLeftOfTheTaskPanel) {
   F().Picture36.SetLeft(rightEdge - F().Picture36.Width());
   forms::Pacing::SetPassHook([&] {
     const auto& p = F().Picture36;
-    if (p.Visible() && p.Width() > 60) ASSERT_EQ(p.Left() + p.Width(), rightEdge);
+    if (p.Visible() && p.Width() > 60) {
+      ASSERT_EQ(p.Left() + p.Width(), rightEdge);
+    }
   });
   Raise(4, LogInMessage, "1402_07_UA");
   F().panel.HideErrorText();
