@@ -4,7 +4,10 @@
 
 namespace dialog {
 
-Dialog::Dialog(Form1& form) : form(form) { WireEvents(); }
+Dialog::Dialog(Form1& form) : form(form) {
+  WireEvents();
+  WireItemEvents();
+}
 
 void Dialog::SelectFirstMenu() { SelectSectionMenu(1); }
 void Dialog::SelectSecondMenu() { SelectSectionMenu(2); }

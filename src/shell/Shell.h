@@ -85,6 +85,8 @@ class Shell {
   bool ReportStartupFailures = false;
   bool AuthorizationHeaderClosed = false;
   bool ErrorReportSent = false;
+  // The user closed the error-report section; its title is no longer drawn.
+  bool ErrorHeaderClosed = false;
 
  private:
   void StartValues();
