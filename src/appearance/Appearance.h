@@ -22,6 +22,9 @@ class Appearance {
   void PaintWallpaper();
   // The window changed its size.
   void Form_Resize();
+  // Asks for a picture whose folder becomes the slide show's source, and
+  // starts the show with it.
+  void SlideShowOpenPicture();
 
  private:
   Form1& form;

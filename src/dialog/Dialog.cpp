@@ -4,7 +4,10 @@
 
 namespace dialog {
 
-Dialog::Dialog(Form1& form) : form(form) { WireEvents(); }
+Dialog::Dialog(Form1& form) : form(form) {
+  WireEvents();
+  WireItemEvents();
+}
 
 int Dialog::SectionShown() const { return SupMenuSection != 0 ? SupMenuSection : form.panel.CurrentSection; }
 

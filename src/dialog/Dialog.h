@@ -10,6 +10,7 @@
 #include "dialog/MenuCatalogue.h"
 #include "storage/Variant.h"
 #include "dialog/PageHandlers.h"
+#include "dialog/HoverFlags.h"
 
 namespace forms {
 class Control;
@@ -23,6 +24,8 @@ class Form1;
 
 namespace dialog {
 
+
+struct ItemLabelRow;
 
 class Dialog {
  public:
@@ -193,8 +196,63 @@ class Dialog {
   // default place, and the notice panel level with that header.
   void SupMenuCurrentPosition();
 
+  // The section whose page the dialog shows: the one it was opened for, or
+  // while it is closed the section whose header was clicked last.
+  int SectionShown() const;
+
+  // Hover: the flags of every hoverable control, the transient marks the
+  // reset clears, and the two looks applied to ActiveLabel.
+  HoverFlags Hovered;
+  bool ItemHoverBlocked = false;
+  bool EffectItemHovered = false;
+  bool InsetItemHovered = false;
+  void SecondMenuItemsVision();
+  void MainMenuItemsVision();
+
+  // Chosen-item marks: the four items of one dialog frame back to the normal
+  // colour; the chosen row of an inset marked again.
+  void SecondMenuSetColor_111();
+  void SecondMenuSetColor_112();
+  void SecondMenuSetColor_113();
+  void SecondMenuSetColor_114();
+  void SetLightOnChosenLabel_111();
+  void SetLightOnChosenLabel_113();
+  void SetLightOnChosenLabel_311();
+  void SetLightOnChosenLabel_312();
+
+  // Item dispatch: the page handler of an item label on the page shown. The
+  // first four routes are called by name by the items' double clicks.
+  void RunItem(const forms::Label& item);
+  void ClickLabel07();
+  void ClickLabel08();
+  void ClickLabel09();
+  void ClickLabel10();
+
+  // Drops on the dialog's labels: what the drop handlers hand over.
+  QString DragTargetName;
+  forms::Frame* DropTargetFrame = nullptr;
+  qint16 DropX = 0;
+  qint16 DropY = 0;
+  // The user has placed the dialog of section 1..6 ([0] unused).
+  std::array<bool, 7> SupMenuMoved{};
+  // A drop on an item or value label, and on a page link or the page title.
+  void SecondMenuLabelDragDrop();
+  void SecondMenuChooseItemLabelDragDrop();
+
  private:
   void WireEvents();
+  // The item labels, value labels, page links and scroll bars.
+  void WireItemEvents();
+  void ItemLabel_MouseMove(forms::Label& item, const ItemLabelRow& row);
+  void PageLink_MouseMove(forms::Label& link);
+  void PageLink_Click(forms::Label& link);
+  void PageLink_DragDrop(forms::Label& link, float x, float y);
+  void DialogLabel_DragDrop(forms::Label& label, float x, float y);
+  void ItemLabel_Click(forms::Label& item, const ItemLabelRow& row);
+  void ItemLabel_DblClick(forms::Label& item);
+  void Label51_DblClick();
+  void ScrollBar_Change(const forms::HScrollBar& bar);
+  bool ItemMarked(const forms::Label& item) const;
   // Every move over the dialog's title, page title, body, page bar or slide
   // frame ends the hover looks and gives the control the default pointer.
   void FrameControlMouseMove(forms::Control& control);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "storage/Variant.h"
+
 class Form1;
 
 namespace reading {
@@ -80,6 +82,11 @@ class Reading {
   int TotalReadMinutes = 0;
   int TotalReadSeconds = 0;
   QString TextDisplayName;
+  // A text file's byte length followed by " Б".
+  storage::Variant TextSizeBytesText;
+  // Set by a page switch: the next placement of the text window does not
+  // resume the reading.
+  bool NoResumeOnce = false;
 
  private:
   Form1& form;

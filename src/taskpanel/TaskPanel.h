@@ -65,6 +65,8 @@ class TaskPanel {
   bool TextLabelDragged = false;
   bool TiltedTextDragged = false;
   bool InsetHeightWatchOff = false;
+  // The notice message Label27 has had its first move of a hover.
+  bool NoticeMessageHovered = false;
   PinnedFrames PinnedFrameFlags;
 
   // The panel is docked at the left or the right edge (not moving).

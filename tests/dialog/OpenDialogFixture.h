@@ -1,0 +1,59 @@
+#pragma once
+// The started program with its dialog standing open on a chosen page, so
+// that tests reach the dialog's controls with real gestures. The opening
+// animation is not what these tests look at: the dialog is put at its open
+// size, the page built and its items shown as the opening leaves them.
+
+#include <QStringList>
+#include <memory>
+
+#include "AppFixture.h"
+#include "UserInput.h"
+#include "dialog/MenuCatalogue.h"
+#include "forms/DoEvents.h"
+
+namespace dialogtest {
+
+class OpenDialogFixture : public support::AppFixture {
+ protected:
+  Form1& Started() {
+    Form1& f = Start();
+    input = std::make_unique<support::UserInput>(f);
+    return f;
+  }
+
+  // The dialog open for `section` on its page `page`.
+  void OpenOn(int section, int page) {
+    Form1& f = *form;
+    f.panel.CurrentSection = section;
+    f.panel.CurrentSectionHeader = f.panel.Sections(section).header;
+    f.dialog.SupMenuSection = section;
+    f.dialog.SectionPage[section] = page;
+    f.dialog.HideMenuElements();
+    f.dialog.ShowPage(section, page);
+    f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, 7215, f.dialog.SupMenuHeight);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Picture6, &f.Picture7, &f.Picture8, &f.Label5})
+      c->SetVisible(true);
+    f.dialog.SecondMenuItemsVisibility();
+    forms::DoEvents();
+  }
+
+  // Every line the action log holds, oldest first.
+  QStringList LogLines() const {
+    QStringList lines;
+    for (const QString& line : form->shell.ERROR_STRING_N)
+      if (!line.isEmpty()) lines << line;
+    return lines;
+  }
+  // The line as logged, with the second left out: "LABEL7\t\tCLICK".
+  static QString WithoutSecond(const QString& line) { return line.section(QLatin1Char('\t'), 2); }
+  QStringList LoggedEvents() const {
+    QStringList events;
+    for (const QString& line : LogLines()) events << WithoutSecond(line);
+    return events;
+  }
+
+  std::unique_ptr<support::UserInput> input;
+};
+
+}  // namespace dialogtest
