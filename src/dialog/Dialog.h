@@ -184,21 +184,11 @@ class Dialog {
   void OpenMenu1209SMN1();
   void OpenMenu1210SMN1();
 
-  // The items of one dialog frame lose their chosen-item mark.
-  void SecondMenuSetColor_111();
-  void SecondMenuSetColor_112();
-  void SecondMenuSetColor_113();
-  void SecondMenuSetColor_114();
-
   // The global hover reset.
   void LabelMouseMove();
   // Puts the dialog back beside CurrentSectionHeader when it stands at its
   // default place, and the notice panel level with that header.
   void SupMenuCurrentPosition();
-
-  // The section whose page the dialog shows: the one it was opened for, or
-  // while it is closed the section whose header was clicked last.
-  int SectionShown() const;
 
   // Hover: the flags of every hoverable control, the transient marks the
   // reset clears, and the two looks applied to ActiveLabel.
@@ -228,16 +218,6 @@ class Dialog {
   void ClickLabel09();
   void ClickLabel10();
 
-  // Drops on the dialog's labels: what the drop handlers hand over.
-  QString DragTargetName;
-  forms::Frame* DropTargetFrame = nullptr;
-  qint16 DropX = 0;
-  qint16 DropY = 0;
-  // The user has placed the dialog of section 1..6 ([0] unused).
-  std::array<bool, 7> SupMenuMoved{};
-  // A drop on an item or value label, and on a page link or the page title.
-  void SecondMenuLabelDragDrop();
-  void SecondMenuChooseItemLabelDragDrop();
 
  private:
   void WireEvents();
@@ -264,7 +244,6 @@ class Dialog {
   void GripMouseMove(float x, float y);
   void GripDragOver(forms::Control& source);
   void GripDragEnded();
-  void SetItemColours(std::initializer_list<forms::Label*> items);
 
   void BuildFrame(const MenuPage& page, const MenuFrame& frame);
   void SetUpCompanion(Companion companion);

@@ -16,7 +16,6 @@ bool StartsWith(const QString& caption, const char* prefix) { return caption.sta
 
 }  // namespace
 
-int Dialog::SectionShown() const { return SupMenuSection != 0 ? SupMenuSection : form.panel.CurrentSection; }
 
 void Dialog::SecondMenuItemsVision() {
   if (!ActiveLabel) return;

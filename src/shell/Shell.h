@@ -136,8 +136,6 @@ class Shell {
   // The user closed the error report: section 6's header fades out.
   bool ErrorHeaderClosed = false;
   bool ErrorReportSent = false;
-  // The user closed the error-report section; its title is no longer drawn.
-  bool ErrorHeaderClosed = false;
 
  private:
   void StartValues();

@@ -35,7 +35,7 @@ void TaskPanel::SectionLabelClick(int section) {
 }
 
 void TaskPanel::SectionLabelMouseMove(int section) {
-  if (SectionHeaderHovered[section]) return;
+  if (form.dialog.Hovered.IsSet(*Sections(section).button)) return;
   if (section == 5 && form.shell.AuthorizationHeaderClosed) return;
   if (section == 6 && form.shell.ErrorHeaderClosed) return;
   const Section& s = Sections(section);
@@ -46,7 +46,7 @@ void TaskPanel::SectionLabelMouseMove(int section) {
     s.titleBox->Cls();
     s.titleBox->Print(s.titleText);
   }
-  SectionHeaderHovered[section] = true;
+  form.dialog.Hovered[*s.button] = true;
   CurrentNoticeArrow = s.noticeArrow;
   if (!NoticeArmed[section]) {
     s.noticeArrow->SetVisible(false);

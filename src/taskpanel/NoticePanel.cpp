@@ -198,23 +198,23 @@ void TaskPanel::Picture38_Click() {
 }
 
 void TaskPanel::NoticeArrowMouseMove(int section) {
-  if (!NoticeArmed[section] || NoticeArrowHovered[section]) return;
+  if (!NoticeArmed[section] || form.dialog.Hovered.IsSet(*Sections(section).noticeArrow)) return;
   forms::PictureBox& arrow = *Sections(section).noticeArrow;
   form.dialog.LabelMouseMove();
   const bool panelShown = form.Picture36.Visible();
   arrow.SetToolTipText(panelShown && NoticeOpenSection == section
                            ? QStringLiteral("Скрыть дополнительную информацию")
                            : QStringLiteral("Показать дополнительную информацию"));
-  NoticeArrowHovered[section] = true;
+  form.dialog.Hovered[arrow] = true;
   arrow.Cls();
   arrow.SetForeColor(static_cast<forms::Colour>(form.dialog.InsetItemForeColor.AsLong()));
   arrow.Print(panelShown ? Opened : Closed);
 }
 
 void TaskPanel::Picture38_MouseMove() {
-  if (Picture38Hovered) return;
+  if (form.dialog.Hovered.IsSet(form.Picture38)) return;
   form.dialog.LabelMouseMove();
-  Picture38Hovered = true;
+  form.dialog.Hovered[form.Picture38] = true;
   form.Picture38.Cls();
   form.Picture38.SetForeColor(static_cast<forms::Colour>(form.dialog.InsetItemForeColor.AsLong()));
   form.Picture38.Print(Opened);

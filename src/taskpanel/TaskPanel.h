@@ -51,9 +51,6 @@ class TaskPanel {
   // Label48Hovered, Label50Hovered, Label91Hovered, Label88Hovered), each
   // notice arrow (Picture30Hovered..Picture35Hovered), the close button and
   // the message.
-  std::array<bool, 7> SectionHeaderHovered{};
-  std::array<bool, 7> NoticeArrowHovered{};
-  bool Picture38Hovered = false;
   bool NoticeMessageHovered = false;
   // The title or section button under the mouse, for the tool tip.
   forms::Control* ToolTipTarget = nullptr;
@@ -65,8 +62,6 @@ class TaskPanel {
   bool TextLabelDragged = false;
   bool TiltedTextDragged = false;
   bool InsetHeightWatchOff = false;
-  // The notice message Label27 has had its first move of a hover.
-  bool NoticeMessageHovered = false;
   PinnedFrames PinnedFrameFlags;
 
   // The panel is docked at the left or the right edge (not moving).

@@ -217,7 +217,7 @@ TEST_F(Hover, SectionButtonResetRedrawsItsNoticeArrow) {
   };
   for (const Case& c : cases) {
     f.panel.NoticeArmed[2] = c.armed;
-    f.panel.NoticeOpen[2] = c.open;
+    f.panel.NoticeOpenSection = c.open ? 2 : 0;
     f.Picture36.SetVisible(c.panelShown);
     f.Picture31.SetVisible(true);
     f.Picture31.SetTag("-");

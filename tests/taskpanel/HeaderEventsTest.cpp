@@ -9,8 +9,8 @@ namespace {
 class HeaderEvents : public support::StartedWindow {
  protected:
   void Hover(int s) {
-    // The hover reset is not part of this test: clear the flags by hand.
-    F().panel.SectionHeaderHovered = {};
+    // Every hover starts from the reset.
+    F().dialog.LabelMouseMove();
     // A move to where the pointer already is reaches nobody: come from
     // outside the panel.
     input->Move(F(), QPointF(F().Width() - 300, F().Height() - 300));
@@ -37,7 +37,7 @@ TEST_F(HeaderEvents, HoverLightsTheHeaderAndDescribesItsPage) {
     Sec(c.section).button->SetToolTipText(QStringLiteral("старое"));
     Hover(c.section);
     EXPECT_EQ(Sec(c.section).button->BackStyle(), forms::Opaque) << c.section;
-    EXPECT_TRUE(F().panel.SectionHeaderHovered[c.section]);
+    EXPECT_TRUE(F().dialog.Hovered.IsSet(*F().panel.Sections(c.section).button));
     EXPECT_EQ(Sec(c.section).button->ToolTipText(), QString::fromUtf8(c.tip)) << c.section << "." << c.page;
   }
   // A page number outside 1..4 leaves the tool tip alone.
@@ -83,11 +83,11 @@ TEST_F(HeaderEvents, TheArrowOfAHoveredHeaderFollowsTheNotice) {
 TEST_F(HeaderEvents, ClosedHeadersOfSectionsFiveAndSixDoNotLight) {
   F().shell.AuthorizationHeaderClosed = true;
   Hover(5);
-  EXPECT_FALSE(F().panel.SectionHeaderHovered[5]);
+  EXPECT_FALSE(F().dialog.Hovered.IsSet(F().Label91));
   EXPECT_EQ(Sec(5).button->BackStyle(), forms::Transparent);
   F().shell.AuthorizationHeaderClosed = false;
   Hover(5);
-  EXPECT_TRUE(F().panel.SectionHeaderHovered[5]);
+  EXPECT_TRUE(F().dialog.Hovered.IsSet(F().Label91));
   EXPECT_EQ(Sec(5).titleBox->BackColor(), Sec(5).button->BackColor()) << "the title box lights too";
 }
 
