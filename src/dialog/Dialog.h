@@ -103,6 +103,17 @@ class Dialog {
   void LabelCaptionsMenu21_1();
   void LabelCaptionsMenu31_1();
 
+  // The chosen marks: the four items of one dialog frame back to the normal
+  // colour (frames of Frame1, Frame3, Frame2, Frame4 in that order), and the
+  // chosen reading mode or text source among section 3's inset rows.
+  void SecondMenuSetColor_111() { SecondMenuSetColor(1); }
+  void SecondMenuSetColor_112() { SecondMenuSetColor(2); }
+  void SecondMenuSetColor_113() { SecondMenuSetColor(3); }
+  void SecondMenuSetColor_114() { SecondMenuSetColor(4); }
+  void SecondMenuSetColor(int group);
+  void SetLightOnChosenLabel_311();
+  void SetLightOnChosenLabel_312();
+
   // Page switches of sections 1..4, on the page named by ActiveLabel's
   // caption.
   void SelectFirstMenu();

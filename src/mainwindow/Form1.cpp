@@ -34,6 +34,7 @@ Form1::Form1(platform::Platform& platform)
       insets(*this),
       appearance(*this) {
   shell.Wire();
+  reading.Wire();
 }
 
 Form1::~Form1() = default;
