@@ -17,7 +17,7 @@ class Clocks : public ReadingFixture {
 };
 
 TEST_F(Clocks, SecondsBecomeMinutesInTheRowsThatShowTime) {
-  ShowReadingPage(4);
+  // The time rows are built once a file was ever opened.
   R().FileEverOpened = true;
   ShowReadingPage(4);
   F().Label20.SetCaption(QStringLiteral("Время в тексте  >  0 м 0 с"));
