@@ -145,7 +145,7 @@ QString Dialog::ComposedText(Composed composed) const {
     case Composed::CharsReadTotal: return reading.CharsReadTotalDisplay;
     case Composed::TimeInText: return minutesAndSeconds(reading.TextReadMinutes, reading.TextReadSeconds);
     case Composed::TimeTotal: return minutesAndSeconds(reading.TotalReadMinutes, reading.TotalReadSeconds);
-    case Composed::FileSize: return QString::number(reading.TextLength);
+    case Composed::FileSize: return reading.TextLength.AsText();
     case Composed::FileName:
       // Long names are cut so that the line stays within the frame.
       if (reading.TextDisplayName.size() <= 10) return reading.TextDisplayName;

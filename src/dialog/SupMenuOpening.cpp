@@ -85,7 +85,6 @@ void Dialog::ShowSupMenu() {
   Skip([&] { f.Picture6.SetLeft(AnchorLeft(f)); });
   Skip([&] { f.Picture6.SetBackColor(f.Picture7.BackColor()); });
   f.AnimationPassCounter = 0;
-  if (f.ReadTimer.Enabled()) f.reading.ReadingPausedByDialog = true;
   Skip([&] { f.reading.StopStartReadText(); });
   Skip([&] { HideInformationLabels(); });
   Skip([&] { HideMenuElements(); });

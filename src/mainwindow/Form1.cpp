@@ -36,6 +36,7 @@ Form1::Form1(platform::Platform& platform)
   shell.Wire();
   dialog.WirePlacement();
   panel.Wire();
+  reading.Wire();
 }
 
 Form1::~Form1() = default;

@@ -1,5 +1,8 @@
 #pragma once
-// The reading trainer: text source, reading modes and their parameters.
+// The reading trainer: the text source and its opening, the timed reading
+// engine, the text windows (flat and tilted) with their placement and
+// dragging, pause and resume, the reading modes with their parameters, and
+// the reading clocks.
 
 #include <QString>
 #include <array>
@@ -7,43 +10,134 @@
 #include "storage/Variant.h"
 
 class Form1;
+namespace forms {
+class Control;
+}
 
 namespace reading {
 
 inline constexpr int ModeCount = 4;
 
+// The world transform of a rotation: a point (x, y) of the canvas goes to
+// (x·eM11 + y·eM21 + eDx, x·eM12 + y·eM22 + eDy).
+struct XForm {
+  float eM11 = 0, eM12 = 0, eM21 = 0, eM22 = 0, eDx = 0, eDy = 0;
+};
+
+// The rotation by `degrees` counter-clockwise on the screen about the centre
+// of a window of that inner size (pixels).
+XForm TiltTransform(int degrees, double innerWidth, double innerHeight);
+// The size text of a text file: the bytes and " Б", above 1024 bytes the
+// whole kilobytes and " КБ".
+QString SizeText(qint64 bytes);
+// The name a text file is shown by: no folder, no ".txt", a capital first.
+QString DisplayName(const QString& path);
+// A character count as shown: points between groups of three digits from
+// the right ("1.000", "1.000.000"), none for 999 or less.
+QString CounterText(double count);
+// Every character of the text on a line of its own.
+QString MakeVerticalText(const QString& text);
+// Minutes and seconds as the statistics rows show them: "1 м 5 с".
+QString TimeText(qint32 minutes, int seconds);
+
 class Reading {
  public:
   explicit Reading(Form1& form);
 
+  // Registers the reading pages' handlers and connects the reading timers
+  // and the text windows' mouse and drag events.
+  void Wire();
+
   // Start values of the per-mode parameters and the derived fields.
   void SetStartValues();
-  // A new width of the text window from HScroll6 (pixels).
-  void ChangeTextWidth();
-  // A new delay between windows from HScroll3 (milliseconds).
-  void ChangeTimeNumericData();
-  // Reading pause and resume: stop the timers leaving the text as it is;
-  // start the reading of the open text again.
-  void StopReading();
+
+  // --- The engine ---
+  void ReadTimer_Timer();
+
+  // --- Text source and opening ---
+  // Source items of page 3.2: source 1..4.
+  void OpenMenu1307TMN2() { ChooseTextSource(1); }
+  void OpenMenu1308TMN2() { ChooseTextSource(2); }
+  void OpenMenu1309TMN2() { ChooseTextSource(3); }
+  void OpenMenu1310TMN2() { ChooseTextSource(4); }
+  void ChooseTextSource(int source);
+  // Opens a text from TextSource and starts reading it.
+  void SelectReadingFrom();
+  // Opens the text file at `path` as #1 and starts reading it.
+  void OpenReadFile(const QString& path);
+  // Per-text reset and captions of an opening.
+  void OpenFileReadParam();
+
+  // --- Start, pause and resume ---
   void StartReadingParam();
-  // The dialog's pause when it opens, and the inset copy of the pause item
-  // brought in step with the reading timer.
+  void StopReading();
+  // The dialog's pause, when it opens.
   void StopStartReadText();
+  // The inset copy of the pause/resume item, in step with the reading.
   void SupMenuReadCaption();
-  // Placement of the text window in the free area beside the panel.
-  void TextPosition();
+  // Open/close and pause/resume items of page 3.2.
+  void OpenMenu1316TMN2();
+  void OpenMenu1322TMN2();
+  // The start of a task-panel move: a running reading is paused and comes
+  // back when the panel is docked again; a paused one stays paused.
+  void PauseForPanelMove();
+
+  // --- Text windows ---
+  void TextBorder();
   void CentralTextPosition();
-  // New numbers from the scroll bars of page 3.3 and the tilt bar of 3.1.
-  void ChangeReadNumericData();
-  void ChangeTextAmount();
-  void ChangeTextCorner();
-  // Loads the current mode's numbers into the scroll bars.
+  // Keeps the text window in the free area, shows it while a text is open,
+  // and resumes a paused reading by the resume rule.
+  void TextPosition();
+  void Label19_MouseMove(float X, float Y);
+  void Label19_DragOver();
+  void Label19_DragDrop(float X, float Y);
+  void Picture29_MouseMove(float X, float Y);
+  void Picture29_DragOver();
+  void Picture29_DragDrop(float X, float Y);
+  // The source of a text-window drag hears that its drag ended, wherever.
+  void TextWindowDragEnded(forms::Control& window);
+
+  // --- Modes and parameters ---
+  void OpenMenu1316TMN1() { ChooseReadingMode(1); }
+  void OpenMenu1318TMN1() { ChooseReadingMode(2); }
+  void OpenMenu1322TMN1() { ChooseReadingMode(3); }
+  void OpenMenu1317TMN1() { ChooseReadingMode(4); }
+  void ChooseReadingMode(int mode);
+  // Special options: reverse order, unpredictable position, vertical layout.
+  void OpenMenu1321TMN1();
+  void OpenMenu1311TMN1();
+  void OpenMenu1312TMN1();
+  // Loads the current mode's numbers into the scroll bars of the page of
+  // section 3 that is current.
   void ReadParam();
+  // New numbers from the scroll bars: characters (HScroll1 on page 3.3),
+  // delay (HScroll3), width (HScroll6), number of windows (HScroll8).
+  void ChangeReadNumericData();
+  void ChangeTimeNumericData();
+  void ChangeTextWidth();
+  void ChangeTextAmount();
   // Label19's height by the line rule.
   void ApplyLineRule();
 
+  // --- Tilted text ---
+  void RotateText();
+  // The tilt angle from HScroll1 on page 3.1.
+  void ChangeTextCorner();
+  // Constant or random angle; the tilt option.
+  void OpenMenu1307TMN1();
+  void OpenMenu1323TMN1();
+  void ChooseTextCorner();
+  void ChooseDragDropTextCorner();
+  void HideShowSupMenuTextCorner();
+  void TextCornerFrameParam();
+  void ReadingRegimeTextCorner();
+
+  // --- Clocks ---
+  void LocalTimeTimer_Timer();
+  void TotalTimeTimer_Timer();
+
+  // --- Fields ---
   int ReadingMode = 1;
-  int TextSource = 1;
   // Per reading mode 1..4 ([0] unused).
   std::array<int, ModeCount + 1> CharsPerWindowByMode{};
   std::array<int, ModeCount + 1> TextWidthByMode{};
@@ -56,14 +150,9 @@ class Reading {
   int DelayTime = 0;
   int TiltAngle = 0;
   bool ConstantTiltAngle = false;
-  int TextLength = 0;
   int TextWindowCount = 0;
   int ReadFontLineHeight = 0;
   bool ShowLimiter = true;
-  bool TextOpen = false;
-  bool ReadingPaused = false;
-  // The dialog opened while the reading ran.
-  bool ReadingPausedByDialog = false;
   // The special options: current copies, and per mode (not 0: on).
   bool ReverseDirection = false;
   bool TiltedText = false;
@@ -73,14 +162,16 @@ class Reading {
   std::array<int, ModeCount + 1> TiltedTextByMode{};
   std::array<int, ModeCount + 1> UnpredictablePositionByMode{};
   std::array<int, ModeCount + 1> VerticalPositionByMode{};
-  // Statistics shown on page 3.4.
+
+  // The text: its source (1 file, 3 clipboard; 2 and 4 blank items), the
+  // file number fixed when it was opened (1 or 2; 0 before any opening).
+  int TextSource = 1;
+  int ReaderFileNumber = 0;
+  bool TextOpen = false;
   bool FileEverOpened = false;
-  QString CharsReadInTextDisplay;
-  QString CharsReadTotalDisplay;
-  int TextReadMinutes = 0;
-  int TextReadSeconds = 0;
-  int TotalReadMinutes = 0;
-  int TotalReadSeconds = 0;
+  // A clipboard text: the byte length of its copy; a text file: its size
+  // text ("12 КБ").
+  storage::Variant TextLength = storage::Variant::String(QStringLiteral("0 КБ"));
   QString TextDisplayName;
   // A text file's byte length followed by " Б".
   storage::Variant TextSizeBytesText;
@@ -88,8 +179,89 @@ class Reading {
   // resume the reading.
   bool NoResumeOnce = false;
 
+  // The engine's work values.
+  QString ReadChunk;
+  QString ShownChunk;
+  QString CarryText;
+  int CarryLength = 0;
+  QString MirrorSource;
+  QString MirrorText;
+  // The last window of the text is on the screen; the next tick ends the
+  // reading.
+  bool TextEndShown = false;
+
+  // Statistics.
+  double CharsReadInText = 0;
+  double CharsReadTotal = 0;
+  QString CharsReadInTextDisplay;
+  QString CharsReadTotalDisplay;
+  qint32 TextReadMinutes = 0;
+  int TextReadSeconds = 0;
+  qint32 TotalReadMinutes = 0;
+  int TotalReadSeconds = 0;
+
+  // Pause records.
+  bool ReadingPaused = false;
+  bool ReadingPausedByDialog = false;
+  bool ReadingWasRunning = false;
+  bool ResumeAfterTextDrag = false;
+  bool TextJustDropped = false;
+
+  // Grab offsets of the text windows (twips).
+  int TextGrabX = 0;
+  int TextGrabY = 0;
+  int TiltedGrabX = 0;
+  int TiltedGrabY = 0;
+
+  // The last rotation.
+  int LastRandomAngle = 0;
+  double TiltRadians = 0;
+  XForm RotationTransform;
+
  private:
+  void RegisterPageHandlers();
+  // The engine's steps.
+  bool ReadPortion(QString& portion);
+  void CountCharacters(qsizetype taken);
+  void ShowCounterRows();
+  void CutAtLastSpace(bool atEnd);
+  void ShowWindowText();
+  void PlaceAtRandom();
+  void EndOfText();
+  void RaiseEndOfTextNotice();
+  void RaiseOpenFailedNotice(const QString& path);
+  // A text file or the clipboard copy is in place as #`number`.
+  void TextOpened(int number);
+  void OpenClipboardText();
+  // Captions of the items of page 3.2 and their inset copies once no text
+  // is open.
+  void ShowNoTextCaptions();
+  // The notice of an ended text goes away when the user acts on a text.
+  void WithdrawEndOfTextNotice();
+  void EnableReadingTimers(bool enabled);
+  void Resume();
+  void ShowTextWindow();
+  void HideTextWindow();
+  // Drags of the text windows.
+  bool AnyDragInProgress() const;
+  void BeginTextWindowDrag();
+  void DropTextWindow(forms::Control& window, double left, double top);
+  // Modes: every number and option of the current mode into the current
+  // copies, applied to the timer and the window.
+  void LoadModeIntoCurrent();
+  void ApplyCharsPerWindow(int value);
+  void ApplyDelay(int value);
+  void ApplyTextWidth(int value);
+  void ApplyTiltAngle(int value);
+  bool PageIsCurrent(int page) const;
+  int NextRandomAngle();
+  double NextRandom();
+  void ResizeTiltGroup(bool grow);
+
   Form1& form;
+  bool inTick_ = false;
+  // A drag of a text window began and has not been placed by a drop yet.
+  bool textDragOpen_ = false;
 };
 
 }  // namespace reading

@@ -34,6 +34,7 @@ void Shell::RaiseLogInNotice() {
   form.panel.ShowErrorTextParam02();
   form.Label27.SetCaption(QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
   form.panel.NoticeCode[2] = QStringLiteral("1202_07_UA");
+  form.panel.NoticeToolTip[2].clear();
   form.panel.CurrentSectionHeader = &form.Picture3;
   form.panel.ShowErrorTextGeneral();
 }
