@@ -149,6 +149,18 @@ void Dialog::WirePlacement() {
       MoveDialogByDrop(t.chain, x, y);
     };
   }
+  // The page frames hand their drops to the common frame routine.
+  forms::Frame* frames[] = {&f.Frame1, &f.Frame2, &f.Frame3, &f.Frame4};
+  for (int k = 0; k < 4; ++k) {
+    forms::Frame* frame = frames[k];
+    frame->DragDrop = [this, frame, k](forms::Control&, float x, float y) {
+      DragTargetName = QStringLiteral("FRAME%1").arg(k + 1);
+      DropTargetFrame = frame;
+      DropX = WholeTwips(x);
+      DropY = WholeTwips(y);
+      SecondMenuFrameDragDrop();
+    };
+  }
   // The page title is handled like the page links.
   f.Label6.DragDrop = [this](forms::Control&, float x, float y) {
     DragTargetName = QStringLiteral("LABEL6");

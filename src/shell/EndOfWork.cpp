@@ -44,9 +44,28 @@ void Shell::HotKeyTimer_Timer() {
 
 void Shell::Form_MouseMove() { form.dialog.LabelMouseMove(); }
 
-void Shell::Form_DragDrop() {
+void Shell::Form_DragDrop(float X, float Y) {
   LogAction(QStringLiteral("FORM"), true, QStringLiteral("DRAG_DROP"));
-  form.panel.FrameDragOverFalse();
+  reading::Reading& reading = form.reading;
+  taskpanel::TaskPanel& panel = form.panel;
+  if (panel.TextLabelDragged) {
+    form.Label19.Move(X - reading.TextGrabX, Y - reading.TextGrabY);
+    panel.TextLabelDragged = false;
+    reading.TextJustDropped = true;
+    reading.TextPosition();
+  }
+  if (panel.SupMenuDragging) {
+    form.Picture6.Move(X - form.dialog.SupMenuGrabX, Y - form.dialog.SupMenuGrabY);
+    form.dialog.SupMenuPosition();
+    panel.SupMenuDragging = false;
+  }
+  if (panel.TiltedTextDragged) {
+    form.Picture29.Move(X - reading.TiltedGrabX, Y - reading.TiltedGrabY);
+    reading.TextJustDropped = true;
+    reading.TextPosition();
+    panel.TiltedTextDragged = false;
+  }
+  panel.FrameDragOverFalse();
 }
 
 void Shell::Form_Unload() {

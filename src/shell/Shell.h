@@ -65,7 +65,7 @@ class Shell {
 
   // The window's own events, the end of the process, the hot keys.
   void Form_MouseMove();
-  void Form_DragDrop();
+  void Form_DragDrop(float X, float Y);
   void Form_Unload();
   void HotKeyTimer_Timer();
   // Ends the program; tests put a recorder here.

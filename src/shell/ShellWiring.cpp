@@ -1,6 +1,8 @@
 // The window's own events, the shell's timers, the log-in boxes and the
 // shell's page handlers.
 
+#include <cmath>
+
 #include "mainwindow/Form1.h"
 
 namespace shell {
@@ -11,7 +13,7 @@ void Shell::Wire() {
   form.Resize = [this] { form.appearance.Form_Resize(); };
   form.Unload = [this](int&) { Form_Unload(); };
   form.MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
-  form.DragDrop = [this](forms::Control&, float, float) { Form_DragDrop(); };
+  form.DragDrop = [this](forms::Control&, float x, float y) { Form_DragDrop(x, y); };
   form.WorkTimeTimer.Tick = [this] { WorkTimeTimer_Timer(); };
   form.HotKeyTimer.Tick = [this] { HotKeyTimer_Timer(); };
   form.AuthorizationLabelTimer.Tick = [this] { AuthorizationLabelTimer_Timer(); };
@@ -20,8 +22,19 @@ void Shell::Wire() {
   form.Text2.Change = [this] { Text2_Change(); };
   form.Text3.KeyPress = [this](int& key) { Text3_KeyPress(key); };
   form.Text3.Change = [this] { Text3_Change(); };
-  for (forms::TextBox* box : {&form.Text2, &form.Text3})
+  for (forms::TextBox* box : {&form.Text2, &form.Text3}) {
     box->MouseMove = [this](int, int, float, float) { form.dialog.LabelMouseMove(); };
+    // A dragged dialog dropped on a log-in box moves like any drop on it.
+    box->DragDrop = [this, box](forms::Control&, float x, float y) {
+      dialog::Dialog& d = form.dialog;
+      d.DragTargetName = box->Name().toUpper();
+      d.DropTargetTextBox = box;
+      d.DropTargetFrame = &form.Frame1;
+      d.DropX = static_cast<qint32>(std::lround(x));
+      d.DropY = static_cast<qint32>(std::lround(y));
+      d.SecondMenuLabelDragDropText();
+    };
+  }
 
   dialog::PageHandlers& handlers = form.dialog.handlers;
   handlers.Register(QStringLiteral("OpenMenu1211SMN1"), [this] { OpenMenu1211SMN1(); });
