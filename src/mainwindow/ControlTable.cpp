@@ -237,7 +237,7 @@ constexpr ControlDef Dialog[] = {
      .ToolTip = DialogTitleTip},
     {.Name = "Label5", .Kind = K::Label, .Container = "Picture6", .Left = 1710, .Top = 120, .Width = 3795,
      .Height = 270, .BackColor = Charcoal, .ForeColor = White, .FontSize = TextPt, .BackStyle = Clear,
-     .Visible = false, .ToolTip = DialogTitleTip, .Alignment = forms::AlignCenter},
+     .AutoSize = true, .Visible = false, .ToolTip = DialogTitleTip, .Alignment = forms::AlignCenter},
     {.Name = "Picture7", .Kind = K::PictureBox, .Container = "Picture6", .Top = 570, .Width = 7215, .Height = 9600,
      .BackColor = BodyGrey, .Visible = false, .ToolTip = "Основное меню выпадающего диалога"},
 

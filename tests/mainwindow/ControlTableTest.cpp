@@ -416,7 +416,7 @@ TEST_F(Form1Table, LabelLooksCaptionsAndTips) {
       {"Label83", forms::Transparent, false, "^", nullptr},
       {"Label27", forms::Transparent, true, nullptr, nullptr},
       {"Label49", forms::Transparent, false, "", "Заголовок выпадающего диалога"},
-      {"Label5", forms::Transparent, false, nullptr, "Заголовок выпадающего диалога"},
+      {"Label5", forms::Transparent, true, nullptr, "Заголовок выпадающего диалога"},
       {"Label6", forms::Transparent, true, nullptr, nullptr},
       {"Label15", forms::Transparent, true, nullptr, nullptr},
       {"Label9", forms::Transparent, true, nullptr, nullptr},
