@@ -38,8 +38,15 @@ class TextBox::Input : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-        return box_.HandleMouseEvent(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
+      case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // What the editor's page ignores (a right press) goes on to the
+        // editor itself: the control has already seen it once.
+        if (box_.page_ && watched == box_.page_ &&
+            box_.page_->viewport()->geometry().contains(mouse->position().toPoint()))
+          return false;
+        return box_.HandleMouseEvent(mouse, static_cast<QWidget*>(watched));
+      }
       case QEvent::KeyPress:
         return HandleKey(static_cast<QKeyEvent*>(event));
       default:

@@ -1,6 +1,8 @@
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/ControlTable.h"
+#include "tray/Form2.h"
+#include "tray/Form3.h"
 
 Form1ControlTree::Form1ControlTree() : forms::Form(QStringLiteral("Form1")) {
   SetCaption(QStringLiteral("Ладовир 2"));
@@ -37,6 +39,7 @@ Form1::Form1(platform::Platform& platform)
   dialog.WirePlacement();
   panel.Wire();
   reading.Wire();
+  shell.WireReportAndTray();
 }
 
 Form1::~Form1() = default;

@@ -23,6 +23,13 @@
 #include "storage/Variant.h"
 #include "taskpanel/TaskPanel.h"
 
+#include <memory>
+
+namespace tray {
+class Form2;
+class Form3;
+}  // namespace tray
+
 // Builds the control tree from the design table before Form1's members bind
 // to it.
 class Form1ControlTree : public forms::Form {
@@ -77,4 +84,10 @@ class Form1 : public Form1ControlTree {
   taskpanel::TaskPanel panel;
   insets::Insets insets;
   appearance::Appearance appearance;
+
+  // The tray component, receiving its events (none after UnloadTray), and
+  // the never-shown holder of the report box's popup menu, made at its
+  // first use.
+  std::unique_ptr<tray::Form3> tray;
+  std::unique_ptr<tray::Form2> Form2;
 };

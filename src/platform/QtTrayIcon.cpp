@@ -77,6 +77,11 @@ void QtTrayIcon::ShowBalloon(const QString& title, const QString& message, int i
 void QtTrayIcon::SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) {
   menu_->clear();
   for (int i = 0; i < entries.size(); ++i) {
+    // A row captioned "-" is a separator line; it cannot be chosen.
+    if (entries[i].caption == QLatin1String("-")) {
+      menu_->addSeparator();
+      continue;
+    }
     QAction* action = menu_->addAction(entries[i].caption);
     action->setEnabled(entries[i].enabled);
     if (i == defaultIndex) {

@@ -30,6 +30,8 @@ public:
     virtual void SetToolTip(const QString& toolTip) = 0;
     // icon: 0 none, 1 information, 2 warning, 3 error.
     virtual void ShowBalloon(const QString& title, const QString& message, int icon, int timeoutMs) = 0;
+    // A row captioned "-" is a separator; onMenuChosen names a row by its
+    // index in entries.
     virtual void SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) = 0;
     // Shows the menu at the pointer and returns at once; a choice arrives as
     // onMenuChosen.

@@ -95,6 +95,41 @@ class Shell {
   void PrintSystemInformation();
   QString WinVer();
 
+  // Wires the report box, its popup menu, the section-6 fade, the window's
+  // unloading and the page handlers of the report, tray, web and mail items.
+  void WireReportAndTray();
+
+  // The error report: page 2.2 "Сообщить автору о возможной ошибке", page
+  // 6.1 "Отослать этот отчёт автору" and closing the section, the fade of
+  // the section-6 header, the report box and its popup menu.
+  void OpenMenu1216SMN2();
+  void OpenMenu1621SiMN1();
+  void SendErrorList();
+  void OpenMenu1623SiMN1();
+  void HideErrorLabelTimer_Timer();
+  void Text1_Change();
+  void Text1_MouseDown(int Button, int Shift, float X, float Y);
+  void Text1_MouseMove(int Button, int Shift, float X, float Y);
+  void Copy_Click();
+  void SelectAll_Click();
+
+  // Bringing the window back from the tray, and the tray's events.
+  void RestoreProgramWindow();
+  void tray_MenuClick(int lIndex, const QString& sKey);
+  void tray_SysTrayMouseMove();
+  void tray_SysTrayMouseUp(int eButton);
+
+  // Mail to the author and the author's web pages (pages 4.1 and 4.3).
+  void OpenMenu1407FoMN1();
+  void OpenMenu1408FoMN1();
+  void OpenMenu1411FoMN1();
+  void OpenMenu1416FoMN1();
+  void OpenMenu1418FoMN1();
+  void OpenMenu1421FoMN1();
+  void OpenMenu1407FoMN3();
+  void OpenMenu1408FoMN3();
+  void ShowProgramHistory();
+
   // Fields.
   QString DataFolder;
   std::array<quint32, 16> CustomColors{};
@@ -124,6 +159,8 @@ class Shell {
   bool Authenticated = false;
   // User folders made in this run: the only ones a log-in may take back.
   std::set<QString> CreatedUserFolders;
+  // The blend handed to the fades' AlphaBlend: the cover's opacity in the
+  // third byte, as the blend function is packed.
   qint32 HeaderFadeBlend = 0;
   qint32 SlideTargetTop = 0;
   short EscapeKeyState = 0;
@@ -147,6 +184,18 @@ class Shell {
   void RefuseInput(forms::TextBox& box, const QString& why);
   bool ShowsPage(int section, int page) const;
   void ToggleSwitch(bool& flag, forms::Label& item, forms::Label& row, int page, const char* const captions[4]);
+  // Reads ErrorList into ErrorReport, CR before every line.
+  void ReadErrorReport();
+  // Hands a mail link to the desktop; true when the mail client started.
+  bool MailToAuthor(const QString& subject, const QString& body = QString());
+  // Opens a page of the author's site (path, a random 1..7, ".html") and
+  // hides the window to the tray when the browser took it.
+  void OpenAuthorPage(const QString& path);
+  QString AuthorPageUrl(const QString& path);
+  // The notice beside section 4 that the update check failed.
+  void ShowUpdateCheckFailed();
+  // Draws "Сообщение об ошибках" into the section-6 title box.
+  void PrintErrorTitle();
   Form1& form;
 };
 

@@ -168,6 +168,7 @@ void Shell::Form_Load() {
   CustomColors.fill(0xFFFFFF);
   OpenWorkTime();
   ReportUncleanEnd();
+  Skip([&] { LoadTray(); });
 
   // Sections 1..4 open on their start pages with those pages' frames
   // pinned; sections 5 and 6 follow under section 4.

@@ -45,8 +45,14 @@ void Shell::PrintSystemInformation() {
   for (const QString& line : block) Skip([&] { files.Print(n, line); });
   Skip([&] { files.Close(n); });
 
+  ReadErrorReport();
+}
+
+void Shell::ReadErrorReport() {
+  storage::FileTable& files = form.files;
+  const int n = storage::ErrorListFileNumber;
   QString report;
-  if (Skip([&] { files.Open(n, errorList, storage::OpenMode::Input); })) {
+  if (Skip([&] { files.Open(n, SystemFolder() + QStringLiteral("/ErrorList"), storage::OpenMode::Input); })) {
     // A read that fails ends the report where it stands.
     for (;;) {
       bool atEnd = true;

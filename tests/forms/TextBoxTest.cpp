@@ -42,6 +42,16 @@ TEST_F(TextBoxes, AKeyPressHandlerCanSwallowTheKey) {
   EXPECT_EQ(log.lines.filter(QStringLiteral("Change")).size(), 2);
 }
 
+TEST_F(TextBoxes, EveryButtonReachesAMultiLineBoxOnce) {
+  auto& report = form->Add<forms::TextBox>(QStringLiteral("Text1"), *form, true);
+  report.Move(300, 1000, 3000, 2000);
+  report.SetText(QStringLiteral("\rстрока 1\rстрока 2"));
+  log.Watch(report);
+  for (const int button : {forms::LeftButton, forms::RightButton, forms::MiddleButton}) Input().Click(report, button);
+  EXPECT_EQ(log.lines, (QStringList{"Text1:MouseDown1", "Text1:MouseUp1", "Text1:Click", "Text1:MouseDown2",
+                                    "Text1:MouseUp2", "Text1:MouseDown4", "Text1:MouseUp4"}));
+}
+
 TEST_F(TextBoxes, CodeEditsRaiseChangeOnlyForANewText) {
   name->SetText(QStringLiteral("Пользователь"));
   name->SetText(QStringLiteral("Пользователь"));

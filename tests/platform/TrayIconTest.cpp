@@ -106,6 +106,22 @@ TEST(QtTrayIcon, TheMenuIsRebuiltFromTheProgramsRows) {
   EXPECT_EQ(log.events, (QStringList{QStringLiteral("menu 2"), QStringLiteral("menu 0")}));
 }
 
+TEST(QtTrayIcon, ADashRowIsASeparatorAndTheRowsAfterItKeepTheirIndex) {
+  QtTrayIcon tray;
+  EventLog log(tray);
+  tray.SetMenu({{QStringLiteral("Восстановить окно программы"), QStringLiteral("restore"), true},
+                {QStringLiteral("-"), QString(), true},
+                {QStringLiteral("Выйти из программы"), QStringLiteral("exit"), true}},
+               0);
+
+  const QList<QAction*> actions = tray.Menu().actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_FALSE(actions[2]->isSeparator());
+  actions[2]->trigger();
+  EXPECT_EQ(log.events, QStringList{QStringLiteral("menu 2")});
+}
+
 TEST(QtTrayIcon, AFailingHandlerDoesNotStopTheNextEvent) {
   QtTrayIcon tray;
   EventLog log(tray);

@@ -1,0 +1,96 @@
+// The items that reach the author: mail to the author, the author's web
+// pages, and the check for a newer version of the program.
+
+#include <algorithm>
+#include <optional>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
+#include "shell/AuthorSettings.h"
+#include "storage/FileSystem.h"
+
+namespace shell {
+
+namespace {
+
+// The date of this version: an update file that names a later one tells of
+// a newer version.
+constexpr qint64 ThisVersionDate = 20050912;
+
+// The first 8 characters of the update file, when they are a date YYYYMMDD;
+// anything else (an error page, a short or empty file) decides nothing.
+std::optional<qint64> UpdateDate(const QString& head) {
+  if (head.size() != 8) return std::nullopt;
+  for (const QChar c : head)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  return head.toLongLong();
+}
+
+}  // namespace
+
+void Shell::OpenMenu1407FoMN1() { MailToAuthor(QStringLiteral("Ладовир 2")); }
+
+void Shell::OpenMenu1411FoMN1() { MailToAuthor(QStringLiteral("Отзыв о программе Ладовир 2")); }
+
+void Shell::OpenMenu1408FoMN1() { OpenAuthorPage(QStringLiteral("/sp/ds/")); }
+
+void Shell::OpenMenu1421FoMN1() { OpenAuthorPage(QStringLiteral("/sp/df/ld2/")); }
+
+void Shell::OpenMenu1416FoMN1() { ShowProgramHistory(); }
+
+void Shell::OpenMenu1418FoMN1() { ShowProgramHistory(); }
+
+void Shell::OpenMenu1408FoMN3() { ShowProgramHistory(); }
+
+void Shell::ShowProgramHistory() { OpenAuthorPage(QStringLiteral("/sp/ph/ld2/")); }
+
+QString Shell::AuthorPageUrl(const QString& path) {
+  // Every page is kept under seven names; one of them is asked for at random.
+  platform::Random& random = form.platform.random;
+  random.Seed(static_cast<quint64>(form.platform.clock.Now().time().msecsSinceStartOfDay()));
+  const int n = std::clamp(static_cast<int>(random.Next() * 7) + 1, 1, 7);
+  return QStringLiteral("http://") + AuthorSiteHost() + path + QString::number(n) + QStringLiteral(".html");
+}
+
+void Shell::OpenAuthorPage(const QString& path) {
+  // With no browser to show the page the window stays where the user is.
+  if (!form.platform.launcher.OpenUrl(AuthorPageUrl(path))) return;
+  OpenMenu1221SMN1();
+}
+
+void Shell::OpenMenu1407FoMN3() {
+  storage::FileTable& files = form.files;
+  const int n = storage::UpdateFileNumber;
+  const QString updateFile = SystemFolder() + QStringLiteral("/UpdateFile");
+  Skip([&] { files.Close(n); });
+  Skip([&] { storage::ChDir(SystemFolder()); });
+  Skip([&] { storage::Kill(updateFile); });
+
+  // Only a file that arrived whole and begins with a date decides; a failed
+  // or cut download, or an error page in place of the file, is a failed
+  // check and says so.
+  QString head;
+  const bool downloaded =
+      DownloadFile(QStringLiteral("http://") + AuthorSiteHost() + QStringLiteral("/ui/LD2UpdateFile.txt"), updateFile);
+  if (downloaded && Skip([&] { files.Open(n, updateFile, storage::OpenMode::Input); })) {
+    Skip([&] { head = files.Input(n, 8); });
+    Skip([&] { files.Close(n); });
+  }
+  const std::optional<qint64> date = downloaded ? UpdateDate(head) : std::nullopt;
+  if (!date) {
+    ShowUpdateCheckFailed();
+    return;
+  }
+  OpenAuthorPage(*date > ThisVersionDate ? QStringLiteral("/sp/uy/ld2/") : QStringLiteral("/sp/un/ld2/"));
+}
+
+void Shell::ShowUpdateCheckFailed() {
+  taskpanel::TaskPanel& panel = form.panel;
+  form.Label27.SetCaption(QStringLiteral("Не удалось проверить обновления"));
+  panel.NoticeCode[4] = QStringLiteral("1403_UF");
+  panel.CurrentSectionHeader = panel.Sections(4).header;
+  panel.CurrentNoticeArrow = panel.Sections(4).noticeArrow;
+  panel.ShowErrorTextGeneral();
+}
+
+}  // namespace shell

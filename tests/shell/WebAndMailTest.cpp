@@ -1,0 +1,169 @@
+// The items that reach the author: mail links, web pages under seven names,
+// the update check, and the settings naming the author's host and mailbox.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <set>
+
+#include "ReportFixture.h"
+#include "shell/AuthorSettings.h"
+
+namespace {
+
+using shelltest::ReadMail;
+using shelltest::ReportFixture;
+
+const QString UpdateUrl = QStringLiteral("http://example.org/ui/LD2UpdateFile.txt");
+
+class WebAndMailTest : public ReportFixture {
+ protected:
+  // The item's click logged, then its handler, as the item dispatch does.
+  void Use(const char* handler) {
+    LogSomeAction();
+    ASSERT_TRUE(form->dialog.handlers.Run(QString::fromLatin1(handler)));
+  }
+};
+
+TEST_F(WebAndMailTest, MailItemsAddressTheAuthorWithTheirSubjectAndNoBody) {
+  const struct {
+    const char* handler;
+    const char* subject;
+  } cases[] = {{"OpenMenu1407FoMN1", "Ладовир 2"}, {"OpenMenu1411FoMN1", "Отзыв о программе Ладовир 2"}};
+  Form1& f = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.handler);
+    services.launcher.urls.clear();
+    Use(c.handler);
+    ASSERT_EQ(services.launcher.urls.size(), 1);
+    const shelltest::Mail mail = ReadMail(services.launcher.urls[0]);
+    EXPECT_EQ(mail.mailbox, QStringLiteral("author@example.org"));
+    EXPECT_EQ(mail.subject, QString::fromUtf8(c.subject));
+    EXPECT_FALSE(mail.hasBody);
+    EXPECT_TRUE(f.Visible());  // mail leaves the window where it is
+  }
+}
+
+TEST_F(WebAndMailTest, WebItemsOpenTheirPageUnderARandomNameAndHideTheWindow) {
+  const struct {
+    const char* handler;
+    double random;
+    const char* url;
+  } cases[] = {
+      {"OpenMenu1408FoMN1", 0.0, "http://example.org/sp/ds/1.html"},
+      {"OpenMenu1421FoMN1", 0.5, "http://example.org/sp/df/ld2/4.html"},
+      {"OpenMenu1416FoMN1", 0.9999, "http://example.org/sp/ph/ld2/7.html"},
+      {"OpenMenu1418FoMN1", 0.2, "http://example.org/sp/ph/ld2/2.html"},
+      {"OpenMenu1408FoMN3", 0.86, "http://example.org/sp/ph/ld2/7.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.handler);
+    form.reset();
+    services.launcher.urls.clear();
+    services.random.seeds.clear();
+    Form1& f = Start();
+    services.random.Queue({c.random});
+    Use(c.handler);
+    EXPECT_EQ(services.launcher.urls, QStringList{QString::fromLatin1(c.url)});
+    EXPECT_EQ(services.random.seeds.size(), 1);  // seeded from the clock before the draw
+    EXPECT_FALSE(f.Visible());
+  }
+}
+
+TEST_F(WebAndMailTest, WithoutABrowserTheWindowStays) {
+  services.launcher.answer = false;
+  Form1& f = Start();
+  Use("OpenMenu1421FoMN1");
+  EXPECT_EQ(services.launcher.urls.size(), 1);
+  EXPECT_TRUE(f.Visible());
+}
+
+TEST_F(WebAndMailTest, TheUpdateFilesDateDecidesWhichPageOpens) {
+  const struct {
+    const char* body;
+    const char* url;  // nullptr: the check failed
+  } cases[] = {
+      {"20050913\r\n", "http://example.org/sp/uy/ld2/3.html"},
+      {"20071224 newer", "http://example.org/sp/uy/ld2/3.html"},
+      {"20050912", "http://example.org/sp/un/ld2/3.html"},
+      {"20040101\r\n", "http://example.org/sp/un/ld2/3.html"},
+      {"<html><body>Not Found</body></html>", nullptr},
+      {"2005091", nullptr},
+      {"", nullptr},
+      {"2005 0913", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    form.reset();
+    services.launcher.urls.clear();
+    services.downloader.requests.clear();
+    services.downloader.Serve(UpdateUrl, QByteArray(c.body));
+    Form1& f = Start();
+    services.random.Queue({0.3});
+    Use("OpenMenu1407FoMN3");
+
+    ASSERT_EQ(services.downloader.requests.size(), 1);
+    EXPECT_EQ(QFileInfo(services.downloader.requests[0].localFile).canonicalFilePath(),
+              QFileInfo(SystemFile(QStringLiteral("UpdateFile"))).canonicalFilePath());
+    if (c.url) {
+      EXPECT_EQ(services.launcher.urls, QStringList{QString::fromLatin1(c.url)});
+      EXPECT_FALSE(f.Visible());
+      EXPECT_NE(f.Label27.Caption(), QStringLiteral("Не удалось проверить обновления"));
+    } else {
+      EXPECT_TRUE(services.launcher.urls.isEmpty());
+      EXPECT_TRUE(f.Visible());
+      EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось проверить обновления"));
+      EXPECT_EQ(f.panel.NoticeCode[4], QStringLiteral("1403_UF"));
+      EXPECT_EQ(f.panel.CurrentSectionHeader, &f.Picture5);
+      EXPECT_EQ(f.panel.CurrentNoticeArrow, &f.Picture33);
+    }
+  }
+}
+
+TEST_F(WebAndMailTest, AFailedDownloadIsAFailedCheckEvenWithAnOldFileLeftBehind) {
+  Form1& f = Start();
+  // A file of an earlier check that the start-up did not see.
+  Write(SystemFile(QStringLiteral("UpdateFile")), "20991231");
+  services.downloader.Fail(UpdateUrl);
+  Use("OpenMenu1407FoMN3");
+  EXPECT_TRUE(services.launcher.urls.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("UpdateFile"))));
+  EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось проверить обновления"));
+  EXPECT_TRUE(f.Visible());
+}
+
+TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {
+  Start();
+  LogSomeAction();
+  std::set<QString> names;
+  for (int i = 0; i < 70; ++i) {
+    services.random.Queue({i / 70.0});
+    form->shell.ShowProgramHistory();
+    form->Show();
+  }
+  for (const QString& url : services.launcher.urls) names.insert(url.section(QLatin1Char('/'), -1));
+  EXPECT_EQ(names, (std::set<QString>{"1.html", "2.html", "3.html", "4.html", "5.html", "6.html", "7.html"}));
+}
+
+TEST(AuthorSettings, TheEnvironmentOverridesTheDefaults) {
+  const struct {
+    const char* variable;
+    QString (*setting)();
+    const char* fallback;
+    const char* overridden;
+  } cases[] = {{"LADOVIR_SITE_HOST", shell::AuthorSiteHost, "example.org", "ladovir.test"},
+               {"LADOVIR_MAILBOX", shell::AuthorMailbox, "author@example.org", "me@ladovir.test"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const QByteArray saved = qgetenv(c.variable);
+    qunsetenv(c.variable);
+    EXPECT_EQ(c.setting(), QString::fromLatin1(c.fallback));
+    qputenv(c.variable, c.overridden);
+    EXPECT_EQ(c.setting(), QString::fromLatin1(c.overridden));
+    qputenv(c.variable, "  ");
+    EXPECT_EQ(c.setting(), QString::fromLatin1(c.fallback));
+    if (saved.isNull()) qunsetenv(c.variable); else qputenv(c.variable, saved);
+  }
+}
+
+}  // namespace
