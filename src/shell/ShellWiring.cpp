@@ -22,14 +22,19 @@ void Shell::Wire() {
   form.Text2.Change = [this] { Text2_Change(); };
   form.Text3.KeyPress = [this](int& key) { Text3_KeyPress(key); };
   form.Text3.Change = [this] { Text3_Change(); };
-  for (forms::TextBox* box : {&form.Text2, &form.Text3}) {
+  for (forms::TextBox* box : {&form.Text2, &form.Text3})
     box->MouseMove = [this](int, int, float, float) { form.dialog.LabelMouseMove(); };
-    // A dragged dialog dropped on a log-in box moves like any drop on it.
-    box->DragDrop = [this, box](forms::Control&, float x, float y) {
+  // A dragged dialog dropped on a text box of a page moves as a drop on the
+  // box's group frame does: the log-in boxes sit in Frame1, the report box
+  // in Frame3.
+  const std::pair<forms::TextBox*, forms::Frame*> pageBoxes[] = {
+      {&form.Text1, &form.Frame3}, {&form.Text2, &form.Frame1}, {&form.Text3, &form.Frame1}};
+  for (const auto& [box, frame] : pageBoxes) {
+    box->DragDrop = [this, box = box, frame = frame](forms::Control&, float x, float y) {
       dialog::Dialog& d = form.dialog;
       d.DragTargetName = box->Name().toUpper();
       d.DropTargetTextBox = box;
-      d.DropTargetFrame = &form.Frame1;
+      d.DropTargetFrame = frame;
       d.DropX = static_cast<qint32>(std::lround(x));
       d.DropY = static_cast<qint32>(std::lround(y));
       d.SecondMenuLabelDragDropText();

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-using platform_test::LoopbackHttpServer;
+using support::LoopbackHttpServer;
 
 QString PathIn(const QString& name) { return QDir(support::TestFolder()).filePath(name); }
 

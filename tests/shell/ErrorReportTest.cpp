@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <QMenu>
 
 #include "ReportFixture.h"
@@ -104,6 +105,38 @@ TEST_F(ErrorReportTest, TypingIntoTheBoxIsLoggedAndUndone) {
   user.Type(QStringLiteral("x"));
   EXPECT_EQ(f.Text1.Text(), f.shell.ErrorReport());
   EXPECT_TRUE(NewestLogLine().endsWith(QStringLiteral("\tTEXT1\t\tCHANGE")));
+}
+
+// Where a point of a control lies in the window, in twips.
+QPointF InWindow(const forms::Control& control, QPointF at) {
+  for (const forms::Control* c = &control; c && c->Container(); c = c->Container())
+    at += QPointF(c->Left(), c->Top());
+  return at;
+}
+
+TEST_F(ErrorReportTest, ADialogDroppedOnTheReportBoxLandsWithItsGripUnderThePointer) {
+  Form1& f = StartAfterUncleanEnd();
+  support::UserInput user(f);
+  ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1")));  // moving allowed
+  user.Click(*f.panel.Sections(6).button, forms::LeftButton, QPointF(3300, 300));
+  ASSERT_TRUE(f.Text1.IsShown());
+  // The dialog stands at the top of the window, so it has room to go down.
+  f.Picture6.SetTop(120);
+  const QPointF grab(30, 450);
+  const QPointF drop(15, 15);
+  const QPointF shift = InWindow(f.Text1, drop) - InWindow(f.Label49, grab);
+  const double left = f.Picture6.Left();
+  user.Move(f.Label49, grab);
+  user.Drag(f.Label49, grab, f.Text1, drop);
+
+  EXPECT_TRUE(NewestLogLine().endsWith(QStringLiteral("\tTEXT1\t\tDRAG_DROP")));
+  // The test window is small for the dialog: it goes as far towards the
+  // drop point as the window's edges allow.
+  EXPECT_EQ(f.Picture6.Top(), std::min(120 + shift.y(), f.Height() - f.Picture6.Height() - 120));
+  EXPECT_EQ(f.Picture6.Left(), std::min(left + shift.x(), f.Width() - f.Picture6.Width() - 120));
+  EXPECT_GT(f.Picture6.Top(), 120);
+  EXPECT_EQ(f.dialog.SupMenuTop[6], f.Picture6.Top());
+  EXPECT_FALSE(f.panel.SupMenuDragging);
 }
 
 TEST_F(ErrorReportTest, SendingMailsTheReportAndCountsOnlyWhenTheMailClientStarted) {

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <set>
 
+#include "LoopbackHttpServer.h"
 #include "ReportFixture.h"
+#include "platform/NetworkDownloader.h"
 #include "shell/AuthorSettings.h"
 
 namespace {
@@ -130,6 +132,47 @@ TEST_F(WebAndMailTest, AFailedDownloadIsAFailedCheckEvenWithAnOldFileLeftBehind)
   EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("UpdateFile"))));
   EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось проверить обновления"));
   EXPECT_TRUE(f.Visible());
+}
+
+TEST_F(WebAndMailTest, TheUpdateCheckAsksTheAuthorsHostAndDecidesOrFailsCleanly) {
+  support::LoopbackHttpServer server;
+  ASSERT_TRUE(server.Listening());
+  platform::NetworkDownloader downloader(std::chrono::milliseconds(1500));
+  services.downloader.passThrough = &downloader;
+  const QByteArray saved = qgetenv("LADOVIR_SITE_HOST");
+  qputenv("LADOVIR_SITE_HOST", server.Host().toLatin1());
+
+  const struct {
+    const char* body;  // nullptr: the host has no such file
+    const char* page;  // nullptr: the check failed
+  } cases[] = {
+      {"20050913\r\n", "/sp/uy/ld2/"},
+      {"20050912\r\n", "/sp/un/ld2/"},
+      {nullptr, nullptr},
+      {"2005", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body ? c.body : "404");
+    form.reset();
+    services.launcher.urls.clear();
+    if (c.body)
+      server.Serve("/ui/LD2UpdateFile.txt", c.body);
+    else
+      server.Withdraw("/ui/LD2UpdateFile.txt");
+    Form1& f = Start();
+    services.random.Queue({0.0});
+    Use("OpenMenu1407FoMN3");
+    if (c.page) {
+      EXPECT_EQ(services.launcher.urls,
+                QStringList{QStringLiteral("http://") + server.Host() + QLatin1String(c.page) + QStringLiteral("1.html")});
+      EXPECT_FALSE(f.Visible());
+    } else {
+      EXPECT_TRUE(services.launcher.urls.isEmpty());
+      EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось проверить обновления"));
+      EXPECT_TRUE(f.Visible());
+    }
+  }
+  if (saved.isNull()) qunsetenv("LADOVIR_SITE_HOST"); else qputenv("LADOVIR_SITE_HOST", saved);
 }
 
 TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {

@@ -6,6 +6,7 @@ namespace support {
 
 bool ScriptedDownloader::DownloadFile(const QString& url, const QString& localFile) {
   requests.append(Request{url, localFile});
+  if (passThrough) return passThrough->DownloadFile(url, localFile);
   const auto found = responses.find(url);
   if (found == responses.end() || !found->second) return false;
   QSaveFile file(localFile);

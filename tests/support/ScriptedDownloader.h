@@ -1,7 +1,8 @@
 #pragma once
 // Downloads as a test scripts them: a body per URL (written to the target
 // file, as the real downloader does) or a failure; a URL the test did not
-// mention fails. Every request is kept.
+// mention fails. A test that wants the real thing hands every request on
+// to another downloader. Every request is kept.
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +27,7 @@ class ScriptedDownloader : public platform::Downloader {
   bool DownloadFile(const QString& url, const QString& localFile) override;
 
   std::map<QString, std::optional<QByteArray>> responses;
+  platform::Downloader* passThrough = nullptr;
   QList<Request> requests;
 };
 

@@ -1,20 +1,22 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 for the downloader's tests. It is served by
-// the test thread's event loop, which also runs while the downloader blocks
-// in its own local loop. Paths:
+// A tiny HTTP server on 127.0.0.1 for the tests of downloads. It is served
+// by the test thread's event loop, which also runs while the downloader
+// blocks in its own local loop. Paths:
 //   /body     200 with Body()
-//   /missing  404 with a short page
 //   /short    200 announcing more bytes than it sends, then closes
 //   /silent   accepts and never answers
+//   a path given to Serve: 200 with its body
+//   any other 404 with a short page
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
 
-namespace platform_test {
+namespace support {
 
 class LoopbackHttpServer {
  public:
@@ -29,8 +31,12 @@ class LoopbackHttpServer {
   }
 
   bool Listening() const { return server_.isListening(); }
+  // Host and port, as a web address names them.
+  QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+  void Serve(const QByteArray& path, const QByteArray& body) { files_[path] = body; }
+  void Withdraw(const QByteArray& path) { files_.remove(path); }
   QString Url(const char* path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path));
+    return QStringLiteral("http://") + Host() + QLatin1String(path);
   }
 
   // Large enough to arrive in several pieces, and not text.
@@ -55,6 +61,8 @@ class LoopbackHttpServer {
     } else if (path == "/short") {
       socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly ten b");
       socket->disconnectFromHost();
+    } else if (files_.contains(path)) {
+      Reply(socket, "200 OK", files_.value(path));
     } else {
       Reply(socket, "404 Not Found", "<html>no such page</html>");
     }
@@ -68,6 +76,7 @@ class LoopbackHttpServer {
 
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> pending_;
+  QHash<QByteArray, QByteArray> files_;
 };
 
-}  // namespace platform_test
+}  // namespace support
