@@ -10,26 +10,20 @@ using storage::Variant;
 
 class EndOfWorkTest : public shelltest::ShellFixture {
  protected:
-  Form1& Started() {
-    Form1& f = Start();
-    f.shell.EndProcess = [this] { ++ended; };
-    return f;
-  }
   QStringList SystemFiles() const {
     return QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files);
   }
-  int ended = 0;
 };
 
 TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {
-  Form1& f = Started();
+  Form1& f = Start();
   f.shell.UserName = QStringLiteral("Anna");
   f.shell.Authenticated = true;
   QDir().mkpath(f.shell.UserFolder());
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
   f.dialog.SectionPage[4] = 3;
   ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1211SMN1")));
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
   EXPECT_EQ(GetRecord(f.shell.SettingsPath(), 128, 7), Variant::Integer(3));
   EXPECT_FALSE(f.Visible());
@@ -40,41 +34,41 @@ TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {
 }
 
 TEST_F(EndOfWorkTest, AUserWhoNeverGaveThePasswordKeepsTheSavedLayout) {
-  Form1& f = Started();
+  Form1& f = Start();
   f.shell.UserName = QStringLiteral("Boris");
   f.shell.Authenticated = false;
   QDir().mkpath(f.shell.UserFolder());
   PutRecords(f.shell.SettingsPath(), 128, {{1, Variant::Integer(1)}, {4, Variant::Integer(2)}});
   f.shell.OpenMenu1211SMN1();
   EXPECT_EQ(GetRecord(f.shell.SettingsPath(), 128, 4), Variant::Integer(2));
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(processEnds, 1);
 }
 
 TEST_F(EndOfWorkTest, AFailedSaveDoesNotStopTheEnd) {
-  Form1& f = Started();
+  Form1& f = Start();
   f.shell.UserName = QStringLiteral("Vera");  // no folder: the save fails
   f.shell.Authenticated = true;
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
   f.shell.OpenMenu1211SMN1();
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
 }
 
 TEST_F(EndOfWorkTest, EscapeEndsTheWorkAndClosingTheWindowLeavesTheLog) {
   {
-    Form1& f = Started();
+    Form1& f = Start();
     services.hotKeys.Press(27);
     f.shell.HotKeyTimer_Timer();
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(processEnds, 1);
     EXPECT_TRUE(f.shell.WorkEnded);
   }
   form.reset();
-  ended = 0;
-  Form1& f = Started();
+  processEnds = 0;
+  Form1& f = Start();
   const int releases = services.instanceGuard.releases;
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
   f.Close();
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(services.instanceGuard.releases, releases + 1);
   EXPECT_TRUE(SystemFiles().contains(QStringLiteral("ErrorList")));
   EXPECT_TRUE(SystemFiles().contains(QStringLiteral("UserInfo")));

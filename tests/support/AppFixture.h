@@ -16,6 +16,9 @@ class AppFixture : public ::testing::Test {
   // Creates Form1 without running its start-up.
   Form1& Create() {
     form = std::make_unique<Form1>(services.Get());
+    // The end of the process is counted, never carried out: an exit of the
+    // application would also end every event loop that a later test starts.
+    form->shell.EndProcess = [this] { ++processEnds; };
     return *form;
   }
   // Creates Form1 and runs its start-up, as the program does.
@@ -28,6 +31,7 @@ class AppFixture : public ::testing::Test {
 
   support::ScriptedPlatform services;
   std::unique_ptr<Form1> form;
+  int processEnds = 0;
 };
 
 }  // namespace support
