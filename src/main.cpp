@@ -12,13 +12,13 @@
 namespace {
 
 // LADOVIR_SCREENSHOT=<file>: once the window is on the screen, save a picture
-// of it there and end the program (used by the smoke test).
+// of it there and end the work as the user would (used by the smoke test).
 void ScreenshotWhenShown(Form1& form, const QString& path) {
   QTimer::singleShot(500, [&form, path] {
     const bool saved = form.Widget()->grab().save(path, "PNG");
     std::printf("%s %s\n", saved ? "screenshot" : "no screenshot", qPrintable(path));
     std::fflush(stdout);
-    form.Close();
+    form.shell.OpenMenu1211SMN1();
   });
 }
 

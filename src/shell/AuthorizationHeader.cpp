@@ -1,6 +1,5 @@
-// The header of section 5: its printed title, and the end of the
-// authorization, when the title fades to black, the header goes and
-// section 6 rises into its place.
+// The end of the authorization: the title of section 5 fades to black, the
+// header goes and section 6 rises into its place.
 
 #include <cmath>
 
@@ -9,31 +8,6 @@
 #include "mainwindow/SkipFailing.h"
 
 namespace shell {
-
-namespace {
-
-const QString AuthorizationTitle = QStringLiteral("Авторизация пользователя");
-
-// Clears a title box and prints its title from the top left corner.
-void PrintTitle(forms::PictureBox& box, const QString& title) {
-  box.Cls();
-  box.Print(title);
-}
-
-QRect InnerPixels(const forms::PictureBox& box) {
-  return QRect(0, 0, static_cast<int>(std::lround(box.ScaleWidth() / 15)),
-               static_cast<int>(std::lround(box.ScaleHeight() / 15)));
-}
-
-}  // namespace
-
-void Shell::AuthorizationLabelName() {
-  if (AuthorizationHeaderClosed) return;
-  form.Label90.SetCaption(AuthorizationTitle);
-  form.Picture22.SetWidth(form.Label90.Width());
-  form.Picture22.SetHeight(form.Label90.Height());
-  PrintTitle(form.Picture22, AuthorizationTitle);
-}
 
 void Shell::OpenMenu1521FiMN1() {
   AuthorizationHeaderClosed = true;
@@ -44,11 +18,7 @@ void Shell::OpenMenu1521FiMN1() {
 }
 
 void Shell::AuthorizationLabelTimer_Timer() {
-  const int overlay = 255 - HeaderFadeAlpha;
-  HeaderFadeBlend = overlay * 65536;
-  Skip([&] { HeaderFadeAlpha = std::max(0, HeaderFadeAlpha - HeaderFadeStep.AsInteger()); });
-  Skip([&] { PrintTitle(form.Picture22, AuthorizationTitle); });
-  Skip([&] { forms::AlphaBlend(form.Picture22, InnerPixels(form.Picture22), form.Picture21, InnerPixels(form.Picture21), overlay); });
+  FadeSectionTitle(5);
   form.Picture23.SetVisible(false);
   form.Label91.SetVisible(false);
   if (HeaderFadeAlpha > 0) return;

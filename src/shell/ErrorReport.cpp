@@ -14,7 +14,6 @@ namespace shell {
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Сообщение об ошибках");
 const QString NotSending = QStringLiteral("Не отсылать данный отчёт");
 const QString RemoveReport = QStringLiteral("Убрать диалог об ошибках");
 
@@ -61,33 +60,8 @@ void Shell::OpenMenu1623SiMN1() {
   form.HideErrorLabelTimer.SetEnabled(true);
 }
 
-void Shell::PrintErrorTitle() {
-  form.Picture19.Cls();
-  form.Picture19.Print(ErrorTitle);
-}
-
-void Shell::ErrorLabelName() {
-  if (ErrorHeaderClosed) return;
-  form.Label89.SetCaption(ErrorTitle);
-  form.Picture19.SetWidth(form.Label89.Width());
-  form.Picture19.SetHeight(form.Label89.Height());
-  PrintErrorTitle();
-}
-
 void Shell::HideErrorLabelTimer_Timer() {
-  // The cover's opacity is taken before this tick's step, so the first tick
-  // changes nothing that shows and the last one covers the title at 250.
-  const int coverAlpha = 255 - HeaderFadeAlpha;
-  Skip([&] { HeaderFadeBlend = coverAlpha * 65536; });
-  Skip([&] {
-    const int next = HeaderFadeAlpha - HeaderFadeStep.AsInteger();
-    if (next >= 0) HeaderFadeAlpha = next;
-  });
-  Skip([&] { PrintErrorTitle(); });
-  Skip([&] {
-    forms::AlphaBlend(form.Picture19, QRect(QPoint(), form.Picture19.Image().size()), form.Picture21,
-                      QRect(QPoint(), form.Picture21.Image().size()), coverAlpha);
-  });
+  FadeSectionTitle(6);
   Skip([&] { form.Picture24.SetVisible(false); });
   Skip([&] { form.Label88.SetVisible(false); });
   if (HeaderFadeAlpha == 0) {

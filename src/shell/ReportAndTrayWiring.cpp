@@ -1,6 +1,5 @@
 // Events of the error report, the tray and the web and mail items: the
-// report box, the section-6 fade, the window's unloading and the page
-// handlers these parts own.
+// report box, the section-6 fade and the page handlers these parts own.
 
 #include "mainwindow/Form1.h"
 
@@ -11,12 +10,6 @@ void Shell::WireReportAndTray() {
   form.Text1.MouseDown = [this](int Button, int Shift, float X, float Y) { Text1_MouseDown(Button, Shift, X, Y); };
   form.Text1.MouseMove = [this](int Button, int Shift, float X, float Y) { Text1_MouseMove(Button, Shift, X, Y); };
   form.HideErrorLabelTimer.Tick = [this] { HideErrorLabelTimer_Timer(); };
-
-  // However the window goes, the tray icon goes with it.
-  form.Unload = [this, unload = form.Unload](int& Cancel) {
-    if (unload) unload(Cancel);
-    if (!Cancel) UnloadTray();
-  };
 
   const std::pair<const char*, void (Shell::*)()> pageHandlers[] = {
       {"OpenMenu1221SMN1", &Shell::OpenMenu1221SMN1},   {"OpenMenu1216SMN2", &Shell::OpenMenu1216SMN2},

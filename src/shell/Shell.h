@@ -95,8 +95,8 @@ class Shell {
   void PrintSystemInformation();
   QString WinVer();
 
-  // Wires the report box, its popup menu, the section-6 fade, the window's
-  // unloading and the page handlers of the report, tray, web and mail items.
+  // Wires the report box, its popup menu, the section-6 fade and the page
+  // handlers of the report, tray, web and mail items.
   void WireReportAndTray();
 
   // The error report: page 2.2 "Сообщить автору о возможной ошибке", page
@@ -194,8 +194,9 @@ class Shell {
   QString AuthorPageUrl(const QString& path);
   // The notice beside section 4 that the update check failed.
   void ShowUpdateCheckFailed();
-  // Draws "Сообщение об ошибках" into the section-6 title box.
-  void PrintErrorTitle();
+  // One tick of the fade of section 5's or 6's title: the title printed
+  // again and covered with black a step more.
+  void FadeSectionTitle(int section);
   Form1& form;
 };
 

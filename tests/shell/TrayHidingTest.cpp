@@ -125,13 +125,22 @@ TEST_F(TrayHidingTest, HideAndRestoreHandTheReadingPauseBack) {
   }
 }
 
-TEST_F(TrayHidingTest, TheExitRowIsLoggedAndTheWindowsUnloadTakesTheIconAway) {
+TEST_F(TrayHidingTest, TheExitRowIsLoggedAndEndsTheWork) {
   Form1& f = Start();
   services.tray.Click(2);
   ASSERT_TRUE(services.tray.ClickMenu(2));
   EXPECT_TRUE(NewestLogLine().endsWith(QStringLiteral("\tTRAY_MENU\t\tCLICK")));
+  EXPECT_EQ(processEnds, 1);
+  EXPECT_TRUE(f.shell.WorkEnded);
+  EXPECT_FALSE(services.tray.shown);
+  EXPECT_FALSE(f.tray);
+}
 
+TEST_F(TrayHidingTest, ClosingTheWindowTakesTheIconWithTheProcess) {
+  Form1& f = Start();
+  ASSERT_TRUE(services.tray.shown);
   f.Close();
+  EXPECT_EQ(processEnds, 1);
   EXPECT_FALSE(services.tray.shown);
   EXPECT_FALSE(f.tray);
 }

@@ -1,8 +1,9 @@
 // Starts the real program on the offscreen platform, waits for its window and
-// keeps a screenshot of it.
+// keeps a screenshot of it; the program then ends its work as a user would.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,6 +26,10 @@ TEST(Smoke, TheProgramStartsShowsItsWindowAndEnds) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_TRUE(program.readAllStandardOutput().startsWith("screenshot"));
+  // The program ended through its own end of work: of its files only the
+  // work-time counter stays.
+  EXPECT_EQ(QDir(support::TestFolder() + QStringLiteral("/LD2/System")).entryList(QDir::Files),
+            QStringList{QStringLiteral("WorkTime")});
 
   const QImage image(shot);
   ASSERT_FALSE(image.isNull());
