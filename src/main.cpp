@@ -1,7 +1,10 @@
 // Composition root: the real platform, the main window, the event loop.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 
@@ -27,6 +30,12 @@ void ScreenshotWhenShown(Form1& form, const QString& path) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir"));
+  // The interface is Russian: the standard dialogs (files, colours, fonts)
+  // speak Russian too.
+  QTranslator dialogTexts;
+  if (dialogTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&dialogTexts);
   const QStringList missing = forms::InstallFontSubstitutes();
   if (!missing.isEmpty())
     std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
