@@ -240,6 +240,61 @@ TEST_F(PageBuilder, ChosenItemsAreMarked) {
   EXPECT_EQ(f.Label54.ForeColor(), 0x80);
 }
 
+// Building page 3.2 brings the inset's copy of the pause item in line with
+// the reading's timer while a text is open; with no text it is left alone.
+TEST_F(PageBuilder, ReadingControlPageCaptionsTheInsetsPauseRowWhileATextIsOpen) {
+  struct Case {
+    bool textOpen, timerRuns;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {true, true, "Возобновить чтение", "Приостановить чтение"},
+      {true, false, "Приостановить чтение", "Возобновить чтение"},
+      {false, true, "Возобновить чтение", "Возобновить чтение"},
+  };
+  for (const Case& c : cases) {
+    Form1& f = Window();
+    f.reading.TextOpen = c.textOpen;
+    f.reading.ReadingPaused = !c.timerRuns;
+    f.ReadTimer.SetEnabled(c.timerRuns);
+    f.Label32.SetCaption(QString::fromUtf8(c.before));
+    f.dialog.ShowMenu32();
+    f.ReadTimer.SetEnabled(false);
+    EXPECT_EQ(f.Label32.Caption(), QString::fromUtf8(c.after)) << c.textOpen << c.timerRuns;
+  }
+}
+
+// Page 3.3 gives the text window the width its bar shows and then puts the
+// window, in that width, back inside the free area beside the panel.
+TEST_F(PageBuilder, NumbersPagePlacesTheTextWindowInItsNewWidth) {
+  Form1& f = Window();
+  // The bars already show the mode's numbers, so none of them reports a
+  // change that would place the window on its own.
+  f.HScroll1.SetMin(10);
+  f.HScroll1.SetMax(5000);
+  f.HScroll1.SetValue(200);
+  f.HScroll6.SetMin(200);
+  f.HScroll6.SetMax(500);
+  f.HScroll6.SetValue(400);
+  f.HScroll3.SetMin(10);
+  f.HScroll3.SetMax(5000);
+  f.HScroll3.SetValue(1000);
+  f.reading.TextOpen = true;
+  f.reading.ReadingPaused = true;
+  f.Label19.Move(f.Width() - 600, f.Height() + 300);
+  f.dialog.SectionPage[3] = 3;
+  f.dialog.ShowMenu33();
+
+  ASSERT_EQ(f.Label19.Width(), 400 * 15);
+  ASSERT_GT(f.Width() - 6000 - 120, f.Picture1.Width() + 240) << "the window fits beside the panel";
+  EXPECT_EQ(f.Label19.Left(), f.Width() - 6000 - 120);
+  EXPECT_EQ(f.Label19.Top(), f.Height() - f.Label19.Height() - 120);
+  EXPECT_TRUE(f.Label19.Visible());
+  EXPECT_EQ(f.Shape1.Left(), f.Label19.Left());
+  EXPECT_FALSE(f.ReadTimer.Enabled()) << "the paused reading stays paused";
+}
+
 TEST_F(PageBuilder, PagesThatDoNotExistChangeNothing) {
   Form1& f = Window();
   f.dialog.ShowMenu21();
