@@ -25,6 +25,9 @@ class Appearance {
   // Asks for a picture whose folder becomes the slide show's source, and
   // starts the show with it.
   void SlideShowOpenPicture();
+  // Registers by name the page handlers of section 1 that are not built
+  // yet, each doing nothing.
+  void RegisterPendingPageHandlers();
 
  private:
   Form1& form;

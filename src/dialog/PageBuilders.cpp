@@ -73,6 +73,9 @@ void Dialog::BuildFrame(const MenuPage& page, const MenuFrame& frame) {
     } else {
       label.SetCaption(CaptionOf(item));
     }
+    // The pause item's copy in the inset follows the reading's timer while
+    // a text is open.
+    if (item.when == Setting::ReadingRuns && form.reading.TextOpen) form.reading.SupMenuReadCaption();
     label.SetTop(RowTop[item.row]);
   }
 

@@ -91,6 +91,8 @@ void Dialog::SetUpCompanion(Companion companion) {
       form.Picture29.SetWidth(width + 120);
       form.Picture29.SetHeight(width + 120);
       form.Label124.SetWidth(form.Label19.Width());
+      // The window in its new width is put back inside the free area.
+      form.reading.TextPosition();
       return;
     }
     case Companion::WindowCountBar: {

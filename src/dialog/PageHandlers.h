@@ -2,7 +2,7 @@
 // Page handlers by name: every item of a page (and every inset row that
 // shows it) runs its handler through this table, so the item dispatch stays
 // one lookup of the menu catalogue. Each subsystem registers the handlers it
-// owns when the window is wired.
+// owns when the window is wired, the ones it does not have yet as pending.
 
 #include <QString>
 #include <functional>
@@ -13,6 +13,10 @@ namespace dialog {
 class PageHandlers {
  public:
   void Register(const QString& name, std::function<void()> handler) { handlers_[name] = std::move(handler); }
+  // A handler whose subsystem does not have it yet: known by name, it does
+  // nothing. A real handler registered under the name, before or after,
+  // keeps its place or takes this one's.
+  void RegisterPending(const QString& name) { handlers_.try_emplace(name, [] {}); }
   bool Has(const QString& name) const { return handlers_.count(name) != 0; }
   // Runs the handler of that name; false when none is registered (an item
   // whose action is not part of the program does nothing).

@@ -56,7 +56,11 @@ void Dialog::SelectSectionMenu(int section) {
     insets.ShowMenuItems(section);
     InsetHeightExceeded = false;
   }
-  insets.MenuItemsPosition(section);
+  // The section's instant relayout of the panel.
+  constexpr void (insets::Insets::*MenuItemsPosition[])() = {
+      &insets::Insets::FirstMenuItemsPosition, &insets::Insets::SecondMenuItemsPosition,
+      &insets::Insets::ThirdMenuItemsPosition, &insets::Insets::FourthMenuItemsPosition};
+  (insets.*MenuItemsPosition[section - 1])();
 }
 
 }  // namespace dialog

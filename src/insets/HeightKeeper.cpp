@@ -1,6 +1,9 @@
 // The height keeper: before an inset grows, it closes the open slots of
 // other sections, oldest first by the history of opened slots, while the
-// panel's lowest element would pass the panel's bottom.
+// panel's lowest element would pass the panel's bottom. A turn that closes
+// nothing ends it: the history names slots that were opened, not slots that
+// are open, so a turn that finds its chosen slot closed would otherwise
+// repeat while a slot the history no longer names stays open.
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -17,9 +20,8 @@ namespace insets {
 namespace {
 
 constexpr int HistoryLength = 5;
-// Each turn that closes a slot leaves one slot fewer open, and at most five
-// turns in a row can close nothing before the history holds nothing but the
-// last opened slot; this bound only guards against handlers that keep
+// Every turn but the last closes a slot, so the loop ends after the open
+// slots are closed; this bound only guards against handlers that keep
 // opening slots while the keeper works.
 constexpr int MaxTurns = 100;
 
@@ -55,13 +57,9 @@ void Insets::CheckHideInfMenu() {
     // slot's; the last opened slot's own section when there is none.
     const QChar lastSection = FirstCharacter(LastOpenedSlot);
     if (LastOpenedSlot != 0) SlotToClose = LastOpenedSlot;
-    bool otherSectionRemembered = false;
     for (int i = HistoryLength; i >= 1; --i) {
       const int entry = OpenedSlotHistory[i];
-      if (entry != 0 && FirstCharacter(entry) != lastSection) {
-        SlotToClose = entry;
-        otherSectionRemembered = true;
-      }
+      if (entry != 0 && FirstCharacter(entry) != lastSection) SlotToClose = entry;
     }
 
     bool closed = false;
@@ -73,9 +71,7 @@ void Insets::CheckHideInfMenu() {
       HideInfMenuItems(section);
       HideLabelsPositionOf(section);
     }
-    // A turn that closed nothing repeats itself once the history names no
-    // other section: nothing more can be closed.
-    if (!closed && !otherSectionRemembered) return;
+    if (!closed) return;
   }
 }
 

@@ -40,6 +40,7 @@ Form1::Form1(platform::Platform& platform)
   panel.Wire();
   reading.Wire();
   shell.WireReportAndTray();
+  appearance.RegisterPendingPageHandlers();
 }
 
 Form1::~Form1() = default;

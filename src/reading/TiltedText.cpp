@@ -127,7 +127,7 @@ void Reading::OpenMenu1323TMN1() {
       form.Label23.SetCaption(TiltOff);
       setTilt(false);
       HideShowSupMenuTextCorner();
-      form.insets.MenuItemsPosition(3);
+      form.insets.ThirdMenuItemsPosition();
       // The mode keeps its pinning for the next time the tilt is on.
       form.panel.PinnedFrameFlags(3, 1, 1) = false;
     }
@@ -169,7 +169,7 @@ void Reading::TextCornerFrameParam() {
   } else if (!TiltedText) {
     form.Label36.SetVisible(false);
   }
-  form.insets.MenuItemsPosition(3);
+  form.insets.ThirdMenuItemsPosition();
   if (form.Picture6.Width() > 120 && PageIsCurrent(1)) ResizeTiltGroup(TiltedText);
   form.Label20.SetCaption(QString());
 }

@@ -51,8 +51,8 @@ void Shell::AuthorizationLabelTimer_Timer() {
   form.panel.PinnedFrameFlags(2, 2, 1) = false;
   if (form.dialog.SectionPage[2] == 2) {
     form.Label56.SetVisible(false);
-    form.insets.HideInfMenuLabel(2);
-    form.insets.InfMenuParam(2);
+    form.insets.HideSecondInfMenuLabel();
+    form.insets.SecondInfMenuParam();
   }
 }
 

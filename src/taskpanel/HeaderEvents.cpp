@@ -20,6 +20,7 @@ constexpr double AnimatingTo = 7200;
 void TaskPanel::Wire() {
   WireHeaders();
   WireNotices();
+  RegisterPendingPageHandlers();
 }
 
 void TaskPanel::SectionLabelClick(int section) {

@@ -119,8 +119,12 @@ class TaskPanel {
   // Hover of section 1..6's header, and its tool tip on ToolTipTarget.
   void SectionLabelMouseMove(int section);
   void MenuItemToolTipText(int section);
-  // Events of the section headers and the notice panel.
+  // Events of the section headers and the notice panel, and the panel's
+  // page handlers.
   void Wire();
+  // Registers by name the panel options of page 2.1 that are not built
+  // yet, each doing nothing.
+  void RegisterPendingPageHandlers();
   void LastMenuObject();
   // The notice arrows and the notice panel's buttons at the panel's right end.
   void ErrorLabelsPosition();

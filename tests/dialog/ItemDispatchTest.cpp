@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "OpenDialogFixture.h"
+#include "dialog/PageHandlers.h"
 
 namespace {
 
@@ -75,6 +78,36 @@ TEST_F(ItemDispatch, ABlankItemRunsNothing) {
   ASSERT_FALSE(f.Label8.Visible());
   input->Click(f.Frame1, forms::LeftButton, QPointF(f.Label8.Left() + 30, f.Label8.Top() + 60));
   EXPECT_TRUE(ran.isEmpty());
+}
+
+// The window's own wiring registers every handler the catalogue names,
+// those whose subsystem is not built yet as pending ones.
+TEST_F(ItemDispatch, EveryHandlerTheCatalogueNamesIsRegistered) {
+  Form1& f = Started();
+  std::set<QString> names;
+  for (const dialog::MenuPage& page : dialog::AllPages())
+    for (const dialog::MenuFrame& frame : page.frames)
+      for (const dialog::MenuItem& item : frame.items)
+        if (*item.handler) {
+          names.insert(Text(item.handler));
+          EXPECT_TRUE(f.dialog.handlers.Has(Text(item.handler)))
+              << item.handler << " on " << page.section << "." << page.page;
+        }
+  EXPECT_EQ(names.size(), 85u);
+}
+
+TEST(PageHandlers, APendingHandlerGivesWayToARealOneWhicheverIsRegisteredFirst) {
+  dialog::PageHandlers handlers;
+  QStringList ran;
+  handlers.RegisterPending("OpenMenu1107FMN1");
+  EXPECT_TRUE(handlers.Has("OpenMenu1107FMN1"));
+  EXPECT_TRUE(handlers.Run("OpenMenu1107FMN1"));
+  handlers.Register("OpenMenu1107FMN1", [&ran] { ran << "later"; });
+  handlers.Register("OpenMenu1216SMN1", [&ran] { ran << "earlier"; });
+  handlers.RegisterPending("OpenMenu1216SMN1");
+  handlers.Run("OpenMenu1107FMN1");
+  handlers.Run("OpenMenu1216SMN1");
+  EXPECT_EQ(ran, QStringList({"later", "earlier"}));
 }
 
 TEST_F(ItemDispatch, UnregisteredHandlerDoesNothingButTheClickIsLogged) {

@@ -36,15 +36,27 @@ const std::vector<PageCase>& Pages() {
        {"Текст для чтения", "Панель управления", "Выпадающие диалоги"}, 10760,
        {"Фоновый рисунок", "Дополнительные настройки", "Слайд шоу рисунков", "Управление показами"},
        {7, 8, 9, 10, 11, 12, 21, 23, 51, 52, 53, 54}, {{"Label21", "Вернуть фоновые обои"}}},
+      // The limiter item follows the option, not the frame, which shows
+      // only with a text window.
       {"Page12", 1, 2,
        [](Form1& f) {
-         f.Shape1.SetVisible(true);
+         f.reading.ShowLimiter = true;
+         f.Shape1.SetVisible(false);
          f.Label19.SetBackStyle(forms::Opaque);
        },
        "Текст для чтения", {"Панель управления", "Основные параметры", "Выпадающие диалоги"},
        5460, {"Основные настройки", "Дополнительные настройки", nullptr, nullptr}, {7, 8, 9, 10, 11, 12},
        {{"Label10", "Изменить шрифт букв"}, {"Label11", "Отображать ограничитель"},
         {"Label12", "Задний фон непрозрачен"}}},
+      {"Page12LimiterOff", 1, 2,
+       [](Form1& f) {
+         f.reading.ShowLimiter = false;
+         f.Shape1.SetVisible(true);
+         f.Label19.SetBackStyle(forms::Transparent);
+       },
+       "Текст для чтения", {"Панель управления", "Основные параметры", "Выпадающие диалоги"},
+       5460, {"Основные настройки", "Дополнительные настройки", nullptr, nullptr}, {7, 8, 9, 10, 11, 12},
+       {{"Label11", "Не отображать ограничитель"}, {"Label12", "Задний фон прозрачен"}}},
       {"Page13", 1, 3, Nothing, "Панель управления", {"Текст для чтения", "Основные параметры", "Выпадающие диалоги"},
        7500, {"Основные настройки", "Свойства остальных пунктов", "Информационная вставка", nullptr},
        {7, 8, 9, 10, 11, 12, 16, 17, 18, 21, 22, 23},
@@ -238,6 +250,61 @@ TEST_F(PageBuilder, ChosenItemsAreMarked) {
   f.dialog.ShowMenu11();
   EXPECT_EQ(f.Label9.ForeColor(), 0x80);
   EXPECT_EQ(f.Label54.ForeColor(), 0x80);
+}
+
+// Building page 3.2 brings the inset's copy of the pause item in line with
+// the reading's timer while a text is open; with no text it is left alone.
+TEST_F(PageBuilder, ReadingControlPageCaptionsTheInsetsPauseRowWhileATextIsOpen) {
+  struct Case {
+    bool textOpen, timerRuns;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {true, true, "Возобновить чтение", "Приостановить чтение"},
+      {true, false, "Приостановить чтение", "Возобновить чтение"},
+      {false, true, "Возобновить чтение", "Возобновить чтение"},
+  };
+  for (const Case& c : cases) {
+    Form1& f = Window();
+    f.reading.TextOpen = c.textOpen;
+    f.reading.ReadingPaused = !c.timerRuns;
+    f.ReadTimer.SetEnabled(c.timerRuns);
+    f.Label32.SetCaption(QString::fromUtf8(c.before));
+    f.dialog.ShowMenu32();
+    f.ReadTimer.SetEnabled(false);
+    EXPECT_EQ(f.Label32.Caption(), QString::fromUtf8(c.after)) << c.textOpen << c.timerRuns;
+  }
+}
+
+// Page 3.3 gives the text window the width its bar shows and then puts the
+// window, in that width, back inside the free area beside the panel.
+TEST_F(PageBuilder, NumbersPagePlacesTheTextWindowInItsNewWidth) {
+  Form1& f = Window();
+  // The bars already show the mode's numbers, so none of them reports a
+  // change that would place the window on its own.
+  f.HScroll1.SetMin(10);
+  f.HScroll1.SetMax(5000);
+  f.HScroll1.SetValue(200);
+  f.HScroll6.SetMin(200);
+  f.HScroll6.SetMax(500);
+  f.HScroll6.SetValue(400);
+  f.HScroll3.SetMin(10);
+  f.HScroll3.SetMax(5000);
+  f.HScroll3.SetValue(1000);
+  f.reading.TextOpen = true;
+  f.reading.ReadingPaused = true;
+  f.Label19.Move(f.Width() - 600, f.Height() + 300);
+  f.dialog.SectionPage[3] = 3;
+  f.dialog.ShowMenu33();
+
+  ASSERT_EQ(f.Label19.Width(), 400 * 15);
+  ASSERT_GT(f.Width() - 6000 - 120, f.Picture1.Width() + 240) << "the window fits beside the panel";
+  EXPECT_EQ(f.Label19.Left(), f.Width() - 6000 - 120);
+  EXPECT_EQ(f.Label19.Top(), f.Height() - f.Label19.Height() - 120);
+  EXPECT_TRUE(f.Label19.Visible());
+  EXPECT_EQ(f.Shape1.Left(), f.Label19.Left());
+  EXPECT_FALSE(f.ReadTimer.Enabled()) << "the paused reading stays paused";
 }
 
 TEST_F(PageBuilder, PagesThatDoNotExistChangeNothing) {

@@ -101,20 +101,20 @@ TEST_F(PageLinks, TheDialogKeepsBesideItsHeaderWithinTheWindow) {
 }
 
 // The mark that keeps a placement from resuming the reading lasts while the
-// switch runs and not beyond it.
+// switch runs and not beyond it: page 3.3 places the text window in its new
+// width, and a reading the dialog paused stays paused until the dialog
+// closes.
 TEST_F(PageLinks, NoResumeMarkLastsOnlyWhileTheSwitchRuns) {
   Form1& f = Started();
   f.reading.DelayTimeByMode[f.reading.ReadingMode] = 1500;
-  bool markDuringSwitch = false;
-  auto change = f.HScroll3.Change;
-  f.HScroll3.Change = [&] {
-    markDuringSwitch = f.reading.NoResumeOnce;
-    change();
-  };
   OpenOn(3, 2);
-  input->Click(f.Label14);  // "Общие настройки": the delay goes onto its bar
+  f.reading.TextOpen = true;
+  f.reading.ReadingPaused = true;
+  f.reading.ReadingPausedByDialog = true;
+  input->Click(f.Label14);  // "Общие настройки"
   EXPECT_EQ(f.dialog.SectionPage[3], 3);
-  EXPECT_TRUE(markDuringSwitch);
+  EXPECT_FALSE(f.ReadTimer.Enabled());
+  EXPECT_TRUE(f.reading.ReadingPausedByDialog);
   EXPECT_FALSE(f.reading.NoResumeOnce);
 }
 

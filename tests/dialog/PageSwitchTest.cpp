@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "DialogFixture.h"
+#include "forms/DoEvents.h"
 
 namespace {
 
 class PageSwitch : public dialogtest::DialogFixture {
  protected:
+  void TearDown() override {
+    forms::Pacing::SetPassHook({});
+    DialogFixture::TearDown();
+  }
   // Opens `section` on the page named `name`, as the panel's openers do.
   void Switch(Form1& f, int section, const char* name) {
     forms::Label& link = (section == 1 || section == 3) ? f.Label14 : f.Label15;
@@ -125,6 +132,66 @@ TEST_F(PageSwitch, OnlyTheSwitchedSectionsInsetChanges) {
   for (int other : {1, 3, 4}) EXPECT_EQ(ShownSlots(f, other), std::vector<QString>(4)) << other;
   EXPECT_EQ(f.dialog.SectionPage[1], 1);
   EXPECT_EQ(f.dialog.SectionPage[3], 1);
+  EXPECT_FALSE(f.dialog.InsetHeightExceeded);
+}
+
+// A switch whose new slots do not fit in the panel: the height keeper first
+// closes the open slot of section 4, then section 2's own inset grows, step
+// by step, pushing the sections below it down while everything above it
+// stays.
+TEST_F(PageSwitch, AnOverflowingSwitchGrowsTheSwitchedSectionsOwnInset) {
+  Form1& f = Window();
+  const auto& sec = [&f](int s) -> const taskpanel::Section& { return f.panel.Sections(s); };
+  f.dialog.PageLinkUsed = true;
+  f.Picture1.SetWidth(3915);
+  f.Picture1.SetHeight(5000);
+  f.Picture16.SetVisible(false);
+  for (int s = 1; s <= 6; ++s) {
+    sec(s).inset->SetLeft(0);
+    sec(s).inset->SetHeight(120);
+    sec(s).inset->SetVisible(false);
+  }
+  // Section 4 has one slot, unfolded by 1000 twips of rows; it was the last
+  // slot opened.
+  sec(4).slots[0]->SetCaption("Автор");
+  sec(4).slots[0]->SetVisible(true);
+  sec(4).rows[0]->SetCaption("Пункт");
+  sec(4).rows[0]->SetVisible(true);
+  sec(4).inset->SetHeight(510 + 1000);
+  sec(4).inset->SetVisible(true);
+  f.insets.InsetClosedHeight[4] = 510;
+  f.insets.LastOpenedSlot = 411;
+  f.Picture20.SetVisible(true);
+  f.Picture18.SetVisible(false);
+  // Headers 120, 600, 1080, 1560; inset 4 at 2010; header 5 at 3640, so its
+  // bottom at 4015 leaves no room for two more slots (1020) above 4880.
+  double top = 120;
+  for (int s = 1; s <= 6; ++s) {
+    sec(s).header->SetTop(top);
+    sec(s).inset->SetTop(top + 450);
+    top = sec(s).inset->Visible() ? top + 450 + sec(s).inset->Height() + 120 : top + 480;
+  }
+  ASSERT_EQ(f.Picture20.Top(), 3640);
+
+  std::set<double> headerTwoTops, headerThreeTops;
+  forms::Pacing::SetPassHook([&] {
+    headerTwoTops.insert(sec(2).header->Top());
+    headerThreeTops.insert(sec(3).header->Top());
+  });
+  f.panel.PinnedFrameFlags(2, 2, 1) = true;
+  f.panel.PinnedFrameFlags(2, 2, 3) = true;
+  Switch(f, 2, "Центр безопасности");
+  forms::Pacing::SetPassHook({});
+
+  EXPECT_FALSE(sec(4).rows[0]->Visible()) << "the keeper closed section 4's slot";
+  EXPECT_EQ(sec(4).inset->Height(), 510);
+  EXPECT_EQ(headerTwoTops, std::set<double>{600}) << "nothing above section 2 grew";
+  EXPECT_GT(headerThreeTops.size(), 10u) << "section 2 grew step by step";
+  EXPECT_EQ(f.insets.InsetClosedHeight[2], 1020);
+  EXPECT_TRUE(sec(2).inset->Visible());
+  EXPECT_EQ(sec(2).inset->Top(), 1050);
+  EXPECT_EQ(sec(2).inset->Height(), 1020);
+  EXPECT_EQ(sec(3).header->Top(), 2190);
   EXPECT_FALSE(f.dialog.InsetHeightExceeded);
 }
 

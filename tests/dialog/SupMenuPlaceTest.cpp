@@ -1,6 +1,7 @@
 // Dragging the dialog by its grip and dropping it on the dialog's own
 // controls; the place kept per section; only the grip drags the dialog.
 
+#include <QWidget>
 #include <algorithm>
 
 #include "StartedWindow.h"
@@ -114,23 +115,49 @@ TEST_F(SupMenuPlace, WhileMovingIsLockedTheGripStartsNoDrag) {
   EXPECT_FALSE(F().dialog.SupMenuMoved[3]);
 }
 
-TEST_F(SupMenuPlace, AnotherDraggedControlPassingOverTheGripDoesNotDragTheDialog) {
+// Each text window dragged over the grip: the flat one, and the tilted one
+// that shows while the text is tilted.
+TEST_F(SupMenuPlace, ATextWindowDraggedOverTheGripDoesNotDragTheDialog) {
+  struct Case {
+    const char* window;
+    bool tilted;
+  };
+  const Case cases[] = {{"Label19", false}, {"Picture29", true}};
   AllowMoving();
-  OpenSection(3);
-  const double left = F().Picture6.Left(), top = F().Picture6.Top();
-  // The text window, below the dialog.
-  F().Label19.Move(AnchorLeft(), F().Height() - 1500, 2895, 1215);
-  F().Label19.SetVisible(true);
-  input->Press(F().Label19);
-  input->Move(F().Label49, QPointF(330, 450));
-  EXPECT_TRUE(Logged("LABEL49\tDRAG_OVER")) << "the drag-over is logged";
-  EXPECT_FALSE(F().panel.SupMenuDragging);
-  input->Move(F().Picture8, QPointF(630, 100));
-  input->Release(F().Picture8, forms::LeftButton, QPointF(630, 100));
-  EXPECT_TRUE(Logged("PICTURE8\tDRAG_DROP"));
-  EXPECT_EQ(F().Picture6.Left(), left);
-  EXPECT_EQ(F().Picture6.Top(), top);
-  EXPECT_FALSE(F().dialog.SupMenuMoved[3]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    if (c.tilted) {
+      // The tilted-text item of page 3.1 turns the option on; the dialog
+      // then opens on page 3.2 as before.
+      F().panel.CurrentSection = 3;
+      F().dialog.SectionPage[3] = 1;
+      F().dialog.ShowPage(3, 1);
+      ASSERT_TRUE(F().dialog.handlers.Run(QStringLiteral("OpenMenu1323TMN1")));
+      ASSERT_TRUE(F().reading.TiltedText);
+      F().dialog.SectionPage[3] = 2;
+    }
+    OpenSection(3);
+    ASSERT_TRUE(F().Picture6.Visible());
+    const double left = F().Picture6.Left(), top = F().Picture6.Top();
+    // The text window, below the dialog.
+    auto& window = F().Get<forms::Control>(QString::fromLatin1(c.window));
+    window.Move(AnchorLeft(), F().Height() - 1500, 1215, 1215);
+    window.SetVisible(true);
+    input->Press(window);
+    input->Move(F().Label49, QPointF(330, 450));
+    EXPECT_TRUE(Logged("LABEL49\tDRAG_OVER")) << "the drag-over is logged";
+    EXPECT_TRUE(c.tilted ? F().panel.TiltedTextDragged : F().panel.TextLabelDragged);
+    EXPECT_FALSE(F().panel.SupMenuDragging);
+    input->Move(F().Picture8, QPointF(630, 100));
+    input->Release(F().Picture8, forms::LeftButton, QPointF(630, 100));
+    EXPECT_TRUE(Logged("PICTURE8\tDRAG_DROP"));
+    EXPECT_EQ(F().Picture6.Left(), left);
+    EXPECT_EQ(F().Picture6.Top(), top);
+    EXPECT_FALSE(F().dialog.SupMenuMoved[3]);
+    window.SetVisible(false);
+    OpenSection(3);  // closes it
+    ASSERT_FALSE(F().Picture6.Visible());
+  }
 }
 
 TEST_F(SupMenuPlace, AGripDroppedWhereNothingTakesItEndsTheDrag) {
@@ -180,6 +207,38 @@ TEST_F(SupMenuPlace, TheMarginsHoldTheDialogInsideTheWindowOnEitherSide) {
     EXPECT_FALSE(F().panel.SupMenuDragging);
     EXPECT_EQ(F().dialog.SupMenuLeft[4], qRound(c.expectedLeft));
   }
+}
+
+// A window wider than 16-bit twips reach: the dialog dropped beyond 32767
+// twips keeps its exact place, saved for its section and opened at again.
+TEST_F(SupMenuPlace, APlaceBeyond32767TwipsIsKeptExactly) {
+  F().SetWindowState(forms::WindowNormal);
+  F().Widget()->resize(3000, F().Widget()->height());
+  forms::DoEvents();
+  ASSERT_EQ(F().Width(), 45000);
+  const qint32 sectionTwoLeft = F().dialog.SupMenuLeft[2];
+  AllowMoving();
+  OpenSection(3);
+  ASSERT_TRUE(F().Picture6.Visible());
+
+  // On the bare window at pixel 2400, 36000 twips, less the grab point.
+  input->Move(F().Label49, Grab);
+  input->DragToWindowPoint(F().Label49, Grab, QPoint(2400, 300));
+  EXPECT_TRUE(Logged("FORM\t\tDRAG_DROP"));
+  EXPECT_EQ(F().Picture6.Left(), 35970);
+  EXPECT_EQ(F().dialog.SupMenuLeft[3], 35970);
+  EXPECT_EQ(F().dialog.SupMenuTargetLeft, 35970);
+
+  // By the grip onto its own page body, 600 twips further right.
+  DragGripTo(F().Picture7, QPointF(Grab.x() + 600, 1500));
+  EXPECT_TRUE(Logged("PICTURE7\tDRAG_DROP"));
+  EXPECT_EQ(F().Picture6.Left(), 36570);
+  EXPECT_EQ(F().dialog.SupMenuLeft[3], 36570);
+  EXPECT_EQ(F().dialog.SupMenuLeft[2], sectionTwoLeft) << "other sections keep theirs";
+
+  OpenSection(3);  // closes it
+  OpenSection(3);
+  EXPECT_EQ(F().Picture6.Left(), 36570);
 }
 
 TEST_F(SupMenuPlace, TheNoticePanelAlwaysFollowsTheCurrentHeader) {

@@ -62,17 +62,15 @@ TEST_F(HeightKeeper, ClosesTheOldestOtherSectionFirstAndStopsWhenThePanelHasRoom
   EXPECT_EQ(History(), (std::array<int, 5>{0, 0, 111, 211, 311}));
 }
 
-TEST_F(HeightKeeper, GoesOnThroughTheHistoryUntilNoSlotIsOpen) {
+TEST_F(HeightKeeper, ATurnThatClosesNothingEndsTheKeeperThoughTheHistoryNamesAnOpenSlot) {
   F().Picture1.SetHeight(4000);  // never enough room
   History({0, 0, 0, 111, 211}, 311);
   F().insets.CheckHideInfMenu();
   EXPECT_FALSE(Open(1));
-  EXPECT_FALSE(Open(2));
-  EXPECT_EQ(Sec(2).inset->Height(), 510);
-  // Turns 2 and 3 chose section 1 again and closed nothing; turn 4 closed
-  // section 2; then nothing was open.
-  EXPECT_EQ(History(), (std::array<int, 5>{211, 311, 311, 311, 311}));
-  EXPECT_EQ(F().insets.SlotToClose, 211);
+  EXPECT_TRUE(Open(2));
+  EXPECT_EQ(Sec(2).inset->Height(), 1510);
+  EXPECT_EQ(History(), (std::array<int, 5>{0, 111, 211, 311, 311}));
+  EXPECT_EQ(F().insets.SlotToClose, 111);
 }
 
 TEST_F(HeightKeeper, EndsWhenAnOpenSlotIsOneTheHistoryNoLongerNames) {
