@@ -63,12 +63,7 @@ void Dialog::SelectMenu() {
   insets.HideInfMenuLabels(section);
   insets.HideInfBarMenu(section);
   if (section <= 4) SelectSectionMenu(section);
-  // The section's restack of its slot labels.
-  constexpr void (insets::Insets::*InfLabelsTopPosition[])() = {
-      &insets::Insets::FirstInfLabelsTopPosition, &insets::Insets::SecondInfLabelsTopPosition,
-      &insets::Insets::ThirdInfLabelsTopPosition, &insets::Insets::FourthInfLabelsTopPosition,
-      &insets::Insets::FifthInfLabelsTopPosition, &insets::Insets::SixthInfLabelsTopPosition};
-  (insets.*InfLabelsTopPosition[section - 1])();
+  insets.InfLabelsTopPosition(section);
   if (section == 3) reading.ReadParam();
 
   // Beside the section's header, unless the user placed the dialog; never

@@ -56,11 +56,7 @@ void Dialog::SelectSectionMenu(int section) {
     insets.ShowMenuItems(section);
     InsetHeightExceeded = false;
   }
-  // The section's instant relayout of the panel.
-  constexpr void (insets::Insets::*MenuItemsPosition[])() = {
-      &insets::Insets::FirstMenuItemsPosition, &insets::Insets::SecondMenuItemsPosition,
-      &insets::Insets::ThirdMenuItemsPosition, &insets::Insets::FourthMenuItemsPosition};
-  (insets.*MenuItemsPosition[section - 1])();
+  insets.MenuItemsPosition(section);
 }
 
 }  // namespace dialog

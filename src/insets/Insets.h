@@ -80,14 +80,7 @@ class Insets {
   void InfMenuParam(int section);
   // Place the section's remove marks beside its visible slot labels.
   void HideLabelsPositionOf(int section);
-  // The restack and the place-and-size under the names other subsystems
-  // call them by.
-  void FirstInfLabelsTopPosition() { InfLabelsTopPosition(1); }
-  void SecondInfLabelsTopPosition() { InfLabelsTopPosition(2); }
-  void ThirdInfLabelsTopPosition() { InfLabelsTopPosition(3); }
-  void FourthInfLabelsTopPosition() { InfLabelsTopPosition(4); }
-  void FifthInfLabelsTopPosition() { InfLabelsTopPosition(5); }
-  void SixthInfLabelsTopPosition() { InfLabelsTopPosition(6); }
+  // Under the name the authorization's end calls it by.
   void SecondInfMenuParam() { InfMenuParam(2); }
 
   // --- Collapse and grow ---
@@ -118,10 +111,8 @@ class Insets {
   // --- Panel restack after a page change (sections 1..4) ---
   // Instant relayout of the section's inset and everything below it.
   void MenuItemsPosition(int section);
-  void FirstMenuItemsPosition() { MenuItemsPosition(1); }
-  void SecondMenuItemsPosition() { MenuItemsPosition(2); }
+  // Under the name the tilted text calls it by.
   void ThirdMenuItemsPosition() { MenuItemsPosition(3); }
-  void FourthMenuItemsPosition() { MenuItemsPosition(4); }
 
  private:
   void RealignDialogAfterClose();

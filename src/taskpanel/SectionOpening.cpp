@@ -35,11 +35,7 @@ void TaskPanel::OpenSection(int section) {
   const auto& s = Sections(section);
   form.dialog.ActiveLabel = s.pageLink;
   form.dialog.SelectSectionMenu(section);
-  // The section's restack of its slot labels.
-  constexpr void (insets::Insets::*InfLabelsTopPosition[])() = {
-      &insets::Insets::FirstInfLabelsTopPosition, &insets::Insets::SecondInfLabelsTopPosition,
-      &insets::Insets::ThirdInfLabelsTopPosition, &insets::Insets::FourthInfLabelsTopPosition};
-  (form.insets.*InfLabelsTopPosition[section - 1])();
+  form.insets.InfLabelsTopPosition(section);
   form.insets.HideLabelsPositionOf(section);
   form.insets.InsetClosedHeight.at(section) = static_cast<int>(std::nearbyint(s.inset->Height()));
 }
