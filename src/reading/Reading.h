@@ -227,8 +227,13 @@ class Reading {
   void CutAtLastSpace(bool atEnd);
   void ShowWindowText();
   void PlaceAtRandom();
+  // One tick's reading; true when it ended the text.
+  bool ReadNextWindow();
+  // The end of a text: its fields within the tick, then what the user sees
+  // (the dialog closing, the notice sliding out) after it.
   void EndOfText();
-  void RaiseEndOfTextNotice();
+  void ShowEndOfText();
+  void RaiseEndOfTextNotice(quint64 text);
   void RaiseOpenFailedNotice(const QString& path);
   // A text file or the clipboard copy is in place as #`number`.
   void TextOpened(int number);
@@ -260,6 +265,10 @@ class Reading {
 
   Form1& form;
   bool inTick_ = false;
+  // Every text opened, and every opening that failed and told the user so,
+  // takes a new number: the end of a text that finds a newer number after
+  // an animation has been overtaken.
+  quint64 textGeneration_ = 0;
   // A drag of a text window began and has not been placed by a drop yet.
   bool textDragOpen_ = false;
 };

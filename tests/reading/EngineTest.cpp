@@ -200,6 +200,25 @@ TEST_F(Engine, APortionWithoutASpaceIsShownAndTheReadingMovesOn) {
   EXPECT_FALSE(R().TextOpen);
 }
 
+TEST_F(Engine, ATickCannotStartInsideAnother) {
+  ShowReadingPage(1);
+  Run("OpenMenu1311TMN1");  // the unpredictable position draws in the tick
+  SetChars(15);
+  OpenFile(Fixture(QStringLiteral("вечер.txt")));
+  int draws = 0;
+  // Something run from inside the tick (here: at its first random draw)
+  // delivers another tick.
+  services.random.onDraw = [&] {
+    if (draws++ == 0) Tick();
+  };
+  Tick();
+  services.random.onDraw = {};
+  ASSERT_GT(draws, 0);
+  EXPECT_EQ(F().Label19.Caption(), EveningWindows[0]);
+  EXPECT_EQ(R().CharsReadInText, 15) << "one portion read";
+  EXPECT_EQ(Windows(1), QStringList{EveningWindows[1]}) << "the next tick goes on where the first left off";
+}
+
 TEST_F(Engine, ATickProcessesNoPendingEvents) {
   SetChars(15);
   OpenFile(Fixture(QStringLiteral("вечер.txt")));
