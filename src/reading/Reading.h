@@ -96,6 +96,11 @@ class Reading {
   void Picture29_DragDrop(float X, float Y);
   // The source of a text-window drag hears that its drag ended, wherever.
   void TextWindowDragEnded(forms::Control& window);
+  // A dragged text window let go at (left, top): moved there, placed in the
+  // free area, and its drag consumed, so that the end of the drag places it
+  // no second time. The windows' own drops and the drop on the bare main
+  // window land it through here.
+  void DropTextWindow(forms::Control& window, double left, double top);
 
   // --- Modes and parameters ---
   void OpenMenu1316TMN1() { ChooseReadingMode(1); }
@@ -250,7 +255,6 @@ class Reading {
   // Drags of the text windows.
   bool AnyDragInProgress() const;
   void BeginTextWindowDrag();
-  void DropTextWindow(forms::Control& window, double left, double top);
   // Modes: every number and option of the current mode into the current
   // copies, applied to the timer and the window.
   void LoadModeIntoCurrent();
