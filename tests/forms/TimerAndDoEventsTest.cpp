@@ -83,8 +83,8 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
       ++depth;
       deepest = std::max(deepest, depth);
       if (ticks == 1) {
-        // The first tick stops its timer and goes on animating; meanwhile
-        // something starts the timer again.
+        // The first tick stops its timer, the timer is started anew (as
+        // something the tick runs may do), and the tick goes on animating.
         timer.SetEnabled(false);
         if (c.declared) timer.EndTick();
         timer.SetEnabled(true);
@@ -96,9 +96,8 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
     };
     timer.SetInterval(2);
     timer.SetEnabled(true);
-    QTest::qWaitFor([&] { return ticks >= 3; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000)) << "the timer ticks on";
     timer.SetEnabled(false);
-    EXPECT_GE(ticks, 3);
     EXPECT_EQ(deepest, c.declared ? 2 : 1);
   }
 }
