@@ -85,6 +85,9 @@ void Dialog::ShowSupMenu() {
   Skip([&] { f.Picture6.SetLeft(AnchorLeft(f)); });
   Skip([&] { f.Picture6.SetBackColor(f.Picture7.BackColor()); });
   f.AnimationPassCounter = 0;
+  // A reading that runs when the dialog opens is placed again when it
+  // closes, whether the dialog pauses it or lets it run on.
+  if (f.ReadTimer.Enabled()) f.reading.ReadingPausedByDialog = true;
   Skip([&] { f.reading.StopStartReadText(); });
   Skip([&] { HideInformationLabels(); });
   Skip([&] { HideMenuElements(); });

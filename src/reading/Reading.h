@@ -96,6 +96,11 @@ class Reading {
   void Picture29_DragDrop(float X, float Y);
   // The source of a text-window drag hears that its drag ended, wherever.
   void TextWindowDragEnded(forms::Control& window);
+  // A dragged text window let go at (left, top): moved there, placed in the
+  // free area, and its drag consumed, so that the end of the drag places it
+  // no second time. The windows' own drops and the drop on the bare main
+  // window land it through here.
+  void DropTextWindow(forms::Control& window, double left, double top);
 
   // --- Modes and parameters ---
   void OpenMenu1316TMN1() { ChooseReadingMode(1); }
@@ -227,8 +232,13 @@ class Reading {
   void CutAtLastSpace(bool atEnd);
   void ShowWindowText();
   void PlaceAtRandom();
+  // One tick's reading; true when it ended the text.
+  bool ReadNextWindow();
+  // The end of a text: its fields within the tick, then what the user sees
+  // (the dialog closing, the notice sliding out) after it.
   void EndOfText();
-  void RaiseEndOfTextNotice();
+  void ShowEndOfText();
+  void RaiseEndOfTextNotice(quint64 text);
   void RaiseOpenFailedNotice(const QString& path);
   // A text file or the clipboard copy is in place as #`number`.
   void TextOpened(int number);
@@ -245,7 +255,6 @@ class Reading {
   // Drags of the text windows.
   bool AnyDragInProgress() const;
   void BeginTextWindowDrag();
-  void DropTextWindow(forms::Control& window, double left, double top);
   // Modes: every number and option of the current mode into the current
   // copies, applied to the timer and the window.
   void LoadModeIntoCurrent();
@@ -260,6 +269,10 @@ class Reading {
 
   Form1& form;
   bool inTick_ = false;
+  // Every text opened, and every opening that failed and told the user so,
+  // takes a new number: the end of a text that finds a newer number after
+  // an animation has been overtaken.
+  quint64 textGeneration_ = 0;
   // A drag of a text window began and has not been placed by a drop yet.
   bool textDragOpen_ = false;
 };

@@ -6,6 +6,11 @@
 // The cut is a plain string operation: nothing else runs in the middle of a
 // tick, and a tick never starts inside another. The last window of a text
 // stays on the screen for one interval; the tick after it ends the reading.
+//
+// The end of a text closes the dialog and slides the end-of-text notice out,
+// both animations that process events. By then the ended text's tick is
+// over: the user may open another text meanwhile, whose ticks run as usual,
+// and the end, overtaken, raises no notice over the newer reading.
 
 #include <algorithm>
 #include <utility>
@@ -64,12 +69,24 @@ QString MakeVerticalText(const QString& text) {
 
 void Reading::ReadTimer_Timer() {
   if (inTick_) return;
-  TickScope tick(inTick_);
+  bool ended = false;
+  {
+    TickScope tick(inTick_);
+    ended = ReadNextWindow();
+  }
+  if (!ended) return;
+  // The ended text's tick is over; a text opened during the animations of
+  // its end gets its ticks from the timer meanwhile.
+  form.ReadTimer.EndTick();
+  ShowEndOfText();
+}
+
+bool Reading::ReadNextWindow() {
   // A tick that arrives after the text closed has nothing to read.
-  if (!TextOpen) return;
+  if (!TextOpen) return false;
   if (TextEndShown) {
     EndOfText();
-    return;
+    return true;
   }
   Skip([&] { TextBorder(); });
   Skip([&] { form.Label19.SetCaption(QString()); });
@@ -79,7 +96,7 @@ void Reading::ReadTimer_Timer() {
   if (!ReadPortion(portion)) {
     // Nothing can be read under the text's number: the text is over.
     EndOfText();
-    return;
+    return true;
   }
   bool atEnd = true;
   Skip([&] { atEnd = form.files.Eof(ReaderFileNumber); });
@@ -96,11 +113,12 @@ void Reading::ReadTimer_Timer() {
     // An exhausted text with nothing left to show ends at once.
     if (window.isEmpty()) {
       EndOfText();
-      return;
+      return true;
     }
   }
   Skip([&] { form.Label19.SetCaption(window); });
   ShowWindowText();
+  return false;
 }
 
 bool Reading::ReadPortion(QString& portion) {
@@ -198,20 +216,31 @@ void Reading::EndOfText() {
   // Nothing is left to resume.
   ReadingPaused = ReadingPausedByDialog = ReadingWasRunning = false;
   Skip([&] { ShowNoTextCaptions(); });
-  Skip([&] { form.dialog.HideSupMenu(); });
-  Skip([&] { RaiseEndOfTextNotice(); });
 }
 
-void Reading::RaiseEndOfTextNotice() {
+void Reading::ShowEndOfText() {
+  const quint64 text = textGeneration_;
+  Skip([&] { form.dialog.HideSupMenu(); });
+  // A text opened while the dialog closed is being read: the end of the
+  // old one has nothing more to say.
+  if (textGeneration_ != text) return;
+  Skip([&] { RaiseEndOfTextNotice(text); });
+}
+
+void Reading::RaiseEndOfTextNotice(quint64 text) {
   taskpanel::TaskPanel& panel = form.panel;
   forms::PictureBox& arrow = form.Picture32;
   panel.CurrentNoticeArrow = &arrow;
   form.Label27.SetCaption(QStringLiteral("Чтение текста окончено  ..."));
   panel.NoticeToolTip[3] = TextDisplayName;
   form.dialog.HideSupMenu();
+  if (textGeneration_ != text) return;
   panel.CurrentSectionHeader = &form.Picture4;
-  panel.ShowErrorTextGeneral();
+  // Marked before the slide, so that an opening during the slide withdraws
+  // the notice as it withdraws any end-of-text notice.
   panel.NoticeCode[3] = QStringLiteral("1302_SR");
+  panel.ShowErrorTextGeneral();
+  if (textGeneration_ != text) return;
   arrow.Cls();
   if (!form.Picture36.Visible()) {
     arrow.Print(QStringLiteral(">"));

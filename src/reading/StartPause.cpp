@@ -115,8 +115,10 @@ void Reading::OpenMenu1322TMN2() {
   SupMenuReadCaption();
   Recaption(form.Label22, PauseItem, ResumeItem);
   ReadingPaused = true;
-  // The user's pause holds until the user resumes.
+  // The user's pause holds until the user resumes: neither an older record
+  // of a running reading nor a dialog open over it brings it back.
   ReadingWasRunning = false;
+  ReadingPausedByDialog = false;
 }
 
 void Reading::PauseForPanelMove() {

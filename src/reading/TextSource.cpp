@@ -111,6 +111,7 @@ void Reading::OpenClipboardText() {
 }
 
 void Reading::TextOpened(int number) {
+  ++textGeneration_;
   ReaderFileNumber = number;
   TextOpen = true;
 }
@@ -132,6 +133,7 @@ void Reading::OpenFileReadParam() {
 }
 
 void Reading::RaiseOpenFailedNotice(const QString& path) {
+  ++textGeneration_;
   taskpanel::TaskPanel& panel = form.panel;
   form.Label27.SetCaption(QStringLiteral("Не удалось открыть файл"));
   panel.NoticeToolTip[3] = QFileInfo(path).fileName();
@@ -142,8 +144,9 @@ void Reading::RaiseOpenFailedNotice(const QString& path) {
 
 void Reading::WithdrawEndOfTextNotice() {
   if (form.panel.NoticeCode[3] != QStringLiteral("1302_SR")) return;
-  form.panel.HideErrorText();
-  form.Picture32.SetVisible(false);
+  // The panel slides in if it stands open for this notice, and the arrow
+  // goes with its armed flag, so that no later hover brings it back.
+  form.panel.WithdrawNotice(3);
 }
 
 void Reading::ShowNoTextCaptions() {

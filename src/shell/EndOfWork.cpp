@@ -48,21 +48,16 @@ void Shell::Form_DragDrop(float X, float Y) {
   LogAction(QStringLiteral("FORM"), true, QStringLiteral("DRAG_DROP"));
   reading::Reading& reading = form.reading;
   taskpanel::TaskPanel& panel = form.panel;
-  if (panel.TextLabelDragged) {
-    form.Label19.Move(X - reading.TextGrabX, Y - reading.TextGrabY);
-    panel.TextLabelDragged = false;
-    reading.TextJustDropped = true;
-    reading.TextPosition();
-  }
+  // The text windows land as on their own drops: placed once, the drag
+  // consumed.
+  if (panel.TextLabelDragged) reading.DropTextWindow(form.Label19, X - reading.TextGrabX, Y - reading.TextGrabY);
   if (panel.SupMenuDragging) {
     form.Picture6.Move(X - form.dialog.SupMenuGrabX, Y - form.dialog.SupMenuGrabY);
     form.dialog.SupMenuPosition();
     panel.SupMenuDragging = false;
   }
   if (panel.TiltedTextDragged) {
-    form.Picture29.Move(X - reading.TiltedGrabX, Y - reading.TiltedGrabY);
-    reading.TextJustDropped = true;
-    reading.TextPosition();
+    reading.DropTextWindow(form.Picture29, X - reading.TiltedGrabX, Y - reading.TiltedGrabY);
     panel.TiltedTextDragged = false;
   }
   panel.FrameDragOverFalse();

@@ -69,6 +69,39 @@ TEST_F(Pacing, ATimerNeverTicksInsideItsOwnTickAndIntervalZeroIsSilent) {
   EXPECT_TRUE(timer.Enabled());
 }
 
+TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
+  forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
+  const struct {
+    const char* name;
+    bool declared;
+  } cases[] = {{"tick declared over", true}, {"tick still running", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int depth = 0, deepest = 0, ticks = 0;
+    timer.Tick = [&] {
+      ++ticks;
+      ++depth;
+      deepest = std::max(deepest, depth);
+      if (ticks == 1) {
+        // The first tick stops its timer, the timer is started anew (as
+        // something the tick runs may do), and the tick goes on animating.
+        timer.SetEnabled(false);
+        if (c.declared) timer.EndTick();
+        timer.SetEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        while (ticks < 2 && clock.elapsed() < 200) forms::DoEvents();
+      }
+      --depth;
+    };
+    timer.SetInterval(2);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000)) << "the timer ticks on";
+    timer.SetEnabled(false);
+    EXPECT_EQ(deepest, c.declared ? 2 : 1);
+  }
+}
+
 // A fake clock: time moves only when the pacing waits.
 struct FakeClock {
   forms::Clock::time_point now{};

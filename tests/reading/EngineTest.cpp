@@ -127,18 +127,42 @@ TEST_F(Engine, UnpredictablePositionDrawsTheWindowsPlaceBesideThePanel) {
   Run("OpenMenu1311TMN1");
   ASSERT_TRUE(R().UnpredictablePosition);
   SetChars(15);
-  OpenFile(Fixture(QStringLiteral("вечер.txt")));
   const double panel = F().Picture1.Width();
+  const struct {
+    const char* name;
+    bool right;
+    double offset;  // added to the drawn share of the room
+  } sides[] = {{"panel at the left", false, panel + 240}, {"panel at the right", true, 0}};
   const struct {
     double r1, r2;
   } draws[] = {{0.0, 0.0}, {0.5, 0.25}, {0.999, 0.999}};
-  for (const auto& d : draws) {
-    services.random.Queue({d.r1, d.r2});
-    const int seedsBefore = services.random.seeds.size();
-    Tick();
-    EXPECT_EQ(services.random.seeds.size(), seedsBefore + 2) << "re-seeded before each draw";
-    EXPECT_DOUBLE_EQ(F().Label19.Left(), d.r1 * (F().Width() - panel - 360 - F().Label19.Width()) + panel + 240);
-    EXPECT_DOUBLE_EQ(F().Label19.Top(), d.r2 * (F().Height() - 240 - F().Label19.Height()));
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.name);
+    if (side.right) {
+      F().Picture1.SetLeft(F().Width() - panel - 120);
+      F().panel.TaskPanelOnRight = true;
+    }
+    OpenFile(Fixture(QStringLiteral("вечер.txt")));
+    const double w = F().Label19.Width(), h = F().Label19.Height();
+    const double room = F().Width() - panel - 360 - w;
+    for (const auto& d : draws) {
+      services.random.Queue({d.r1, d.r2});
+      const int seedsBefore = services.random.seeds.size();
+      Tick();
+      EXPECT_EQ(services.random.seeds.size(), seedsBefore + 2) << "re-seeded before each draw";
+      EXPECT_DOUBLE_EQ(F().Label19.Left(), d.r1 * room + side.offset);
+      EXPECT_DOUBLE_EQ(F().Label19.Top(), d.r2 * (F().Height() - 240 - h));
+      // Never under the task panel, never past the window's edge.
+      if (side.right) {
+        EXPECT_LE(F().Label19.Left() + w, F().Picture1.Left() - 120);
+      } else {
+        EXPECT_GE(F().Label19.Left(), F().Picture1.Left() + panel + 120);
+        EXPECT_LE(F().Label19.Left() + w, F().Width() - 120);
+      }
+      EXPECT_GE(F().Label19.Left(), 0);
+      EXPECT_EQ(F().Shape1.Left(), F().Label19.Left()) << "the frame goes with the window";
+    }
+    Run("OpenMenu1316TMN2");  // closed for the next side
   }
 }
 
@@ -174,6 +198,25 @@ TEST_F(Engine, APortionWithoutASpaceIsShownAndTheReadingMovesOn) {
                                      QStringLiteral("трительств"), QStringLiteral("ующий "), QStringLiteral("конец")}));
   Tick();
   EXPECT_FALSE(R().TextOpen);
+}
+
+TEST_F(Engine, ATickCannotStartInsideAnother) {
+  ShowReadingPage(1);
+  Run("OpenMenu1311TMN1");  // the unpredictable position draws in the tick
+  SetChars(15);
+  OpenFile(Fixture(QStringLiteral("вечер.txt")));
+  int draws = 0;
+  // Something run from inside the tick (here: at its first random draw)
+  // delivers another tick.
+  services.random.onDraw = [&] {
+    if (draws++ == 0) Tick();
+  };
+  Tick();
+  services.random.onDraw = {};
+  ASSERT_GT(draws, 0);
+  EXPECT_EQ(F().Label19.Caption(), EveningWindows[0]);
+  EXPECT_EQ(R().CharsReadInText, 15) << "one portion read";
+  EXPECT_EQ(Windows(1), QStringList{EveningWindows[1]}) << "the next tick goes on where the first left off";
 }
 
 TEST_F(Engine, ATickProcessesNoPendingEvents) {

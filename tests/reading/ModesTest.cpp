@@ -40,6 +40,49 @@ TEST_F(Modes, AModeChangeAppliesAllTheNewModesNumbersOnAnyPage) {
   EXPECT_FALSE(R().ReverseDirection);
 }
 
+TEST_F(Modes, EveryModeReadsTheTextInWindowsOfItsOwnSize) {
+  // Each mode with its own number of characters: the same text cut back to
+  // the last space of every portion, the tail carried into the next window,
+  // the last window whole.
+  const struct {
+    const char* name;
+    const char* item;
+    int mode;
+    int chars;
+    QStringList windows;
+  } cases[] = {
+      {"Обычный текст", "OpenMenu1316TMN1", 1, 15,
+       {QStringLiteral("Мальчик долго "), QStringLiteral("читал "), QStringLiteral("книгу.\r\nОн "),
+        QStringLiteral("читал её весь "), QStringLiteral("вечер.\r\n")}},
+      {"Движущийся текст", "OpenMenu1318TMN1", 2, 20,
+       {QStringLiteral("Мальчик долго читал "), QStringLiteral("книгу.\r\nОн читал её "),
+        QStringLiteral("весь вечер.\r\n")}},
+      {"Разбросанный текст", "OpenMenu1322TMN1", 3, 25,
+       {QStringLiteral("Мальчик долго читал "), QStringLiteral("книгу.\r\nОн читал её весь "),
+        QStringLiteral("вечер.\r\n")}},
+      // Ten characters: a portion without a space is shown whole.
+      {"Цикличное перемещение", "OpenMenu1317TMN1", 4, 10,
+       {QStringLiteral("Мальчик "), QStringLiteral("долго "), QStringLiteral("читал "),
+        QStringLiteral("книгу.\r\nОн"), QStringLiteral(" читал её "), QStringLiteral("весь "),
+        QStringLiteral("вечер.\r\n")}},
+  };
+  for (const auto& c : cases) R().CharsPerWindowByMode[c.mode] = c.chars;
+  ShowReadingPage(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.item);
+    ASSERT_EQ(R().ReadingMode, c.mode);
+    EXPECT_EQ(R().CharsPerWindow, c.chars);
+    OpenFile(Fixture(QStringLiteral("вечер.txt")));
+    ASSERT_TRUE(R().TextOpen);
+    EXPECT_EQ(Windows(c.windows.size()), c.windows);
+    EXPECT_TRUE(F().Label19.Visible());
+    EXPECT_EQ(R().CharsReadInText, EveningText.size());
+    Tick();
+    EXPECT_FALSE(R().TextOpen) << "the text ends after its last window";
+  }
+}
+
 TEST_F(Modes, AModeChangeOnPageThreeOneMarksTheItemAndRecaptionsTheOptions) {
   R().VerticalPositionByMode[4] = 1;
   ShowReadingPage(1);

@@ -1,8 +1,10 @@
 #pragma once
-// Random numbers from a queue (0.0 once it runs dry); seeds are kept.
+// Random numbers from a queue (0.0 once it runs dry); seeds are kept. A test
+// may act at the moment of a draw.
 
 #include <QList>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 
 #include "platform/Random.h"
@@ -15,6 +17,7 @@ class ScriptedRandom : public platform::Random {
 
   void Seed(quint64 seed) override { seeds.append(seed); }
   double Next() override {
+    if (onDraw) onDraw();
     if (values.empty()) return 0.0;
     const double value = values.front();
     values.pop_front();
@@ -23,6 +26,7 @@ class ScriptedRandom : public platform::Random {
 
   std::deque<double> values;
   QList<quint64> seeds;
+  std::function<void()> onDraw;
 };
 
 }  // namespace support
