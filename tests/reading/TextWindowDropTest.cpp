@@ -75,7 +75,9 @@ TEST_F(TextWindowDrop, AWindowDroppedOnTheBareWindowLandsUnderThePointerPlacedOn
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(F().Label19.Visible(), !c.tilted);
     EXPECT_EQ(F().Shape1.Visible(), !c.tilted);
-    if (!c.tilted) EXPECT_EQ(F().Shape1.Top(), F().Label19.Top());
+    if (!c.tilted) {
+      EXPECT_EQ(F().Shape1.Top(), F().Label19.Top());
+    }
     EXPECT_TRUE(TimersRun()) << "the reading ran when the drag began";
     EXPECT_FALSE(F().panel.TextLabelDragged || F().panel.TiltedTextDragged);
     Run("OpenMenu1316TMN2");
