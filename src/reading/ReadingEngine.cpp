@@ -230,16 +230,10 @@ void Reading::ShowEndOfText() {
 void Reading::RaiseEndOfTextNotice(quint64 text) {
   taskpanel::TaskPanel& panel = form.panel;
   forms::PictureBox& arrow = form.Picture32;
-  panel.CurrentNoticeArrow = &arrow;
-  form.Label27.SetCaption(QStringLiteral("Чтение текста окончено  ..."));
-  panel.NoticeToolTip[3] = TextDisplayName;
-  form.dialog.HideSupMenu();
-  if (textGeneration_ != text) return;
-  panel.CurrentSectionHeader = &form.Picture4;
   // Marked before the slide, so that an opening during the slide withdraws
   // the notice as it withdraws any end-of-text notice.
   panel.NoticeCode[3] = QStringLiteral("1302_SR");
-  panel.ShowErrorTextGeneral();
+  panel.RaiseNotice(3, QStringLiteral("Чтение текста окончено  ..."), TextDisplayName);
   if (textGeneration_ != text) return;
   arrow.Cls();
   if (!form.Picture36.Visible()) {

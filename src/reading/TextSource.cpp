@@ -134,12 +134,7 @@ void Reading::OpenFileReadParam() {
 
 void Reading::RaiseOpenFailedNotice(const QString& path) {
   ++textGeneration_;
-  taskpanel::TaskPanel& panel = form.panel;
-  form.Label27.SetCaption(QStringLiteral("Не удалось открыть файл"));
-  panel.NoticeToolTip[3] = QFileInfo(path).fileName();
-  panel.CurrentSectionHeader = &form.Picture4;
-  panel.CurrentNoticeArrow = &form.Picture32;
-  panel.ShowErrorTextGeneral();
+  form.panel.RaiseNotice(3, QStringLiteral("Не удалось открыть файл"), QFileInfo(path).fileName());
 }
 
 void Reading::WithdrawEndOfTextNotice() {

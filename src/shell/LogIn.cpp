@@ -32,11 +32,8 @@ void Shell::RefuseInput(forms::TextBox& box, const QString& why) {
 
 void Shell::RaiseLogInNotice() {
   form.panel.ShowErrorTextParam02();
-  form.Label27.SetCaption(QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
   form.panel.NoticeCode[2] = QStringLiteral("1202_07_UA");
-  form.panel.NoticeToolTip[2].clear();
-  form.panel.CurrentSectionHeader = &form.Picture3;
-  form.panel.ShowErrorTextGeneral();
+  form.panel.RaiseNotice(2, QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
 }
 
 void Shell::Text2_KeyPress(int& KeyAscii) {

@@ -85,12 +85,8 @@ void Shell::OpenMenu1407FoMN3() {
 }
 
 void Shell::ShowUpdateCheckFailed() {
-  taskpanel::TaskPanel& panel = form.panel;
-  form.Label27.SetCaption(QStringLiteral("Не удалось проверить обновления"));
-  panel.NoticeCode[4] = QStringLiteral("1403_UF");
-  panel.CurrentSectionHeader = panel.Sections(4).header;
-  panel.CurrentNoticeArrow = panel.Sections(4).noticeArrow;
-  panel.ShowErrorTextGeneral();
+  form.panel.NoticeCode[4] = QStringLiteral("1403_UF");
+  form.panel.RaiseNotice(4, QStringLiteral("Не удалось проверить обновления"));
 }
 
 }  // namespace shell

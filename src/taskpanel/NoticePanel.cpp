@@ -131,6 +131,15 @@ void TaskPanel::ShowErrorTextGeneral() {
   }
 }
 
+void TaskPanel::RaiseNotice(int section, const QString& message, const QString& toolTip) {
+  const Section& s = Sections(section);
+  form.Label27.SetCaption(message);
+  NoticeToolTip[section] = toolTip;
+  CurrentSectionHeader = s.header;
+  CurrentNoticeArrow = s.noticeArrow;
+  ShowErrorTextGeneral();
+}
+
 void TaskPanel::HideErrorText() {
   Form1& f = form;
   const quint64 generation = ++NoticeGeneration;

@@ -96,6 +96,10 @@ class TaskPanel {
   // Notices: slide the notice panel out beside CurrentSectionHeader, slide
   // it in, redraw the current notice arrow, arm section 2's arrow.
   void ShowErrorTextGeneral();
+  // Tells the user something beside section 1..6's header: the message
+  // with its tool tip in the notice panel, which slides out. The raiser
+  // sets the section's NoticeCode itself.
+  void RaiseNotice(int section, const QString& message, const QString& toolTip = QString());
   void HideErrorText();
   void PrintErrorText();
   void ShowErrorTextParam02();
