@@ -3,15 +3,11 @@
 // paused, which decide whether it comes back by itself.
 
 #include "mainwindow/Form1.h"
+#include "reading/ItemCaptions.h"
 
 namespace reading {
 
 namespace {
-
-const QString OpenItem = QStringLiteral("Открыть читаемый файл");
-const QString CloseItem = QStringLiteral("Закрыть читаемый файл");
-const QString PauseItem = QStringLiteral("Приостановить чтение");
-const QString ResumeItem = QStringLiteral("Возобновить чтение");
 
 void Recaption(forms::Label& label, const QString& from, const QString& to) {
   if (label.Caption() == from) label.SetCaption(to);

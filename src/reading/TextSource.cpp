@@ -10,15 +10,12 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "reading/ItemCaptions.h"
 
 namespace reading {
 
 namespace {
 
-const QString OpenItem = QStringLiteral("Открыть читаемый файл");
-const QString CloseItem = QStringLiteral("Закрыть читаемый файл");
-const QString PauseItem = QStringLiteral("Приостановить чтение");
-const QString ResumeItem = QStringLiteral("Возобновить чтение");
 const QString TextExtension = QStringLiteral(".txt");
 
 }  // namespace
