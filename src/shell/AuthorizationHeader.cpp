@@ -9,13 +9,7 @@
 
 namespace shell {
 
-void Shell::OpenMenu1521FiMN1() {
-  AuthorizationHeaderClosed = true;
-  form.dialog.HideSupMenu();
-  form.panel.NoticeArmed[5] = false;
-  form.Picture34.SetVisible(false);
-  form.AuthorizationLabelTimer.SetEnabled(true);
-}
+void Shell::OpenMenu1521FiMN1() { CloseSection(5, AuthorizationHeaderClosed, form.AuthorizationLabelTimer); }
 
 void Shell::AuthorizationLabelTimer_Timer() {
   FadeSectionTitle(5);

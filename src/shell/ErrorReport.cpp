@@ -52,13 +52,7 @@ void Shell::SendErrorList() {
   ErrorReportSent = true;
 }
 
-void Shell::OpenMenu1623SiMN1() {
-  ErrorHeaderClosed = true;
-  form.dialog.HideSupMenu();
-  form.panel.NoticeArmed[6] = false;
-  form.Picture35.SetVisible(false);
-  form.HideErrorLabelTimer.SetEnabled(true);
-}
+void Shell::OpenMenu1623SiMN1() { CloseSection(6, ErrorHeaderClosed, form.HideErrorLabelTimer); }
 
 void Shell::HideErrorLabelTimer_Timer() {
   FadeSectionTitle(6);

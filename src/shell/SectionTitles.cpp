@@ -36,6 +36,14 @@ void Shell::ErrorLabelName() {
   if (!ErrorHeaderClosed) DrawTitle(form.panel.Sections(6));
 }
 
+void Shell::CloseSection(int number, bool& closed, forms::Timer& fade) {
+  closed = true;
+  form.dialog.HideSupMenu();
+  form.panel.NoticeArmed[number] = false;
+  form.panel.Sections(number).noticeArrow->SetVisible(false);
+  fade.SetEnabled(true);
+}
+
 void Shell::FadeSectionTitle(int number) {
   const taskpanel::Section& section = form.panel.Sections(number);
   forms::PictureBox& box = *section.titleBox;

@@ -15,6 +15,7 @@ class Form1;
 namespace forms {
 class Label;
 class TextBox;
+class Timer;
 }  // namespace forms
 
 namespace shell {
@@ -194,6 +195,9 @@ class Shell {
   QString AuthorPageUrl(const QString& path);
   // The notice beside section 4 that the update check failed.
   void ShowUpdateCheckFailed();
+  // The user closes section 5 or 6 for the run: the dialog closes, the
+  // section's notice goes, and its title starts fading out.
+  void CloseSection(int number, bool& closed, forms::Timer& fade);
   // One tick of the fade of section 5's or 6's title: the title printed
   // again and covered with black a step more.
   void FadeSectionTitle(int section);
