@@ -39,7 +39,6 @@ Form1::Form1(platform::Platform& platform)
   dialog.WirePlacement();
   panel.Wire();
   reading.Wire();
-  shell.WireReportAndTray();
   appearance.RegisterPendingPageHandlers();
 }
 

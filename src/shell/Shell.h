@@ -96,10 +96,6 @@ class Shell {
   void PrintSystemInformation();
   QString WinVer();
 
-  // Wires the report box, its popup menu, the section-6 fade and the page
-  // handlers of the report, tray, web and mail items.
-  void WireReportAndTray();
-
   // The error report: page 2.2 "Сообщить автору о возможной ошибке", page
   // 6.1 "Отослать этот отчёт автору" and closing the section, the fade of
   // the section-6 header, the report box and its popup menu.

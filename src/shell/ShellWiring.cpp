@@ -1,5 +1,5 @@
-// The window's own events, the shell's timers, the log-in boxes and the
-// shell's page handlers.
+// The window's own events, the shell's timers, the log-in and report boxes
+// and the shell's page handlers.
 
 #include <cmath>
 
@@ -41,13 +41,27 @@ void Shell::Wire() {
     };
   }
 
-  dialog::PageHandlers& handlers = form.dialog.handlers;
-  handlers.Register(QStringLiteral("OpenMenu1211SMN1"), [this] { OpenMenu1211SMN1(); });
-  handlers.Register(QStringLiteral("OpenMenu1207SMN2"), [this] { OpenMenu1207SMN2(); });
-  handlers.Register(QStringLiteral("OpenMenu1208SMN2"), [this] { OpenMenu1208SMN2(); });
-  handlers.Register(QStringLiteral("OpenMenu1211SMN2"), [this] { OpenMenu1211SMN2(); });
-  handlers.Register(QStringLiteral("OpenMenu1218SMN2"), [this] { OpenMenu1218SMN2(); });
-  handlers.Register(QStringLiteral("OpenMenu1521FiMN1"), [this] { OpenMenu1521FiMN1(); });
+  // The report box of page 6.1 and the fade of section 6's header.
+  form.Text1.Change = [this] { Text1_Change(); };
+  form.Text1.MouseDown = [this](int Button, int Shift, float X, float Y) { Text1_MouseDown(Button, Shift, X, Y); };
+  form.Text1.MouseMove = [this](int Button, int Shift, float X, float Y) { Text1_MouseMove(Button, Shift, X, Y); };
+  form.HideErrorLabelTimer.Tick = [this] { HideErrorLabelTimer_Timer(); };
+
+  // The shell's page handlers: end of work, tray, log-in and passwords,
+  // the error report, the author's web pages and mail.
+  const std::pair<const char*, void (Shell::*)()> pageHandlers[] = {
+      {"OpenMenu1211SMN1", &Shell::OpenMenu1211SMN1},   {"OpenMenu1221SMN1", &Shell::OpenMenu1221SMN1},
+      {"OpenMenu1207SMN2", &Shell::OpenMenu1207SMN2},   {"OpenMenu1208SMN2", &Shell::OpenMenu1208SMN2},
+      {"OpenMenu1211SMN2", &Shell::OpenMenu1211SMN2},   {"OpenMenu1216SMN2", &Shell::OpenMenu1216SMN2},
+      {"OpenMenu1218SMN2", &Shell::OpenMenu1218SMN2},   {"OpenMenu1407FoMN1", &Shell::OpenMenu1407FoMN1},
+      {"OpenMenu1408FoMN1", &Shell::OpenMenu1408FoMN1}, {"OpenMenu1411FoMN1", &Shell::OpenMenu1411FoMN1},
+      {"OpenMenu1416FoMN1", &Shell::OpenMenu1416FoMN1}, {"OpenMenu1418FoMN1", &Shell::OpenMenu1418FoMN1},
+      {"OpenMenu1421FoMN1", &Shell::OpenMenu1421FoMN1}, {"OpenMenu1407FoMN3", &Shell::OpenMenu1407FoMN3},
+      {"OpenMenu1408FoMN3", &Shell::OpenMenu1408FoMN3}, {"OpenMenu1521FiMN1", &Shell::OpenMenu1521FiMN1},
+      {"OpenMenu1621SiMN1", &Shell::OpenMenu1621SiMN1}, {"OpenMenu1623SiMN1", &Shell::OpenMenu1623SiMN1},
+  };
+  for (const auto& [name, handler] : pageHandlers)
+    form.dialog.handlers.Register(QString::fromLatin1(name), [this, handler] { (this->*handler)(); });
 }
 
 void Shell::Form_Activate() { form.Picture1.SetHeight(form.Height() - 240); }
