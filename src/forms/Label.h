@@ -32,13 +32,14 @@ class Label : public Control {
   void SetBorderStyle(int style);
 
   void Paint(QPainter& painter) override;
+  // The lines the caption is drawn in, at the label's width and font.
+  QStringList Lines() const;
 
  protected:
   void OnFontChanged() override;
 
  private:
   void FitToCaption();
-  QStringList Lines() const;
 
   QString caption_;
   int backStyle_ = Opaque;

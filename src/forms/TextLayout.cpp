@@ -10,6 +10,24 @@ QStringList SplitLines(const QString& text) {
   return text.split(breaks);
 }
 
+namespace {
+
+// The length of the longest start of `line` that fits `widthPixels`: at
+// least one character, and never half of a surrogate pair.
+qsizetype FittingStart(const QString& line, const QFontMetrics& metrics, int widthPixels) {
+  qsizetype lo = 1, hi = line.size();
+  if (line.size() > 1 && line[0].isHighSurrogate() && line[1].isLowSurrogate()) lo = 2;
+  while (lo < hi) {
+    const qsizetype mid = (lo + hi + 1) / 2;
+    if (metrics.horizontalAdvance(line.left(mid)) <= widthPixels) lo = mid;
+    else hi = mid - 1;
+  }
+  if (lo < line.size() && line[lo].isLowSurrogate()) --lo;
+  return std::max<qsizetype>(lo, 1);
+}
+
+}  // namespace
+
 QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels) {
   QStringList result;
   for (const QString& paragraph : SplitLines(text)) {
@@ -28,6 +46,13 @@ QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widt
         line = piece.mid(start);
       } else {
         line += piece;
+      }
+      // A word wider than the whole line is broken where the line ends.
+      while (line.size() > 1 && metrics.horizontalAdvance(line) > widthPixels) {
+        const qsizetype fit = FittingStart(line, metrics, widthPixels);
+        if (fit >= line.size()) break;
+        result << line.left(fit);
+        line.remove(0, fit);
       }
       i = j;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Breaking a caption into lines: at its own line breaks (CR LF, CR or LF),
 // and, when a width is given, at word boundaries so that lines fit it. A word
-// longer than the width stays whole on its own line.
+// wider than the whole width is broken where a line ends, so that no
+// character stands beyond the width.
 
 #include <QFontMetrics>
 #include <QString>

@@ -152,7 +152,8 @@ void Reading::ApplyLineRule() {
   const qint32 perLine = width / 130;
   // A window narrower than one character still shows one line per character.
   const qint32 lines = perLine > 0 ? CharsPerWindow / perLine + 1 : CharsPerWindow + 1;
-  form.Label19.SetHeight(static_cast<double>(ReadFontLineHeight) * lines);
+  LineRuleHeight = static_cast<double>(ReadFontLineHeight) * lines;
+  form.Label19.SetHeight(LineRuleHeight);
 }
 
 namespace {

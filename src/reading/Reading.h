@@ -37,6 +37,11 @@ QString DisplayName(const QString& path);
 QString CounterText(double count);
 // Every character of the text on a line of its own.
 QString MakeVerticalText(const QString& text);
+// The characters of the text in the opposite order.
+QString Reversed(const QString& text);
+
+// The gap kept between the text windows and the edges of the free area.
+inline constexpr double TextMargin = 120;
 // Minutes and seconds as the statistics rows show them: "1 м 5 с".
 QString TimeText(qint32 minutes, int seconds);
 
@@ -157,6 +162,9 @@ class Reading {
   bool ConstantTiltAngle = false;
   int TextWindowCount = 0;
   int ReadFontLineHeight = 0;
+  // The flat window's height by the line rule: the least it is given when a
+  // window's text needs fewer lines.
+  double LineRuleHeight = 0;
   bool ShowLimiter = true;
   // The special options: current copies, and per mode (not 0: on).
   bool ReverseDirection = false;
@@ -232,6 +240,20 @@ class Reading {
   void CutAtLastSpace(bool atEnd);
   void ShowWindowText();
   void PlaceAtRandom();
+  // Fitting a window's text into what the window can show.
+  double FreeAreaWidth() const;
+  double FreeAreaHeight() const;
+  QString FlatCaption(const QString& window) const;
+  double FlatHeightFor(const QString& caption) const;
+  double TiltedCanvasLimit() const;
+  double CanvasHeightFor(const QString& text) const;
+  bool WindowHolds(const QString& window) const;
+  qsizetype FittingLength(const QString& window) const;
+  // Cuts `window` to what fits; the rest goes in front of CarryText.
+  void FitWindow(QString& window);
+  // The tilted window as large as the canvas turned by `degrees`.
+  void SizeTiltedWindow(int degrees);
+  void KeepInFreeArea(forms::Control& window);
   // One tick's reading; true when it ended the text.
   bool ReadNextWindow();
   // The end of a text: its fields within the tick, then what the user sees

@@ -41,13 +41,13 @@ class TickScope {
   bool& flag_;
 };
 
+}  // namespace
+
 QString Reversed(const QString& text) {
   QList<uint> characters = text.toUcs4();
   std::reverse(characters.begin(), characters.end());
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
 }
-
-}  // namespace
 
 QString CounterText(double count) {
   const QString digits = QString::number(static_cast<qint64>(count));
@@ -101,14 +101,16 @@ bool Reading::ReadNextWindow() {
   bool atEnd = true;
   Skip([&] { atEnd = form.files.Eof(ReaderFileNumber); });
   ReadChunk = portion;
-  CarryLength = 0;
-  CountCharacters(storage::CharacterCount(ReadChunk));
-  Skip([&] { ShowCounterRows(); });
-
   CutAtLastSpace(atEnd);
-  const QString window = CarryText + ShownChunk;
+  QString window = CarryText + ShownChunk;
   CarryText = ReadChunk.right(ReadChunk.size() - ShownChunk.size());
-  if (atEnd) {
+  // What the window cannot show waits for the next one.
+  FitWindow(window);
+  CarryLength = static_cast<int>(storage::CharacterCount(CarryText));
+  // Only what is shown counts as read.
+  CountCharacters(storage::CharacterCount(window));
+  Skip([&] { ShowCounterRows(); });
+  if (atEnd && CarryText.isEmpty()) {
     TextEndShown = true;
     // An exhausted text with nothing left to show ends at once.
     if (window.isEmpty()) {
@@ -162,7 +164,6 @@ void Reading::CutAtLastSpace(bool atEnd) {
   // it is a word that fills the window, shown as far as the window goes, so
   // that the reading always moves on.
   if (lastSpace >= 0) ShownChunk.truncate(lastSpace + 1);
-  CarryLength = static_cast<int>(storage::CharacterCount(QStringView(ReadChunk).mid(ShownChunk.size())));
 }
 
 void Reading::ShowWindowText() {
@@ -173,14 +174,22 @@ void Reading::ShowWindowText() {
       form.Label19.SetCaption(MirrorText);
     });
   }
+  forms::Control& shown = TiltedText ? static_cast<forms::Control&>(form.Picture29) : form.Label19;
   if (TiltedText) {
     Skip([&] { form.Picture29.SetVisible(true); });
     Skip([&] { form.Label19.SetVisible(false); });
     Skip([&] { RotateText(); });
   } else {
     Skip([&] { form.Picture29.SetVisible(false); });
+    // As tall as the lines of the text it is about to show.
+    Skip([&] {
+      const QString& caption = form.Label19.Caption();
+      form.Label19.SetHeight(FlatHeightFor(VerticalPosition ? MakeVerticalText(caption) : caption));
+    });
   }
   if (UnpredictablePosition) Skip([&] { PlaceAtRandom(); });
+  // A window that grew past the free area comes back into it.
+  else Skip([&] { KeepInFreeArea(shown); });
   // After the drawing: the vertical layout changes the flat window only.
   if (VerticalPosition) Skip([&] { form.Label19.SetCaption(MakeVerticalText(form.Label19.Caption())); });
   if (!TiltedText) {

@@ -10,20 +10,13 @@
 
 namespace reading {
 
-namespace {
-
-// The gap kept between the windows and the edges of the free area.
-constexpr double Margin = 120;
-
-}  // namespace
-
 void Reading::TextBorder() {
   form.Shape1.Move(form.Label19.Left(), form.Label19.Top(), form.Label19.Width(), form.Label19.Height());
 }
 
 void Reading::CentralTextPosition() {
   const double panel = form.Picture1.Width();
-  const double offset = form.panel.TaskPanelOnRight ? Margin : panel + 240;
+  const double offset = form.panel.TaskPanelOnRight ? TextMargin : panel + 240;
   form.Label19.SetLeft((form.Width() - panel - 360 - form.Label19.Width()) / 2 + offset);
   form.Label19.SetTop((form.Height() - form.Label19.Height()) / 2);
   TextBorder();
@@ -44,17 +37,7 @@ void Reading::HideTextWindow() {
 void Reading::TextPosition() {
   // Only an open text has a window to place.
   if (TextOpen && (ReadingPaused || ReadingPausedByDialog || form.ReadTimer.Enabled())) {
-    forms::Control& window = TiltedText ? static_cast<forms::Control&>(form.Picture29) : form.Label19;
-    const forms::Control& panel = form.Picture1;
-    if (panel.Left() == Margin) {
-      if (window.Left() < panel.Width() + 240) window.SetLeft(panel.Width() + 240);
-      if (window.Left() > form.Width() - window.Width() - Margin) window.SetLeft(form.Width() - window.Width() - Margin);
-    } else {
-      if (window.Left() > panel.Left() - window.Width() - Margin) window.SetLeft(panel.Left() - window.Width() - Margin);
-      if (window.Left() < Margin) window.SetLeft(Margin);
-    }
-    if (window.Top() > form.Height() - window.Height() - Margin) window.SetTop(form.Height() - window.Height() - Margin);
-    if (window.Top() < Margin) window.SetTop(Margin);
+    KeepInFreeArea(TiltedText ? static_cast<forms::Control&>(form.Picture29) : form.Label19);
     ShowTextWindow();
 
     const bool resume =

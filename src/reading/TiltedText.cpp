@@ -51,22 +51,26 @@ int Reading::NextRandomAngle() {
 void Reading::RotateText() {
   forms::PictureBox& canvas = form.Picture28;
   forms::PictureBox& window = form.Picture29;
-  canvas.Cls();
-  window.Cls();
-  // The flat window's layout, in the canvas's own font.
-  const QFontMetrics metrics(forms::ToQFont(canvas.Font()));
-  const double canvasWidth = canvas.ScaleWidth();
-  for (const QString& line :
-       forms::WrapLines(form.Label19.Caption(), metrics, static_cast<int>(std::lround(canvasWidth)))) {
-    canvas.SetCurrentX(std::max(0.0, (canvasWidth - canvas.TextWidth(line)) / 2));
-    canvas.Print(line);
-  }
-
+  const QString& text = form.Label19.Caption();
+  // The canvas holds every line of the text, and the window the canvas
+  // turned by the angle.
+  canvas.SetHeight(CanvasHeightFor(text));
   int angle = TiltAngle;
   if (!ConstantTiltAngle) {
     LastRandomAngle = NextRandomAngle();
     angle = LastRandomAngle;
   }
+  SizeTiltedWindow(angle);
+  canvas.Cls();
+  window.Cls();
+  // The flat window's layout, in the canvas's own font.
+  const QFontMetrics metrics(forms::ToQFont(canvas.Font()));
+  const double canvasWidth = canvas.ScaleWidth();
+  for (const QString& line : forms::WrapLines(text, metrics, static_cast<int>(std::lround(canvasWidth)))) {
+    canvas.SetCurrentX(std::max(0.0, (canvasWidth - canvas.TextWidth(line)) / 2));
+    canvas.Print(line);
+  }
+
   TiltRadians = angle * Pi / 180;
   RotationTransform = TiltTransform(angle, window.ScaleWidth(), window.ScaleHeight());
   const XForm& t = RotationTransform;

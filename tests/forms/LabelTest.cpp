@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "FormFixture.h"
+#include "forms/TextLayout.h"
 #include "forms/Twips.h"
 
 namespace formstest {
@@ -102,6 +103,39 @@ TEST_F(FormTest, LabelWithoutAutoSizeWrapsWordsAndKeepsItsSize) {
   EXPECT_TRUE(inkInRow(0));
   EXPECT_TRUE(inkInRow(18));
   EXPECT_FALSE(inkInRow(54));
+}
+
+TEST_F(FormTest, AWordWiderThanTheLabelIsBrokenWhereItsLinesEnd) {
+  const QFontMetrics metrics(forms::ToQFont(DesignFont()));
+  const QString word = QStringLiteral("Превысокомногорассмотрительствующий");
+  const struct {
+    const char* name;
+    QString text;
+    int width;  // pixels
+  } cases[] = {
+      {"alone", word, 60},
+      {"after other words", QStringLiteral("Ах ты ") + word + QStringLiteral(" конец"), 80},
+      {"on its own line of a paragraph", QStringLiteral("Он\r\n") + word + word, 100},
+      {"narrower than one letter", QStringLiteral("Шум"), 1},
+      {"with a character beyond 16 bits", word + QString::fromUcs4(U"\U0001F600") + word, 70},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList lines = forms::WrapLines(c.text, metrics, c.width);
+    QString rejoined;
+    for (const QString& line : lines) {
+      // A line wider than the width is a single character that cannot be cut.
+      if (line.size() > 1 && !(line.size() == 2 && line[0].isHighSurrogate()))
+        EXPECT_LE(metrics.horizontalAdvance(line), c.width) << line.toStdString();
+      EXPECT_FALSE(line.endsWith(QChar(0xD83D))) << "a surrogate pair is never split";
+      rejoined += line;
+    }
+    QString expected = c.text;
+    expected.remove(QStringLiteral("\r\n"));
+    // Only the blanks where a line was wrapped go.
+    EXPECT_EQ(QString(rejoined).remove(QLatin1Char(' ')), expected.remove(QLatin1Char(' ')));
+    EXPECT_GT(lines.size(), 1);
+  }
 }
 
 TEST_F(FormTest, TransparentLabelShowsItsContainerUnderIt) {

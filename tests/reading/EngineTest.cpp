@@ -143,7 +143,7 @@ TEST_F(Engine, UnpredictablePositionDrawsTheWindowsPlaceBesideThePanel) {
       F().panel.TaskPanelOnRight = true;
     }
     OpenFile(Fixture(QStringLiteral("вечер.txt")));
-    const double w = F().Label19.Width(), h = F().Label19.Height();
+    const double w = F().Label19.Width();
     const double room = F().Width() - panel - 360 - w;
     for (const auto& d : draws) {
       services.random.Queue({d.r1, d.r2});
@@ -151,6 +151,8 @@ TEST_F(Engine, UnpredictablePositionDrawsTheWindowsPlaceBesideThePanel) {
       Tick();
       EXPECT_EQ(services.random.seeds.size(), seedsBefore + 2) << "re-seeded before each draw";
       EXPECT_DOUBLE_EQ(F().Label19.Left(), d.r1 * room + side.offset);
+      // As tall as the lines of its own text (the third has a line break).
+      const double h = F().Label19.Height();
       EXPECT_DOUBLE_EQ(F().Label19.Top(), d.r2 * (F().Height() - 240 - h));
       // Never under the task panel, never past the window's edge.
       if (side.right) {
@@ -174,10 +176,11 @@ TEST_F(Engine, CountersShowOnPageThreeFourAndInTheInsetRows) {
   SetChars(15);
   OpenFile(Fixture(QStringLiteral("вечер.txt")));
   Tick();
-  EXPECT_EQ(F().Label7.Caption(), QStringLiteral("Количество символов прочитанных в этом тексте  >  15"));
-  EXPECT_EQ(F().Label8.Caption(), QStringLiteral("Количество символов прочитанных всего  >  1.005"));
-  EXPECT_EQ(F().Label20.Caption(), QStringLiteral("Символов в тексте  >  15"));
-  EXPECT_EQ(F().Label32.Caption(), QStringLiteral("Символов всего  >  1.005"));
+  // The window shows "Мальчик долго ": its 14 characters are read.
+  EXPECT_EQ(F().Label7.Caption(), QStringLiteral("Количество символов прочитанных в этом тексте  >  14"));
+  EXPECT_EQ(F().Label8.Caption(), QStringLiteral("Количество символов прочитанных всего  >  1.004"));
+  EXPECT_EQ(F().Label20.Caption(), QStringLiteral("Символов в тексте  >  14"));
+  EXPECT_EQ(F().Label32.Caption(), QStringLiteral("Символов всего  >  1.004"));
   // Rows that show something else are left alone.
   ShowReadingPage(2);
   F().Label20.SetCaption(QStringLiteral("Из указанного файла"));
@@ -215,7 +218,7 @@ TEST_F(Engine, ATickCannotStartInsideAnother) {
   services.random.onDraw = {};
   ASSERT_GT(draws, 0);
   EXPECT_EQ(F().Label19.Caption(), EveningWindows[0]);
-  EXPECT_EQ(R().CharsReadInText, 15) << "one portion read";
+  EXPECT_EQ(R().CharsReadInText, EveningWindows[0].size()) << "one window read";
   EXPECT_EQ(Windows(1), QStringList{EveningWindows[1]}) << "the next tick goes on where the first left off";
 }
 

@@ -1,0 +1,145 @@
+// How much of a window's text the text window can show. The line rule sizes
+// the windows for a portion without line breaks; a real text with line
+// breaks, or laid out one character per line, needs more lines than that.
+// So the windows grow to the lines their text really lays out into, up to
+// the free area beside the task panel, and a window's text that would not
+// fit even then is cut back to its last word end that fits: the rest opens
+// the next window, as the tail cut off at the last space does.
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/Font.h"
+#include "forms/TextLayout.h"
+#include "forms/Twips.h"
+#include "mainwindow/Form1.h"
+
+namespace reading {
+
+namespace {
+
+// The gap kept around the rotated text inside the tilted window.
+constexpr double TiltedMargin = 120;
+
+// The number of lines `text` is drawn in at `widthTwips` in `font`; a
+// closing line break adds no line that shows anything.
+qsizetype LaidOutLines(const QString& text, const forms::Font& font, double widthTwips) {
+  QStringList lines = forms::WrapLines(text, QFontMetrics(forms::ToQFont(font)), forms::ToPixels(widthTwips));
+  while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  return lines.size();
+}
+
+double LineHeight(const forms::Font& font) { return forms::ToTwips(forms::LineHeightPixels(font)); }
+
+bool IsLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// Where a window's text may be cut: after a word end (a space or a line
+// break), or else after any character, never inside a CR LF pair or a
+// surrogate pair.
+QList<qsizetype> CutPlaces(const QString& text, bool wordEndsOnly) {
+  QList<qsizetype> places;
+  for (qsizetype k = 1; k < text.size(); ++k) {
+    const QChar before = text[k - 1], after = text[k];
+    if (before == QLatin1Char('\r') && after == QLatin1Char('\n')) continue;
+    if (after.isLowSurrogate()) continue;
+    if (!wordEndsOnly || before == QLatin1Char(' ') || IsLineBreak(before)) places << k;
+  }
+  return places;
+}
+
+}  // namespace
+
+double Reading::FreeAreaWidth() const { return form.Width() - form.Picture1.Width() - 360; }
+
+double Reading::FreeAreaHeight() const { return form.Height() - 240; }
+
+QString Reading::FlatCaption(const QString& window) const {
+  const QString shown = ReverseDirection ? Reversed(window) : window;
+  return VerticalPosition ? MakeVerticalText(shown) : shown;
+}
+
+double Reading::FlatHeightFor(const QString& caption) const {
+  const forms::Label& label = form.Label19;
+  const double needed = LaidOutLines(caption, label.Font(), label.Width()) * LineHeight(label.Font());
+  return std::max(needed, std::min(LineRuleHeight, FreeAreaHeight()));
+}
+
+double Reading::TiltedCanvasLimit() const {
+  // Turned by any angle, the canvas needs a square as wide as its diagonal.
+  const double side = std::min(FreeAreaWidth(), FreeAreaHeight()) - TiltedMargin;
+  const double width = form.Picture28.Width();
+  return side > width ? std::sqrt(side * side - width * width) : 0;
+}
+
+double Reading::CanvasHeightFor(const QString& text) const {
+  const forms::PictureBox& canvas = form.Picture28;
+  const double needed = LaidOutLines(text, canvas.Font(), canvas.Width()) * LineHeight(canvas.Font());
+  return std::max(needed, std::min(LineRuleHeight, TiltedCanvasLimit()));
+}
+
+bool Reading::WindowHolds(const QString& window) const {
+  if (TiltedText) {
+    const forms::PictureBox& canvas = form.Picture28;
+    const QString text = ReverseDirection ? Reversed(window) : window;
+    const double needed = LaidOutLines(text, canvas.Font(), canvas.Width()) * LineHeight(canvas.Font());
+    return needed <= std::max(TiltedCanvasLimit(), LineHeight(canvas.Font()));
+  }
+  const forms::Label& label = form.Label19;
+  const double needed = LaidOutLines(FlatCaption(window), label.Font(), label.Width()) * LineHeight(label.Font());
+  return needed <= std::max(FreeAreaHeight(), LineHeight(label.Font()));
+}
+
+qsizetype Reading::FittingLength(const QString& window) const {
+  if (WindowHolds(window)) return window.size();
+  // The longest start that fits, found among the word ends, or, when not
+  // even the first word fits, among the characters. A start holds fewer
+  // lines than a longer one, so halving the range finds it.
+  for (const bool wordEnds : {true, false}) {
+    const QList<qsizetype> places = CutPlaces(window, wordEnds);
+    qsizetype lo = -1, hi = places.size();
+    while (hi - lo > 1) {
+      const qsizetype mid = (lo + hi) / 2;
+      if (WindowHolds(window.left(places[mid]))) lo = mid;
+      else hi = mid;
+    }
+    if (lo >= 0) return places[lo];
+  }
+  // Not even one character fits: one is shown all the same, so that the
+  // reading moves on.
+  const QList<qsizetype> places = CutPlaces(window, false);
+  return places.isEmpty() ? window.size() : places.front();
+}
+
+void Reading::FitWindow(QString& window) {
+  const qsizetype length = FittingLength(window);
+  if (length >= window.size()) return;
+  CarryText.prepend(window.mid(length));
+  window.truncate(length);
+}
+
+void Reading::SizeTiltedWindow(int degrees) {
+  forms::PictureBox& canvas = form.Picture28;
+  forms::PictureBox& window = form.Picture29;
+  const double radians = degrees * 3.14159265358979 / 180;
+  const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+  const double w = canvas.Width(), h = canvas.Height();
+  const double turned = std::max(w * c + h * s, w * s + h * c);
+  const double side = std::max(form.Picture28.Width() + TiltedMargin, std::ceil(turned) + TiltedMargin);
+  window.Move(window.Left(), window.Top(), side, side);
+}
+
+void Reading::KeepInFreeArea(forms::Control& window) {
+  const forms::Control& panel = form.Picture1;
+  if (panel.Left() == TextMargin) {
+    if (window.Left() < panel.Width() + 240) window.SetLeft(panel.Width() + 240);
+    if (window.Left() > form.Width() - window.Width() - TextMargin) window.SetLeft(form.Width() - window.Width() - TextMargin);
+  } else {
+    if (window.Left() > panel.Left() - window.Width() - TextMargin) window.SetLeft(panel.Left() - window.Width() - TextMargin);
+    if (window.Left() < TextMargin) window.SetLeft(TextMargin);
+  }
+  if (window.Top() > form.Height() - window.Height() - TextMargin) window.SetTop(form.Height() - window.Height() - TextMargin);
+  if (window.Top() < TextMargin) window.SetTop(TextMargin);
+}
+
+}  // namespace reading
