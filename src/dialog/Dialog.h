@@ -117,6 +117,10 @@ class Dialog {
   void SelectThirdMenu();
   void SelectFourthMenu();
   void SelectSectionMenu(int section);
+  // The same switch on the page of that name, handed in directly: the log-in
+  // opens the user's pages without writing them into the page links, which
+  // belong to the page the dialog shows.
+  void SelectSectionPage(int section, const QString& name);
 
   // Element visibility: the page-specific bars, value labels and log-in
   // boxes hidden before a page is built; the report box hidden; the item

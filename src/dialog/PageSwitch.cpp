@@ -15,9 +15,12 @@ constexpr double DialogAboveBody = 1200;
 }  // namespace
 
 void Dialog::SelectSectionMenu(int section) {
-  if (section < 1 || section > 4) return;
   // Read once: the builder re-captions the links.
-  const QString name = ActiveLabel ? ActiveLabel->Caption() : QString();
+  SelectSectionPage(section, ActiveLabel ? ActiveLabel->Caption() : QString());
+}
+
+void Dialog::SelectSectionPage(int section, const QString& name) {
+  if (section < 1 || section > 4) return;
   taskpanel::TaskPanel& panel = form.panel;
   insets::Insets& insets = form.insets;
 

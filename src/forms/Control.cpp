@@ -145,9 +145,20 @@ void Control::Move(double left, double top, double width, double height) {
 void Control::SetVisible(bool value) {
   if (visible_ == value) return;
   const bool wasShown = IsShown();
+  // A control that disappears gives the keyboard back to its form: Qt would
+  // leave it with a hidden text box when no other control can take it.
+  if (!value) GiveUpFocus();
   visible_ = value;
   if (widget_) widget_->setVisible(value);
   if (wasShown || IsShown()) Pacing::NoteVisibleChange();
+}
+
+void Control::GiveUpFocus() {
+  if (!widget_ || !container_) return;
+  // The window's focus child, also while another program is active: the
+  // window would give it the keyboard back on its next activation.
+  QWidget* focus = widget_->window()->focusWidget();
+  if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) ParentForm().TakeFocus();
 }
 
 bool Control::IsShown() const {

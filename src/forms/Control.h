@@ -143,6 +143,8 @@ class Control {
 
  private:
   void CheckSize(double value) const;
+  // Hands the keyboard to the form when this control or one inside it has it.
+  void GiveUpFocus();
 
   ControlKind kind_;
   QString name_;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include "forms/ControlCanvas.h"
@@ -29,6 +30,16 @@ class Form::Window : public ControlCanvas {
   }
   void resizeEvent(QResizeEvent*) override { form_.SyncFromWindow(); }
   void moveEvent(QMoveEvent*) override { form_.SyncFromWindow(); }
+  // A press on the bare window takes the keyboard from a text box, as a
+  // press anywhere outside an input does in other programs.
+  void mousePressEvent(QMouseEvent* event) override {
+    form_.TakeFocus();
+    ControlCanvas::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    form_.TakeFocus();
+    ControlCanvas::mouseDoubleClickEvent(event);
+  }
   bool event(QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) Raise(form_.Name(), "Activate", form_.Activate);
     return ControlCanvas::event(event);
@@ -89,6 +100,8 @@ void Form::Close() {
   closeMode_ = UnloadByCode;
   window_->close();
 }
+
+void Form::TakeFocus() { window_->setFocus(Qt::OtherFocusReason); }
 
 bool Form::AcceptClose(int mode) {
   int cancel = 0;

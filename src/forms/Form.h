@@ -40,6 +40,10 @@ class Form : public DrawingControl {
   void Hide() { SetVisible(false); }
   // Closes the window from code: QueryUnload and Unload may still cancel.
   void Close();
+  // The window itself takes the keyboard from whatever control holds it, so
+  // that no text box keeps the keys once it is hidden or the user pressed on
+  // the bare window.
+  void TakeFocus();
 
   // Makes a control of kind T in a container of this form.
   template <class T, class... Args>

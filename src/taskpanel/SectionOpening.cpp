@@ -32,24 +32,30 @@ void TaskPanel::ShowMenu04() { OpenSection(4); }
 
 void TaskPanel::OpenSection(int section) {
   if (section < 1 || section > 4) return;
-  const auto& s = Sections(section);
-  form.dialog.ActiveLabel = s.pageLink;
+  form.dialog.ActiveLabel = Sections(section).pageLink;
   form.dialog.SelectSectionMenu(section);
-  form.insets.InfLabelsTopPosition(section);
-  form.insets.HideLabelsPositionOf(section);
-  form.insets.InsetClosedHeight.at(section) = static_cast<int>(std::nearbyint(s.inset->Height()));
+  LayOutOpenedInset(section);
 }
 
 void TaskPanel::OpenSectionOnPage(int section, int page) {
   if (section < 1 || section > 4) return;
-  const auto& s = Sections(section);
   // The slots of the page shown before go first, as on a switch through a
   // page link; the page switch then shows and counts the new page's slots.
   form.insets.HideInfMenuLabels(section);
   form.insets.HideInfBarMenu(section);
   form.insets.InsetSlotCount = 0;
-  s.pageLink->SetCaption(PageName(section, page));
-  OpenSection(section);
+  form.dialog.ActiveLabel = Sections(section).pageLink;
+  // The page goes to the switch by its name: the page link keeps what the
+  // dialog shows (page 5.1 at a log-in has no links).
+  form.dialog.SelectSectionPage(section, PageName(section, page));
+  LayOutOpenedInset(section);
+}
+
+void TaskPanel::LayOutOpenedInset(int section) {
+  const auto& s = Sections(section);
+  form.insets.InfLabelsTopPosition(section);
+  form.insets.HideLabelsPositionOf(section);
+  form.insets.InsetClosedHeight.at(section) = static_cast<int>(std::nearbyint(s.inset->Height()));
 }
 
 void TaskPanel::OpenSectionsAtStartUp() {

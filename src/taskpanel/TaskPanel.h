@@ -143,6 +143,9 @@ class TaskPanel {
   void Picture38_Click();
   void Picture38_MouseMove();
   void Label27_MouseMove();
+  // After a page switch of the opening: restacks the inset's slots, places
+  // its remove marks and records its closed height.
+  void LayOutOpenedInset(int section);
   // The section whose header strip this is, or 0.
   int SectionOfHeader(const forms::PictureBox* header) const;
   // Clears an arrow and prints its glyph; the Tag too when asked.

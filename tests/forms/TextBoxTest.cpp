@@ -2,6 +2,7 @@
 // the user's and the program's edits but not for the same text, selection,
 // PasswordChar, focus.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -116,6 +117,51 @@ TEST_F(TextBoxes, DisabledBoxTakesNoKeysAndFocusMoves) {
   other.SetEnabled(false);
   Input().Type(QStringLiteral("z"));
   EXPECT_TRUE(other.Text().isEmpty());
+}
+
+// A box that disappears, by itself or with its frame, leaves the keyboard
+// with the window: keys typed afterwards reach no box.
+TEST_F(TextBoxes, AHiddenBoxGivesTheKeyboardBackToTheWindow) {
+  auto& frame = form->Add<forms::Frame>(QStringLiteral("Frame1"), *form);
+  frame.Move(300, 1200, 4000, 1500);
+  auto& inner = form->Add<forms::TextBox>(QStringLiteral("Text3"), frame);
+  inner.Move(120, 300, 3000, 315);
+  inner.KeyPress = [this](int& key) { log.Add(QStringLiteral("Inner %1").arg(key)); };
+  Input();
+  const struct {
+    const char* what;
+    forms::TextBox* box;
+    forms::Control* hidden;
+  } cases[] = {{"the box itself", name, name}, {"the frame around it", &inner, &frame}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.lines.clear();
+    c.box->SetFocus();
+    ASSERT_TRUE(c.box->HasFocus());
+    c.hidden->SetVisible(false);
+    EXPECT_FALSE(c.box->HasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+    Input().Type(QStringLiteral("z"));
+    EXPECT_TRUE(c.box->Text().isEmpty());
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(QLatin1Char('|')).toStdString();
+    c.hidden->SetVisible(true);
+  }
+}
+
+TEST_F(TextBoxes, APressOnTheBareWindowTakesTheKeyboardFromABox) {
+  Input().Click(*name);
+  ASSERT_TRUE(name->HasFocus());
+  Input().Type(QStringLiteral("a"));
+  ASSERT_EQ(name->Text(), QStringLiteral("a"));
+  ASSERT_EQ(&form->ControlAt(Input().WindowPoint(*form, QPointF(6000, 6000))), form.get());
+  Input().Click(*form, forms::LeftButton, QPointF(6000, 6000));
+  EXPECT_FALSE(name->HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+  Input().Type(QStringLiteral("b"));
+  EXPECT_EQ(name->Text(), QStringLiteral("a"));
+  // A press on the box gives it the keyboard again.
+  Input().Click(*name);
+  EXPECT_TRUE(name->HasFocus());
 }
 
 }  // namespace
