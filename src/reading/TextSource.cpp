@@ -96,7 +96,9 @@ void Reading::OpenClipboardText() {
   Skip([&] { files.Open(number, copy, storage::OpenMode::Output, {.encoding = storage::TextEncoding::Utf8}); });
   Skip([&] { files.Print(number, text); });
   Skip([&] { files.Close(number); });
-  if (!Skip([&] { files.Open(number, copy, storage::OpenMode::Input); })) {
+  // The line end that Print added is the copy's, not the text's: the text
+  // is read, counted and shown without it.
+  if (!Skip([&] { files.Open(number, copy, storage::OpenMode::Input, {.closingLineBreakUnread = true}); })) {
     RaiseOpenFailedNotice(copy);
     return;
   }
