@@ -49,12 +49,8 @@ void Reading::ChooseTextSource(int source) {
 void Reading::SelectReadingFrom() {
   if (TextOpen) return;
   if (TextSource == 1) {
-    const platform::OpenFileRequest request{
-        .title = QStringLiteral("Ладовир 2"),
-        .filters = {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}},
-        .initialPath = form.shell.OpenFileRecordPath};
     std::optional<QString> chosen;
-    Skip([&] { chosen = form.platform.fileDialog.GetOpenFileName(request); });
+    Skip([&] { chosen = form.shell.GetOpenFileName({{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}); });
     if (chosen) OpenReadFile(chosen->trimmed());
     return;
   }

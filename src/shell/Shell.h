@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/FileDialog.h"
 #include "storage/RecordCodec.h"
 #include "storage/Variant.h"
 
@@ -54,6 +55,11 @@ class Shell {
   // DelTree's result, or -1 when the folder is refused.
   int DelUserTree(const QString& folder);
   bool DownloadFile(const QString& url, const QString& localFile);
+  // The open-file dialog on the program's one open-file record: it offers
+  // the path chosen last in any open-file dialog of the run (at first the
+  // home folder) and keeps the path the user chooses; a cancelled dialog
+  // keeps the previous one. Errors propagate.
+  std::optional<QString> GetOpenFileName(const QList<platform::FileFilter>& filters);
 
   // The end of work; hiding the window to the tray; the tray icon.
   void OpenMenu1211SMN1();
@@ -138,7 +144,7 @@ class Shell {
   storage::Variant HeaderFadeStep;
   QString FailureDay, FailureMonth, FailureYear, FailureTime;
   storage::Variant UserInfoValue;
-  // The open-file dialog's one remembered path.
+  // The open-file record's path: the file chosen last, offered again.
   QString OpenFileRecordPath;
 
   QString ERROR_STRING;
