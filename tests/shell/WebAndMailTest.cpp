@@ -181,7 +181,7 @@ TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {
   std::set<QString> names;
   for (int i = 0; i < 70; ++i) {
     services.random.Queue({i / 70.0});
-    form->shell.ShowProgramHistory();
+    form->shell.ShowProgramHistory(1);
     form->Show();
   }
   for (const QString& url : services.launcher.urls) names.insert(url.section(QLatin1Char('/'), -1));
