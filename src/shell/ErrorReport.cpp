@@ -40,7 +40,7 @@ void Shell::OpenMenu1216SMN2() {
   PrintSystemInformation();
   MailToAuthor({2, 2}, QStringLiteral("Сообщение об ошибках в программе Ладовир 2"),
                QStringLiteral("В письмо будет включён отчёт о текущих действиях пользователя") +
-               QStringLiteral("\r\n") + ErrorReport());
+                   QStringLiteral("\r\n") + ErrorReport());
 }
 
 void Shell::OpenMenu1621SiMN1() { SendErrorList(); }

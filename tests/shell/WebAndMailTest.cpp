@@ -118,6 +118,7 @@ TEST_F(WebAndMailTest, TheUpdateFilesDateDecidesWhichPageOpens) {
       EXPECT_EQ(f.panel.NoticeCode[4], QStringLiteral("1403_UF"));
       EXPECT_EQ(f.panel.CurrentSectionHeader, &f.Picture5);
       EXPECT_EQ(f.panel.CurrentNoticeArrow, &f.Picture33);
+      EXPECT_TRUE(f.Picture33.Visible()) << "the arrow stays to bring the notice back";
     }
   }
 }
