@@ -7,8 +7,23 @@
 
 namespace platform {
 
+QString OpenDialogStart(const QString& initialPath, const QString& lastFolder) {
+  const QString path = initialPath.isEmpty() ? lastFolder : initialPath;
+  if (path.isEmpty()) return QString();
+  QFileInfo info(path);
+  if (info.exists()) return info.absoluteFilePath();
+  // A file or folder removed since: the dialog opens where it stood.
+  while (!info.isDir()) {
+    const QString above = info.absolutePath();
+    if (above == info.absoluteFilePath()) return QString();
+    info.setFile(above);
+  }
+  return info.absoluteFilePath();
+}
+
 std::optional<QString> QtFileDialog::GetOpenFileName(const OpenFileRequest& request) {
-  const QString start = request.initialPath.isEmpty() ? lastFolder_ : request.initialPath;
+  // Given a file, Qt opens its folder with the file selected.
+  const QString start = OpenDialogStart(request.initialPath, lastFolder_);
   const QString chosen =
       QFileDialog::getOpenFileName(parent_, request.title, start, QtFilterString(request.filters));
   if (chosen.isEmpty()) return std::nullopt;

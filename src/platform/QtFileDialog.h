@@ -1,7 +1,7 @@
 #pragma once
-// The open-file dialog: QFileDialog::getOpenFileName. When the program offers
-// no starting path, the dialog opens in the folder of the last file chosen
-// through it.
+// The open-file dialog: QFileDialog::getOpenFileName. A file offered first is
+// selected in its folder; when the program offers no starting path, the
+// dialog opens in the folder of the last file chosen through it.
 
 #include <QString>
 
@@ -10,6 +10,11 @@
 class QWidget;
 
 namespace platform {
+
+// Where the dialog starts: an existing file (shown selected in its folder) or
+// folder as it is; a path that is gone, the nearest folder above it that is
+// still there; no path, `lastFolder`. Empty: the dialog's own choice.
+QString OpenDialogStart(const QString& initialPath, const QString& lastFolder);
 
 class QtFileDialog : public FileDialog {
  public:

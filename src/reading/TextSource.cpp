@@ -49,12 +49,8 @@ void Reading::ChooseTextSource(int source) {
 void Reading::SelectReadingFrom() {
   if (TextOpen) return;
   if (TextSource == 1) {
-    const platform::OpenFileRequest request{
-        .title = QStringLiteral("Ладовир 2"),
-        .filters = {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}},
-        .initialPath = form.shell.OpenFileRecordPath};
     std::optional<QString> chosen;
-    Skip([&] { chosen = form.platform.fileDialog.GetOpenFileName(request); });
+    Skip([&] { chosen = form.shell.GetOpenFileName({{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}); });
     if (chosen) OpenReadFile(chosen->trimmed());
     return;
   }
@@ -96,7 +92,9 @@ void Reading::OpenClipboardText() {
   Skip([&] { files.Open(number, copy, storage::OpenMode::Output, {.encoding = storage::TextEncoding::Utf8}); });
   Skip([&] { files.Print(number, text); });
   Skip([&] { files.Close(number); });
-  if (!Skip([&] { files.Open(number, copy, storage::OpenMode::Input); })) {
+  // The line end that Print added is the copy's, not the text's: the text
+  // is read, counted and shown without it.
+  if (!Skip([&] { files.Open(number, copy, storage::OpenMode::Input, {.closingLineBreakUnread = true}); })) {
     RaiseOpenFailedNotice(copy);
     return;
   }

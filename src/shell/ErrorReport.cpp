@@ -28,15 +28,17 @@ QString MailLineBreaks(QString text) {
 
 }  // namespace
 
-bool Shell::MailToAuthor(const QString& subject, const QString& body) {
-  return form.platform.launcher.OpenUrl(platform::MailtoLink(AuthorMailbox(), subject, MailLineBreaks(body)));
+bool Shell::MailToAuthor(ItemPage from, const QString& subject, const QString& body) {
+  if (form.platform.launcher.OpenUrl(platform::MailtoLink(AuthorMailbox(), subject, MailLineBreaks(body)))) return true;
+  RaiseItemNotice(from, "MF", QStringLiteral("Не удалось открыть почтовую программу"));
+  return false;
 }
 
 void Shell::OpenMenu1216SMN2() {
   // The block goes under the current run's actions (the click on this item
   // has just been logged); the report is read back with it.
   PrintSystemInformation();
-  MailToAuthor(QStringLiteral("Сообщение об ошибках в программе Ладовир 2"),
+  MailToAuthor({2, 2}, QStringLiteral("Сообщение об ошибках в программе Ладовир 2"),
                QStringLiteral("В письмо будет включён отчёт о текущих действиях пользователя") +
                    QStringLiteral("\r\n") + ErrorReport());
 }
@@ -46,7 +48,7 @@ void Shell::OpenMenu1621SiMN1() { SendErrorList(); }
 void Shell::SendErrorList() {
   // Only a mail client that really opened the message makes the report
   // count as sent.
-  if (!MailToAuthor(QStringLiteral("Отчёт об ошибках в программе Ладовир 2"), ErrorReport())) return;
+  if (!MailToAuthor({6, 1}, QStringLiteral("Отчёт об ошибках в программе Ладовир 2"), ErrorReport())) return;
   for (forms::Label* item : {&form.Label23, &form.Label109})
     if (item->Caption() == NotSending) item->SetCaption(RemoveReport);
   ErrorReportSent = true;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/FileDialog.h"
 #include "storage/RecordCodec.h"
 #include "storage/Variant.h"
 
@@ -54,6 +55,11 @@ class Shell {
   // DelTree's result, or -1 when the folder is refused.
   int DelUserTree(const QString& folder);
   bool DownloadFile(const QString& url, const QString& localFile);
+  // The open-file dialog on the program's one open-file record: it offers
+  // the path chosen last in any open-file dialog of the run (at first the
+  // home folder) and keeps the path the user chooses; a cancelled dialog
+  // keeps the previous one. Errors propagate.
+  std::optional<QString> GetOpenFileName(const QList<platform::FileFilter>& filters);
 
   // The end of work; hiding the window to the tray; the tray icon.
   void OpenMenu1211SMN1();
@@ -125,7 +131,8 @@ class Shell {
   void OpenMenu1421FoMN1();
   void OpenMenu1407FoMN3();
   void OpenMenu1408FoMN3();
-  void ShowProgramHistory();
+  // The history page, for an item of page 4.`page`.
+  void ShowProgramHistory(int page);
 
   // Fields.
   QString DataFolder;
@@ -138,7 +145,7 @@ class Shell {
   storage::Variant HeaderFadeStep;
   QString FailureDay, FailureMonth, FailureYear, FailureTime;
   storage::Variant UserInfoValue;
-  // The open-file dialog's one remembered path.
+  // The open-file record's path: the file chosen last, offered again.
   QString OpenFileRecordPath;
 
   QString ERROR_STRING;
@@ -183,14 +190,25 @@ class Shell {
   void ToggleSwitch(bool& flag, forms::Label& item, forms::Label& row, int page, const char* const captions[4]);
   // Reads ErrorList into ErrorReport, CR before every line.
   void ReadErrorReport();
+  // The page of the item that acts: a notice of the item stands beside its
+  // section, under a code of its page.
+  struct ItemPage {
+    int section;
+    int page;
+  };
   // Hands a mail link to the desktop; true when the mail client started.
-  bool MailToAuthor(const QString& subject, const QString& body = QString());
+  // Otherwise the user is told beside the item's section.
+  bool MailToAuthor(ItemPage from, const QString& subject, const QString& body = QString());
   // Opens a page of the author's site (path, a random 1..7, ".html") and
-  // hides the window to the tray when the browser took it.
-  void OpenAuthorPage(const QString& path);
+  // hides the window to the tray when the browser took it; otherwise the
+  // user is told beside the item's section.
+  void OpenAuthorPage(ItemPage from, const QString& path);
   QString AuthorPageUrl(const QString& path);
   // The notice beside section 4 that the update check failed.
   void ShowUpdateCheckFailed();
+  // A notice of a shell item beside its section: the code "1", the section,
+  // the two-digit page, "_" and the two letters.
+  void RaiseItemNotice(ItemPage from, const char* letters, const QString& message);
   // The user closes section 5 or 6 for the run: the dialog closes, the
   // section's notice goes, and its title starts fading out.
   void CloseSection(int number, bool& closed, forms::Timer& fade);

@@ -28,21 +28,21 @@ std::optional<qint64> UpdateDate(const QString& head) {
 
 }  // namespace
 
-void Shell::OpenMenu1407FoMN1() { MailToAuthor(QStringLiteral("Ладовир 2")); }
+void Shell::OpenMenu1407FoMN1() { MailToAuthor({4, 1}, QStringLiteral("Ладовир 2")); }
 
-void Shell::OpenMenu1411FoMN1() { MailToAuthor(QStringLiteral("Отзыв о программе Ладовир 2")); }
+void Shell::OpenMenu1411FoMN1() { MailToAuthor({4, 1}, QStringLiteral("Отзыв о программе Ладовир 2")); }
 
-void Shell::OpenMenu1408FoMN1() { OpenAuthorPage(QStringLiteral("/sp/ds/")); }
+void Shell::OpenMenu1408FoMN1() { OpenAuthorPage({4, 1}, QStringLiteral("/sp/ds/")); }
 
-void Shell::OpenMenu1421FoMN1() { OpenAuthorPage(QStringLiteral("/sp/df/ld2/")); }
+void Shell::OpenMenu1421FoMN1() { OpenAuthorPage({4, 1}, QStringLiteral("/sp/df/ld2/")); }
 
-void Shell::OpenMenu1416FoMN1() { ShowProgramHistory(); }
+void Shell::OpenMenu1416FoMN1() { ShowProgramHistory(1); }
 
-void Shell::OpenMenu1418FoMN1() { ShowProgramHistory(); }
+void Shell::OpenMenu1418FoMN1() { ShowProgramHistory(1); }
 
-void Shell::OpenMenu1408FoMN3() { ShowProgramHistory(); }
+void Shell::OpenMenu1408FoMN3() { ShowProgramHistory(3); }
 
-void Shell::ShowProgramHistory() { OpenAuthorPage(QStringLiteral("/sp/ph/ld2/")); }
+void Shell::ShowProgramHistory(int page) { OpenAuthorPage({4, page}, QStringLiteral("/sp/ph/ld2/")); }
 
 QString Shell::AuthorPageUrl(const QString& path) {
   // Every page is kept under seven names; one of them is asked for at random.
@@ -52,9 +52,13 @@ QString Shell::AuthorPageUrl(const QString& path) {
   return QStringLiteral("http://") + AuthorSiteHost() + path + QString::number(n) + QStringLiteral(".html");
 }
 
-void Shell::OpenAuthorPage(const QString& path) {
-  // With no browser to show the page the window stays where the user is.
-  if (!form.platform.launcher.OpenUrl(AuthorPageUrl(path))) return;
+void Shell::OpenAuthorPage(ItemPage from, const QString& path) {
+  // With no browser to show the page the window stays where the user is,
+  // and is told so.
+  if (!form.platform.launcher.OpenUrl(AuthorPageUrl(path))) {
+    RaiseItemNotice(from, "WF", QStringLiteral("Не удалось открыть веб-страницу"));
+    return;
+  }
   OpenMenu1221SMN1();
 }
 
@@ -81,12 +85,19 @@ void Shell::OpenMenu1407FoMN3() {
     ShowUpdateCheckFailed();
     return;
   }
-  OpenAuthorPage(*date > ThisVersionDate ? QStringLiteral("/sp/uy/ld2/") : QStringLiteral("/sp/un/ld2/"));
+  OpenAuthorPage({4, 3}, *date > ThisVersionDate ? QStringLiteral("/sp/uy/ld2/") : QStringLiteral("/sp/un/ld2/"));
 }
 
-void Shell::ShowUpdateCheckFailed() {
-  form.panel.NoticeCode[4] = QStringLiteral("1403_UF");
-  form.panel.RaiseNotice(4, QStringLiteral("Не удалось проверить обновления"));
+void Shell::ShowUpdateCheckFailed() { RaiseItemNotice({4, 3}, "UF", QStringLiteral("Не удалось проверить обновления")); }
+
+void Shell::RaiseItemNotice(ItemPage from, const char* letters, const QString& message) {
+  // Armed first, so that the arrow stays to bring the notice back.
+  form.panel.ShowErrorTextParam(from.section);
+  form.panel.NoticeCode[from.section] = QStringLiteral("1%1%2_%3")
+                                            .arg(from.section)
+                                            .arg(from.page, 2, 10, QLatin1Char('0'))
+                                            .arg(QLatin1String(letters));
+  form.panel.RaiseNotice(from.section, message);
 }
 
 }  // namespace shell

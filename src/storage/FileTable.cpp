@@ -54,6 +54,15 @@ void CheckPath(const QString& path, OpenMode mode) {
   }
 }
 
+// Leaves the file at its start.
+bool EndsWithCrLf(QFile& file) {
+  const qint64 size = file.size();
+  if (size < 2 || !file.seek(size - 2)) return false;
+  const bool crLf = file.read(2) == "\r\n";
+  file.seek(0);
+  return crLf;
+}
+
 void WriteAndFlush(QFile& file, const QString& path, const QByteArray& bytes) {
   if (file.write(bytes) != bytes.size() || !file.flush()) throw AccessError(path, file);
 }
@@ -84,7 +93,11 @@ void FileTable::Open(int number, const QString& path, OpenMode mode, OpenOptions
       break;
   }
   if (!opened) throw AccessError(path, slot->file);
-  if (mode == OpenMode::Input) slot->reader = std::make_unique<TextReader>(slot->file);
+  if (mode == OpenMode::Input) {
+    qint64 textBytes = TextReader::Unlimited;
+    if (options.closingLineBreakUnread && EndsWithCrLf(slot->file)) textBytes = slot->file.size() - 2;
+    slot->reader = std::make_unique<TextReader>(slot->file, TextReader::DefaultSampleSize, textBytes);
+  }
   slots_[number - 1] = std::move(slot);
 }
 

@@ -22,6 +22,10 @@ enum class OpenMode { Input, Output, Append, Random };
 struct OpenOptions {
   int recordLength = DefaultRecordLength;             // Random only
   TextEncoding encoding = TextEncoding::Windows1251;  // what Print writes
+  // Input only: a CR LF that ends the file is not read, as if the file ended
+  // before it (the line end that Print added to a copy the program wrote
+  // itself). Lof still counts it.
+  bool closingLineBreakUnread = false;
 };
 
 // The fixed numbers and what stands behind each.

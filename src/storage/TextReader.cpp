@@ -7,8 +7,8 @@
 
 namespace storage {
 
-TextReader::TextReader(QIODevice& device, qsizetype sampleSize)
-    : device_(device), sampleSize_(std::max<qsizetype>(sampleSize, 4)) {
+TextReader::TextReader(QIODevice& device, qsizetype sampleSize, qint64 textBytes)
+    : device_(device), sampleSize_(std::max<qsizetype>(sampleSize, 4)), bytesLeft_(textBytes) {
   // One byte beyond the sample tells whether the sample is the whole text.
   const bool wholeText = !Fill(sampleSize_ + 1);
   const QByteArrayView sample = QByteArrayView(buffer_).first(std::min(buffer_.size(), sampleSize_));
@@ -23,13 +23,15 @@ bool TextReader::Fill(qsizetype wanted) {
     buffer_.remove(0, pos_);  // only a few unread bytes remain when this runs
     pos_ = 0;
     const qsizetype had = buffer_.size();
-    buffer_.resize(had + sampleSize_);
-    const qint64 got = device_.read(buffer_.data() + had, sampleSize_);
+    const qint64 want = bytesLeft_ == Unlimited ? sampleSize_ : std::min<qint64>(sampleSize_, bytesLeft_);
+    buffer_.resize(had + want);
+    const qint64 got = want > 0 ? device_.read(buffer_.data() + had, want) : 0;
     if (got < 0) {
       buffer_.resize(had);
       throw FileError(ErrDeviceIO, QStringLiteral("Cannot read the text: %1").arg(device_.errorString()));
     }
     buffer_.resize(had + got);
+    if (bytesLeft_ != Unlimited) bytesLeft_ -= got;
     if (got == 0) deviceDone_ = true;
   }
   return Available() >= wanted;

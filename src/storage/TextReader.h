@@ -20,11 +20,13 @@ namespace storage {
 class TextReader {
  public:
   static constexpr qsizetype DefaultSampleSize = 64 * 1024;
+  static constexpr qint64 Unlimited = -1;
 
   // Reads the sample (and later refills) `sampleSize` bytes at a time from
-  // `device`, which must stay open for the reader's lifetime. Throws
+  // `device`, which must stay open for the reader's lifetime; only its first
+  // `textBytes` bytes are the text, when that is not Unlimited. Throws
   // FileError when the device fails.
-  explicit TextReader(QIODevice& device, qsizetype sampleSize = DefaultSampleSize);
+  explicit TextReader(QIODevice& device, qsizetype sampleSize = DefaultSampleSize, qint64 textBytes = Unlimited);
 
   // The encoding the text is being read in (it can change from UTF-8 to
   // Windows-1251 once, see above).
@@ -50,6 +52,7 @@ class TextReader {
   QByteArray buffer_;
   qsizetype pos_ = 0;
   bool deviceDone_ = false;
+  qint64 bytesLeft_;  // of the text on the device; Unlimited when all is text
   TextEncoding encoding_ = TextEncoding::Windows1251;
   bool utf8Confirmed_ = false;  // a BOM or a multi-byte sequence was seen
 };

@@ -93,6 +93,48 @@ TEST(QtFileDialog, OffersTitleFiltersAndStartAndRemembersTheLastFolder) {
   EXPECT_EQ(folder, QFileInfo(chosen).absolutePath());
 }
 
+TEST(QtFileDialog, StartsAtTheOfferedFileOrWhereItStood) {
+  const QString book = MakeFile(QStringLiteral("texts/book.txt"));
+  const QString texts = QFileInfo(book).absolutePath();
+  const QString last = MakeFile(QStringLiteral("last/x.txt"));
+  const QString lastFolder = QFileInfo(last).absolutePath();
+  const struct {
+    const char* what;
+    QString offered;
+    QString lastFolder;
+    QString start;
+  } cases[] = {
+      {"a file: itself, to be selected", book, lastFolder, book},
+      {"a folder", texts, lastFolder, texts},
+      {"a file removed since: its folder", texts + QStringLiteral("/gone.txt"), lastFolder, texts},
+      {"a whole branch removed: the folder above it", texts + QStringLiteral("/a/b/gone.txt"), lastFolder, texts},
+      {"nothing offered: the last folder", QString(), lastFolder, lastFolder},
+      {"nothing at all: the dialog's own choice", QString(), QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(OpenDialogStart(c.offered, c.lastFolder), c.start);
+  }
+}
+
+TEST(QtFileDialog, AnOfferedFileIsSelectedInItsFolder) {
+  const QString book = MakeFile(QStringLiteral("texts/book.txt"));
+  MakeFile(QStringLiteral("texts/other.txt"));
+  QtFileDialog files;
+  const OpenFileRequest request{QStringLiteral("Ладовир 2"),
+                                {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, book};
+  QString folder;
+  QStringList selected;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    folder = dialog.directory().absolutePath();
+    selected = dialog.selectedFiles();
+    static_cast<QDialog&>(dialog).accept();  // the user presses Open at once
+  });
+  EXPECT_EQ(files.GetOpenFileName(request), book);
+  EXPECT_EQ(folder, QFileInfo(book).absolutePath());
+  EXPECT_EQ(selected, QStringList{book});
+}
+
 TEST(QtColourDialog, SeedsColourAndCustomColoursAndReadsThemBackOnOkOnly) {
   CustomColours custom{};
   for (size_t i = 0; i < custom.size(); ++i) custom[i] = static_cast<ColourValue>(0x00010203u * (i + 1));

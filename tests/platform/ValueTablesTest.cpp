@@ -41,6 +41,29 @@ TEST(MailtoLink, EncodesSubjectAndBodySoTheyArriveAsTyped) {
   }
 }
 
+TEST(MailtoLink, EncodesTheMailboxSoTheWholeAddressArrives) {
+  const struct {
+    QString mailbox;
+    QString link;
+  } cases[] = {
+      {QStringLiteral("box@example.org"), QStringLiteral("mailto:box@example.org?subject=x")},
+      // "?", "&" and "#" may stand in an address; raw they would end it.
+      {QStringLiteral("book?club&readers#1@example.org"),
+       QStringLiteral("mailto:book%3Fclub%26readers%231@example.org?subject=x")},
+      {QStringLiteral("a b%c@example.org"), QStringLiteral("mailto:a%20b%25c@example.org?subject=x")},
+      {QStringLiteral("чтец@пример.рф"),
+       QStringLiteral("mailto:%D1%87%D1%82%D0%B5%D1%86@%D0%BF%D1%80%D0%B8%D0%BC%D0%B5%D1%80.%D1%80%D1%84?subject=x")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mailbox.toStdString());
+    const QString link = MailtoLink(c.mailbox, QStringLiteral("x"));
+    EXPECT_EQ(link, c.link);
+    const QUrl url(link, QUrl::StrictMode);
+    EXPECT_EQ(url.path(QUrl::FullyDecoded), c.mailbox);
+    EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("x"));
+  }
+}
+
 TEST(QtFilterString, TurnsFilterRowsIntoQtsSyntax) {
   const struct {
     const char* what;

@@ -88,8 +88,9 @@ TEST_F(TextSource, ClipboardTextIsCopiedWithEveryCharacterAndRead) {
   EXPECT_EQ(R().TextLength.AsLong(), bytes.size());
   EXPECT_EQ(services.fileDialog.requests.size(), 0);
   Tick();
-  EXPECT_EQ(F().Label19.Caption(), text + QStringLiteral("\r\n"));
-  EXPECT_EQ(R().CharsReadInText, 14);  // characters, the emoji one of them
+  // The copy's line end is not the text's: neither shown nor counted.
+  EXPECT_EQ(F().Label19.Caption(), text);
+  EXPECT_EQ(R().CharsReadInText, 12);  // characters, the emoji one of them
   Tick();
   EXPECT_FALSE(R().TextOpen);
   EXPECT_EQ(F().panel.NoticeCode[3], QStringLiteral("1302_SR"));
@@ -101,7 +102,7 @@ TEST_F(TextSource, ASecondClipboardTextIsReadFromItsStart) {
   Run("OpenMenu1316TMN2");
   OpenClipboard(QStringLiteral("второй"));
   Tick();
-  EXPECT_EQ(F().Label19.Caption(), QStringLiteral("второй\r\n"));
+  EXPECT_EQ(F().Label19.Caption(), QStringLiteral("второй"));
 }
 
 TEST_F(TextSource, ASourceChosenWhileReadingAppliesToTheNextOpening) {

@@ -22,7 +22,7 @@ inline Mail ReadMail(const QString& link) {
   const QUrl url(link, QUrl::StrictMode);
   Mail mail;
   if (!url.isValid() || url.scheme() != QStringLiteral("mailto")) return mail;
-  mail.mailbox = url.path();
+  mail.mailbox = url.path(QUrl::FullyDecoded);
   const QUrlQuery query(url.query(QUrl::FullyEncoded));
   mail.subject = query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
   mail.hasBody = query.hasQueryItem(QStringLiteral("body"));

@@ -118,6 +118,7 @@ TEST_F(WebAndMailTest, TheUpdateFilesDateDecidesWhichPageOpens) {
       EXPECT_EQ(f.panel.NoticeCode[4], QStringLiteral("1403_UF"));
       EXPECT_EQ(f.panel.CurrentSectionHeader, &f.Picture5);
       EXPECT_EQ(f.panel.CurrentNoticeArrow, &f.Picture33);
+      EXPECT_TRUE(f.Picture33.Visible()) << "the arrow stays to bring the notice back";
     }
   }
 }
@@ -181,7 +182,7 @@ TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {
   std::set<QString> names;
   for (int i = 0; i < 70; ++i) {
     services.random.Queue({i / 70.0});
-    form->shell.ShowProgramHistory();
+    form->shell.ShowProgramHistory(1);
     form->Show();
   }
   for (const QString& url : services.launcher.urls) names.insert(url.section(QLatin1Char('/'), -1));

@@ -153,6 +153,48 @@ TEST(FileTableText, InputReadsTheNextCharactersAndFewerAtTheEnd) {
   EXPECT_EQ(files.Input(TextFileNumber, 10), QString());
 }
 
+TEST(FileTableText, AClosingLineBreakLeftUnreadEndsTheTextBeforeIt) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString text;  // all that is read, line by line or in one go
+  } cases[] = {
+      {"a line break of the program's own", QByteArray("\xD0\xB0\xD0\xB1\r\n\xD0\xB2\r\n"), QStringLiteral("аб\r\nв")},
+      {"a text that ends with a line break of its own", QByteArray("a\r\n\r\n"), QStringLiteral("a\r\n")},
+      {"nothing but the line break", QByteArray("\r\n"), QString()},
+      {"no closing CR LF: all is text", QByteArray("a\r\nb\n"), QStringLiteral("a\r\nb\n")},
+      {"a bare CR is text", QByteArray("ab\r"), QStringLiteral("ab\r")},
+  };
+  const QString path = PathIn(QStringLiteral("ClipBoard"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, c.bytes);
+    FileTable files;
+    files.Open(ClipBoardFileNumber, path, OpenMode::Input, {.closingLineBreakUnread = true});
+    EXPECT_EQ(files.Lof(ClipBoardFileNumber), c.bytes.size()) << "the file's length is its length";
+    EXPECT_EQ(files.Eof(ClipBoardFileNumber), c.text.isEmpty());
+    EXPECT_EQ(files.Input(ClipBoardFileNumber, 1000), c.text);
+    EXPECT_TRUE(files.Eof(ClipBoardFileNumber));
+    files.Close(ClipBoardFileNumber);
+    // Without the option the line break is read like any other.
+    files.Open(ClipBoardFileNumber, path, OpenMode::Input);
+    EXPECT_EQ(files.Input(ClipBoardFileNumber, 1000).toUtf8(), c.bytes);
+  }
+}
+
+TEST(FileTableText, ALongTextIsReadToJustBeforeItsClosingLineBreak) {
+  // Longer than one sample of the reader: the end falls into a later refill.
+  QString text;
+  for (int i = 0; i < 30000; ++i) text += QStringLiteral("слово ");
+  const QString path = PathIn(QStringLiteral("ClipBoard"));
+  WriteBytes(path, (text + QStringLiteral("\r\n")).toUtf8());
+  FileTable files;
+  files.Open(ClipBoardFileNumber, path, OpenMode::Input, {.closingLineBreakUnread = true});
+  QString read;
+  while (!files.Eof(ClipBoardFileNumber)) read += files.Input(ClipBoardFileNumber, 777);
+  EXPECT_EQ(read, text);
+}
+
 TEST(FileTableErrors, OpeningFailsWithTheRightNumber) {
   const QString existing = PathIn(QStringLiteral("exists"));
   WriteBytes(existing, "x");

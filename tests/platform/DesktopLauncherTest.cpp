@@ -1,0 +1,77 @@
+// The desktop launcher against an opener of the test's own, put first on the
+// PATH under the desktop opener's name: the opener's exit status is the
+// launcher's answer, and an opener still running after the wait has started
+// its program.
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+#include "TestFolders.h"
+#include "platform/DesktopLauncher.h"
+
+namespace platform {
+namespace {
+
+// PATH with a folder of the test's own in front, for the test's duration.
+class OpenerOnPath {
+ public:
+  explicit OpenerOnPath(const QByteArray& script) : saved_(qgetenv("PATH")) {
+    const QString folder = support::TestFolder() + QStringLiteral("/bin");
+    QDir().mkpath(folder);
+    QFile opener(folder + QStringLiteral("/xdg-open"));
+    EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\n" + script + "\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(folder) + ':' + saved_);
+    asked_ = folder + QStringLiteral("/asked");
+    QFile::remove(asked_);
+  }
+  ~OpenerOnPath() { qputenv("PATH", saved_); }
+
+  // The link the opener was given; empty when it never ran.
+  QString Asked() const {
+    QFile file(asked_);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+ private:
+  QByteArray saved_;
+  QString asked_;
+};
+
+TEST(DesktopLauncher, AnswersWhatTheOpenerMade) {
+  const QString link = QStringLiteral("mailto:box@example.org?subject=%D0%9B%D0%B0%D0%B4%D0%BE%D0%B2%D0%B8%D1%80%202");
+  const struct {
+    const char* name;
+    const char* script;
+    bool opened;
+  } cases[] = {
+      {"the program took the link", "exit 0", true},
+      {"the program could not be started", "echo 'no mail program' >&2; exit 1", false},
+      {"no program for the link", "exit 3", false},
+      {"the opener crashed", "kill -SEGV $$", false},
+      // A generic opener runs the mail client in its own process.
+      {"still running after the wait", "sleep 3; exit 1", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OpenerOnPath opener(c.script);
+    DesktopLauncher launcher(QStringLiteral("xdg-open"), std::chrono::milliseconds(500));
+    EXPECT_EQ(launcher.OpenUrl(link), c.opened);
+    EXPECT_EQ(opener.Asked(), link);
+  }
+}
+
+TEST(DesktopLauncher, RefusesWhatIsNoLinkWithoutAskingTheOpener) {
+  const OpenerOnPath opener("exit 0");
+  DesktopLauncher launcher;
+  EXPECT_FALSE(launcher.OpenUrl(QStringLiteral("no link at all")));
+  EXPECT_FALSE(launcher.OpenUrl(QString()));
+  EXPECT_TRUE(opener.Asked().isEmpty());
+}
+
+}  // namespace
+}  // namespace platform
