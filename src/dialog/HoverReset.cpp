@@ -114,14 +114,7 @@ void Dialog::LabelMouseMove() {
       panel.CurrentNoticeArrow = section.noticeArrow;
       if (panel.NoticeArmed[k]) {
         panel.PrintErrorText();
-        section.noticeArrow->Cls();
-        if (!noticePanelShown) {
-          section.noticeArrow->Print(QStringLiteral(">"));
-          section.noticeArrow->SetTag(QStringLiteral(">"));
-        } else if (panel.NoticeOpen[k]) {
-          section.noticeArrow->Print(QStringLiteral("<"));
-          section.noticeArrow->SetTag(QStringLiteral("<"));
-        }
+        panel.PrintNoticeGlyph(k);
       } else {
         section.noticeArrow->SetVisible(false);
       }
@@ -129,7 +122,7 @@ void Dialog::LabelMouseMove() {
     if (Hovered.Take(*section.noticeArrow)) {
       section.noticeArrow->Cls();
       section.noticeArrow->SetForeColor(insetHighlight);
-      PrintArrow(*section.noticeArrow, noticePanelShown);
+      section.noticeArrow->Print(panel.NoticeGlyph(k));
     }
   }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "mainwindow/Form1.h"
 
 namespace dialog {
@@ -67,10 +68,10 @@ void Dialog::SelectMenu() {
   if (section == 3) reading.ReadParam();
 
   // Beside the section's header, unless the user placed the dialog; never
-  // below the window's bottom edge.
+  // below the window's bottom edge, nor above its top margin.
   const forms::Control* header = panel.CurrentSectionHeader ? panel.CurrentSectionHeader : panel.Sections(section).header;
   const float besideHeader = static_cast<float>(header->Top() + form.Picture1.Top() - 120);
-  const float lowest = static_cast<float>(form.Height() - form.Picture6.Height() - 120);
+  const float lowest = static_cast<float>(BottomLimit(form));
   if (lowest >= besideHeader) {
     if (SupMenuMoved[section])
       SupMenuPosition();

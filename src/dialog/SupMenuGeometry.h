@@ -5,6 +5,7 @@
 // bottom edge.
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 #include "mainwindow/Form1.h"
@@ -29,8 +30,10 @@ inline double RightLimit(const Form1& f) {
   return f.Width() - f.Picture1.Width() - f.Picture6.Width() - 240;
 }
 
-// The largest Top at which the dialog's bottom stays inside the window.
-inline double BottomLimit(const Form1& f) { return f.Height() - f.Picture6.Height() - 120; }
+// The largest Top at which the dialog's bottom stays inside the window;
+// never above the window's top margin: a dialog taller than the window
+// keeps its title, grip and page links in reach and is cut at the bottom.
+inline double BottomLimit(const Form1& f) { return std::max(120.0, f.Height() - f.Picture6.Height() - 120); }
 
 // A place rounded to a whole twip, halves to the even neighbour; 32-bit so
 // that wide screens fit.

@@ -177,6 +177,10 @@ void Shell::Form_Load() {
     form.Picture6.SetHeight(60);
     form.Picture6.SetWidth(60);
   });
+  // The printed titles of sections 5 and 6 stand in their headers from the
+  // start, not only after the first mouse move.
+  Skip([&] { AuthorizationLabelName(); });
+  if (form.Picture18.Visible()) Skip([&] { ErrorLabelName(); });
 
   // Left-over temporary files of a run that did not end cleanly.
   Skip([&] { storage::ChDir(SystemFolder()); });

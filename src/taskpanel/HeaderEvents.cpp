@@ -54,15 +54,7 @@ void TaskPanel::SectionLabelMouseMove(int section) {
     return;
   }
   ShowErrorText();
-  s.noticeArrow->Cls();
-  if (!form.Picture36.Visible()) {
-    s.noticeArrow->Print(QStringLiteral(">"));
-    s.noticeArrow->SetTag(QStringLiteral(">"));
-  } else if (NoticeOpen[section]) {
-    s.noticeArrow->Print(QStringLiteral("<"));
-    s.noticeArrow->SetTag(QStringLiteral("<"));
-  }
-  // Open beside another header: the arrow stays blank.
+  PrintNoticeGlyph(section);
 }
 
 void TaskPanel::MenuItemToolTipText(int section) {

@@ -66,6 +66,15 @@ void TaskPanel::ShowErrorText() {
   CurrentNoticeArrow->SetVisible(true);
 }
 
+QString TaskPanel::NoticeGlyph(int section) const {
+  return form.Picture36.Visible() && NoticeOpen[section] ? Opened : Closed;
+}
+
+void TaskPanel::PrintNoticeGlyph(int section) {
+  if (section < 1 || section > SectionCount) return;
+  PrintGlyph(*Sections(section).noticeArrow, NoticeGlyph(section), true);
+}
+
 void TaskPanel::ShowErrorTextParam(int section) {
   if (section < 1 || section > SectionCount) return;
   forms::PictureBox& arrow = *Sections(section).noticeArrow;
@@ -96,7 +105,11 @@ void TaskPanel::ShowErrorTextGeneral() {
                                  : f.Picture1.Left() + f.Picture1.Width() + 120);
   if (CurrentSectionHeader) panel.SetTop(CurrentSectionHeader->Top() + f.Picture1.Top() - 120);
   panel.SetVisible(true);
+  // The panel leaves the header it stood open beside: that notice is still
+  // there, and its arrow now opens it again.
+  const int left = NoticeOpenSection;
   NoticeOpenSection = section;
+  if (left && left != section) PrintGlyph(*Sections(left).noticeArrow, Closed, true);
 
   insets::PassLoop loop(f, NoticeOpenWidth - panel.Width(), SmallestStep);
   while (panel.Width() < NoticeOpenWidth) {
@@ -125,7 +138,7 @@ void TaskPanel::ShowErrorTextGeneral() {
   f.Picture38.SetLeft(CloseButtonLeft);
   f.Picture38.SetVisible(true);
   if (section) {
-    PrintGlyph(*Sections(section).noticeArrow, Opened, false);
+    PrintGlyph(*Sections(section).noticeArrow, Opened, true);
     NoticeArmed[section] = true;
     f.Label27.SetToolTipText(NoticeToolTip[section]);
   }
@@ -170,7 +183,7 @@ void TaskPanel::HideErrorText() {
 }
 
 void TaskPanel::ShowErrorLabel() {
-  if (CurrentNoticeArrow) PrintGlyph(*CurrentNoticeArrow, Opened, false);
+  if (CurrentNoticeArrow) PrintGlyph(*CurrentNoticeArrow, Opened, true);
   const int section = SectionOfHeader(CurrentSectionHeader);
   if (section) form.Label27.SetCaption(NoticeMessage[section]);
   ShowErrorTextGeneral();
@@ -217,7 +230,7 @@ void TaskPanel::NoticeArrowMouseMove(int section) {
   form.dialog.Hovered[arrow] = true;
   arrow.Cls();
   arrow.SetForeColor(static_cast<forms::Colour>(form.dialog.InsetItemForeColor.AsLong()));
-  arrow.Print(panelShown ? Opened : Closed);
+  arrow.Print(NoticeGlyph(section));
 }
 
 void TaskPanel::Picture38_MouseMove() {

@@ -107,6 +107,11 @@ class TaskPanel {
   void ShowErrorTextParam(int section);
   // The header-hover look of the current notice arrow.
   void ShowErrorText();
+  // The glyph of section 1..6's armed arrow, cleared and printed with its
+  // Tag: "<" while the notice panel stands open beside its header (a click
+  // hides it), ">" otherwise (a click shows it).
+  QString NoticeGlyph(int section) const;
+  void PrintNoticeGlyph(int section);
   // Opens the notice panel beside the current arrow's header with that
   // section's own message.
   void ShowErrorLabel();

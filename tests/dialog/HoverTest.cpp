@@ -212,7 +212,7 @@ TEST_F(Hover, SectionButtonResetRedrawsItsNoticeArrow) {
   const Case cases[] = {
       {"armed, panel hidden", true, false, false, true, ">"},
       {"armed, open here", true, true, true, true, "<"},
-      {"armed, panel beside another header", true, false, true, true, "-"},
+      {"armed, panel beside another header", true, false, true, true, ">"},
       {"not armed", false, false, false, false, "-"},
   };
   for (const Case& c : cases) {

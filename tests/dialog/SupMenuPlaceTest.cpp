@@ -241,6 +241,89 @@ TEST_F(SupMenuPlace, APlaceBeyond32767TwipsIsKeptExactly) {
   EXPECT_EQ(F().Picture6.Left(), 36570);
 }
 
+// A dialog taller than the window stands with its top at the window's top
+// margin, title, grip and page links in reach, and is cut at the bottom; a
+// dialog that fits keeps its place beside its header or above the window's
+// bottom edge. On opening, on a page switch and after a drag alike.
+class SupMenuInWindow : public SupMenuPlace {
+ protected:
+  // The window in its normal state, 1024 pixels wide and `pixels` high.
+  void SetWindowHeight(int pixels) {
+    F().SetWindowState(forms::WindowNormal);
+    F().Widget()->resize(1024, pixels);
+    forms::DoEvents();
+    ASSERT_EQ(F().Height(), pixels * 15);
+  }
+  // Opens the section's dialog, on the page by its page link when the
+  // section stands on another one.
+  void OpenOnPage(int s, int page) {
+    OpenSection(s);
+    ASSERT_TRUE(F().Picture6.Visible());
+    if (F().dialog.SectionPage[s] == page) return;
+    const QString name = taskpanel::TaskPanel::PageName(s, page);
+    for (forms::Label* link : {&F().Label13, &F().Label14, &F().Label15})
+      if (link->Visible() && link->Caption() == name) input->Click(*link);
+    ASSERT_EQ(F().dialog.SectionPage[s], page);
+  }
+  // Where a dialog of its height belongs by the window's margins, the
+  // highest place being `wanted`.
+  double Placed(double wanted) {
+    const double lowest = BottomMargin();
+    return lowest < 120 ? 120 : std::clamp(wanted, 120.0, lowest);
+  }
+};
+
+TEST_F(SupMenuInWindow, OpeningAndSwitchingPagesKeepTheTopInsideTheWindow) {
+  struct Case {
+    int pixels;
+    int section, page;
+  };
+  const Case cases[] = {
+      {600, 1, 1}, {600, 1, 4}, {600, 3, 2}, {600, 4, 1},
+      {1080, 1, 1}, {1080, 1, 4}, {1080, 3, 2}, {1080, 4, 1},
+  };
+  bool someDidNotFit = false, someFitted = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pixels << " pixels, page " << c.section << "." << c.page);
+    SetWindowHeight(c.pixels);
+    OpenOnPage(c.section, c.page);
+    ASSERT_GE(F().Picture6.Height(), F().dialog.SupMenuHeight) << "open at its full height";
+    (BottomMargin() < 120 ? someDidNotFit : someFitted) = true;
+    EXPECT_GE(F().Picture6.Top(), 120);
+    EXPECT_EQ(F().Picture6.Top(), Placed(AnchorTop(c.section)));
+    OpenSection(c.section);  // closes it
+    ASSERT_FALSE(F().Picture6.Visible());
+  }
+  EXPECT_TRUE(someDidNotFit && someFitted) << "both kinds of dialog were tried";
+}
+
+TEST_F(SupMenuInWindow, ADraggedDialogKeepsItsTopInsideTheWindow) {
+  struct Case {
+    int pixels;
+    int dropY;  // the grip released at this window pixel
+  };
+  const Case cases[] = {{600, 20}, {600, 590}, {1080, 20}, {1080, 400}, {1080, 1070}};
+  AllowMoving();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pixels << " pixels, dropped at " << c.dropY);
+    SetWindowHeight(c.pixels);
+    OpenOnPage(1, 1);
+    input->Move(F().Label49, Grab);
+    input->DragToWindowPoint(F().Label49, Grab, QPoint(1000, c.dropY));
+    ASSERT_TRUE(F().shell.ERROR_STRING.endsWith(QStringLiteral("DRAG_DROP"))) << "the grip was dropped";
+    const double top = Placed(c.dropY * 15 - Grab.y());
+    EXPECT_GE(F().Picture6.Top(), 120);
+    EXPECT_EQ(F().Picture6.Top(), top);
+    EXPECT_EQ(F().dialog.SupMenuTop[1], top);
+    // Opened again, it comes back there.
+    OpenSection(1);  // closes it
+    ASSERT_FALSE(F().Picture6.Visible());
+    OpenSection(1);
+    EXPECT_EQ(F().Picture6.Top(), top);
+    OpenSection(1);
+  }
+}
+
 TEST_F(SupMenuPlace, TheNoticePanelAlwaysFollowsTheCurrentHeader) {
   F().panel.CurrentSectionHeader = &F().Picture5;
   F().Picture6.Move(7000, 3000);  // dragged away: stays

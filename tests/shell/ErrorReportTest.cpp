@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QMenu>
 
+#include "PrintedText.h"
 #include "ReportFixture.h"
 #include "UserInput.h"
 #include "forms/PopupMenu.h"
@@ -215,6 +216,31 @@ TEST_F(ErrorReportTest, TheSectionTitleIsDrawnUntilTheSectionIsClosed) {
   f.shell.ErrorLabelName();
   EXPECT_TRUE(f.Label89.Caption().isEmpty());
   EXPECT_TRUE(Uniform(f.Picture19.Image()));
+}
+
+// The printed titles stand in the headers shown at start, before the
+// pointer has moved at all: section 5's always, section 6's after a run
+// that did not end through the end of work.
+TEST_F(ErrorReportTest, ThePrintedTitlesStandInTheirHeadersFromTheStart) {
+  struct Case {
+    const char* name;
+    bool uncleanEnd;
+  };
+  // The clean start first: the unclean one leaves a log behind.
+  for (const Case c : {Case{"clean start", false}, Case{"after an unclean end", true}}) {
+    SCOPED_TRACE(c.name);
+    form.reset();
+    Form1& f = c.uncleanEnd ? StartAfterUncleanEnd() : Start();
+    ASSERT_TRUE(f.Picture20.Visible());
+    EXPECT_EQ(f.Picture22.Width(), f.Label90.Width());
+    EXPECT_GT(f.Picture22.Width(), 0);
+    EXPECT_TRUE(support::ShowsPrinted(f.Picture22, QStringLiteral("Авторизация пользователя")));
+    ASSERT_EQ(f.Picture18.Visible(), c.uncleanEnd);
+    if (c.uncleanEnd) {
+      EXPECT_EQ(f.Picture19.Width(), f.Label89.Width());
+      EXPECT_TRUE(support::ShowsPrinted(f.Picture19, QStringLiteral("Сообщение об ошибках")));
+    }
+  }
 }
 
 // The brightest pixel of the title, where the letters are.

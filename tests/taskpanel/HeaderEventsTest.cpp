@@ -1,6 +1,7 @@
 // Hovering the section headers: the lit header, the notice arrow's glyph by
 // the notice's state, and the tool tip describing the section's page.
 
+#include "PrintedText.h"
 #include "StartedWindow.h"
 
 namespace taskpaneltest {
@@ -59,7 +60,7 @@ TEST_F(HeaderEvents, TheArrowOfAHoveredHeaderFollowsTheNotice) {
       {"not armed", 0, 0, false, ""},
       {"armed, panel closed", 2, 0, true, ">"},
       {"armed, panel open beside it", 2, 2, true, "<"},
-      {"armed, panel open beside another", 2, 1, true, "-"},
+      {"armed, panel open beside another", 2, 1, true, ">"},
   };
   for (const Case& c : cases) {
     F().panel.HideErrorText();
@@ -75,6 +76,7 @@ TEST_F(HeaderEvents, TheArrowOfAHoveredHeaderFollowsTheNotice) {
     EXPECT_EQ(Sec(2).noticeArrow->Visible(), c.visible) << c.name;
     if (c.visible) {
       EXPECT_EQ(Sec(2).noticeArrow->Tag(), QString::fromUtf8(c.tag)) << c.name;
+      EXPECT_EQ(support::GlyphShown(*Sec(2).noticeArrow), QString::fromUtf8(c.tag)) << c.name;
       EXPECT_EQ(Sec(2).noticeArrow->BackColor(), F().Label46.BackColor()) << c.name;
     }
   }

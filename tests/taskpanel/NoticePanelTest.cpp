@@ -1,6 +1,7 @@
 // The notice panel: raised beside a header with its section's message,
 // closed by the arrow or the close button, overtaken by the dialog.
 
+#include "PrintedText.h"
 #include "StartedWindow.h"
 
 namespace taskpaneltest {
@@ -77,6 +78,58 @@ TEST_F(NoticePanel, EachArrowShowsItsOwnSectionsMessage) {
     EXPECT_TRUE(OpenBeside(step.section)) << step.section;
     EXPECT_EQ(F().Label27.Caption(), QString::fromUtf8(step.message)) << step.section;
   }
+}
+
+// An armed arrow shows what its click does: ">" while its notice is not
+// the one open, "<" while it is; also after the panel has moved to another
+// header and after the hover looks have been reset.
+TEST_F(NoticePanel, EachArmedArrowShowsWhatItsClickDoes) {
+  auto raise = [&](int s, const char* message) {
+    F().panel.ShowErrorTextParam(s);
+    F().panel.RaiseNotice(s, QString::fromUtf8(message));
+  };
+  auto glyphs = [&](const char* two, const char* three, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(support::GlyphShown(*Sec(2).noticeArrow), QString::fromLatin1(two));
+    EXPECT_EQ(Sec(2).noticeArrow->Tag(), QString::fromLatin1(two));
+    EXPECT_EQ(support::GlyphShown(*Sec(3).noticeArrow), QString::fromLatin1(three));
+    EXPECT_EQ(Sec(3).noticeArrow->Tag(), QString::fromLatin1(three));
+    EXPECT_TRUE(Sec(2).noticeArrow->Visible());
+    EXPECT_TRUE(Sec(3).noticeArrow->Visible());
+  };
+  raise(2, LogInMessage);
+  raise(3, EndOfTextMessage);
+  ASSERT_TRUE(OpenBeside(3));
+  glyphs(">", "<", "the panel moved to header 3");
+
+  input->Click(*Sec(2).noticeArrow);
+  ASSERT_TRUE(OpenBeside(2));
+  glyphs("<", ">", "arrow 2 clicked");
+
+  // Each hover of a header or an arrow, ended by the pointer moving on
+  // over the bare window.
+  struct Hover {
+    const char* name;
+    forms::Control* control;
+  };
+  const Hover hovers[] = {
+      {"header 3", Sec(3).button}, {"arrow 3", Sec(3).noticeArrow},
+      {"header 2", Sec(2).button}, {"arrow 2", Sec(2).noticeArrow},
+  };
+  for (const Hover& h : hovers) {
+    input->Move(*h.control, QPointF(60, 60));
+    if (h.control == Sec(3).noticeArrow) {
+      EXPECT_EQ(support::GlyphShown(*Sec(3).noticeArrow), QStringLiteral(">")) << "hovered, a click shows it";
+      EXPECT_EQ(Sec(3).noticeArrow->ToolTipText(), QStringLiteral("Показать дополнительную информацию"));
+    }
+    input->Move(F(), QPointF(F().Width() - 300, F().Height() - 300));
+    ASSERT_TRUE(OpenBeside(2)) << h.name;
+    glyphs("<", ">", h.name);
+  }
+
+  input->Click(*Sec(2).noticeArrow);
+  ASSERT_TRUE(PanelClosed());
+  glyphs(">", ">", "the panel closed");
 }
 
 TEST_F(NoticePanel, SlidesEndAtTheirWidthsForEverySpeed) {
