@@ -19,6 +19,7 @@ class OpenDialogFixture : public support::AppFixture {
   Form1& Started() {
     Form1& f = Start();
     input = std::make_unique<support::UserInput>(f);
+    EXPECT_TRUE(input->WindowShown()) << "the main window never came on the screen: no gesture can reach it";
     return f;
   }
 

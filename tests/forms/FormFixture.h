@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "QtPrinters.h"
 #include "UserInput.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"

@@ -125,8 +125,9 @@ TEST_F(FormTest, AWordWiderThanTheLabelIsBrokenWhereItsLinesEnd) {
     QString rejoined;
     for (const QString& line : lines) {
       // A line wider than the width is a single character that cannot be cut.
-      if (line.size() > 1 && !(line.size() == 2 && line[0].isHighSurrogate()))
+      if (line.size() > 1 && !(line.size() == 2 && line[0].isHighSurrogate())) {
         EXPECT_LE(metrics.horizontalAdvance(line), c.width) << line.toStdString();
+      }
       EXPECT_FALSE(line.endsWith(QChar(0xD83D))) << "a surrogate pair is never split";
       rejoined += line;
     }

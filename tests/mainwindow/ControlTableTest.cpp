@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-#include "QtPrinters.h"
 #include "UserInput.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "QtPrinters.h"
 
 namespace platform {
 namespace {

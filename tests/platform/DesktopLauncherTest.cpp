@@ -7,7 +7,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
 #include "TestFolders.h"
 #include "platform/DesktopLauncher.h"
 

@@ -14,7 +14,6 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
 #include "TestFolders.h"
 #include "platform/QtColourDialog.h"
 #include "platform/QtFileDialog.h"

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
-#include "QtPrinters.h"
 #include "TestFolders.h"
 
 namespace platform {

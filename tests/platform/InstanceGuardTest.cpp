@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "QtPrinters.h"
 #include "TestFolders.h"
 #include "platform/DataRoot.h"
 

@@ -11,7 +11,6 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
 #include "TestFolders.h"
 #include "platform/PointerFiles.h"
 

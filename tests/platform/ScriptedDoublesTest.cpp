@@ -5,7 +5,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
 #include "ScriptedPlatform.h"
 #include "TestFolders.h"
 

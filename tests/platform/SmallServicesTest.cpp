@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "QtPrinters.h"
 #include "platform/LinuxSystemInfo.h"
 #include "platform/SeededRandom.h"
 #include "platform/SystemClipboard.h"

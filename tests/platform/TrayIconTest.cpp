@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "QtPrinters.h"
 
 namespace platform {
 namespace {

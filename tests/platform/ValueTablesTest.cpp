@@ -5,7 +5,6 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
 #include "platform/ColourValues.h"
 #include "platform/FileFilters.h"
 #include "platform/Launcher.h"

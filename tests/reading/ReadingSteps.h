@@ -9,7 +9,6 @@
 
 #include <QStringList>
 
-#include "QtPrinters.h"
 #include "TestFolders.h"
 #include "mainwindow/Form1.h"
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "AppFixture.h"
-#include "QtPrinters.h"
 #include "UserInput.h"
 #include "platform/KeyEventHotKeys.h"
 

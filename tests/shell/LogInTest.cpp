@@ -19,6 +19,7 @@ class LogInTest : public shelltest::ShellFixture {
     form->dialog.SectionPage[5] = 1;
     form->dialog.ShowPage(5, 1);
     input = std::make_unique<support::UserInput>(*form);
+    EXPECT_TRUE(input->WindowShown()) << "the main window never came on the screen: no gesture can reach it";
   }
   void TearDown() override {
     input.reset();

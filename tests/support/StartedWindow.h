@@ -17,6 +17,7 @@ class StartedWindow : public AppFixture {
   void SetUp() override {
     Start();
     input = std::make_unique<UserInput>(*form);
+    ASSERT_TRUE(input->WindowShown()) << "the main window never came on the screen: no gesture can reach it";
   }
   void TearDown() override {
     forms::Pacing::SetPassHook({});

@@ -31,7 +31,7 @@ QString TestFolder() { return Current() ? Current()->path() : QString(); }
 
 QString FixturePath(const QString& relative) {
   const QByteArray root = qgetenv("LADOVIR_TEST_DATA");
-  return QDir(QString::fromLocal8Bit(root)).filePath(relative);
+  return QDir(root.isEmpty() ? QStringLiteral(LADOVIR_TEST_DATA_DEFAULT) : QString::fromLocal8Bit(root)).filePath(relative);
 }
 
 void InstallTestFolders() {

@@ -9,7 +9,7 @@ namespace support {
 // The current test's private folder (exists, empty at the test's start).
 QString TestFolder();
 
-// A fixture file under tests/data.
+// A fixture file under tests/data (or under LADOVIR_TEST_DATA when set).
 QString FixturePath(const QString& relative);
 
 // Installs the listener that makes the folders; called once by the test main.

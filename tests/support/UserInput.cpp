@@ -29,7 +29,7 @@ UserInput::UserInput(forms::Form& form) : form_(form) {
   if (!form.Visible()) form.Show();
   QWidget* top = form.Widget();
   top->activateWindow();
-  [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(top);
+  exposed_ = QTest::qWaitForWindowExposed(top);
   window_ = top->windowHandle();
   QApplication::setActiveWindow(top);
 }

@@ -20,6 +20,8 @@ class UserInput {
  public:
   // Shows the form (if it is not shown) and waits until it is on the screen.
   explicit UserInput(forms::Form& form);
+  // The window came on the screen: without it no gesture reaches a control.
+  bool WindowShown() const { return exposed_; }
 
   void Move(forms::Control& control, std::optional<QPointF> at = {});
   void Press(forms::Control& control, int button = forms::LeftButton, std::optional<QPointF> at = {});
@@ -51,6 +53,7 @@ class UserInput {
   void MouseAt(int action, QPoint windowPixels, int button);
   forms::Form& form_;
   QWindow* window_;
+  bool exposed_ = false;
 };
 
 }  // namespace support
