@@ -1,26 +1,17 @@
 #pragma once
 // A run-time error of the control toolkit: what the program's handlers see when
-// a property is given an impossible value or a picture cannot be loaded.
+// a property is given an impossible value or a picture cannot be loaded. It is
+// the program's one run-time error, numbered as the storage layer numbers its
+// own, so that one handler reads the number of either.
 
-#include <QString>
-#include <stdexcept>
+#include "storage/FileError.h"
 
 namespace forms {
 
-class Error : public std::runtime_error {
- public:
-  Error(int number, const QString& description)
-      : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
-  int Number() const { return number_; }
-  const QString& Description() const { return description_; }
-
- private:
-  int number_;
-  QString description_;
-};
+using Error = storage::FileError;
 
 // The error numbers the toolkit raises.
-inline constexpr int ErrFileNotFound = 53;
+using storage::ErrFileNotFound;
 inline constexpr int ErrInvalidPropertyValue = 380;
 inline constexpr int ErrInvalidPicture = 481;
 

@@ -238,28 +238,16 @@ void Reading::ShowEndOfText() {
 
 void Reading::RaiseEndOfTextNotice(quint64 text) {
   taskpanel::TaskPanel& panel = form.panel;
-  forms::PictureBox& arrow = form.Picture32;
   // Marked before the slide, so that an opening during the slide withdraws
   // the notice as it withdraws any end-of-text notice.
   panel.NoticeCode[3] = QStringLiteral("1302_SR");
   panel.RaiseNotice(3, QStringLiteral("Чтение текста окончено  ..."), TextDisplayName);
   if (textGeneration_ != text) return;
-  arrow.Cls();
-  if (!form.Picture36.Visible()) {
-    arrow.Print(QStringLiteral(">"));
-    arrow.SetTag(QStringLiteral(">"));
-  } else if (panel.NoticeOpen[3]) {
-    arrow.Print(QStringLiteral("<"));
-    arrow.SetTag(QStringLiteral("<"));
-  }
   panel.NoticeArmed[3] = true;
-  // Unless the header is under the mouse, the arrow shows at once.
-  if (form.Label48.BackStyle() == forms::Transparent) {
-    panel.PrintErrorText();
-    arrow.Cls();
-    arrow.Print(QStringLiteral("<"));
-    arrow.SetTag(QStringLiteral("<"));
-  }
+  // Unless the header is under the mouse, the arrow shows at once, with the
+  // glyph of what its click does.
+  if (form.Label48.BackStyle() == forms::Transparent) panel.PrintErrorText();
+  panel.PrintNoticeGlyph(3);
 }
 
 }  // namespace reading

@@ -1,8 +1,9 @@
 #pragma once
-// The run-time error of the storage layer: a file operation that failed, or a
-// stored value that cannot be converted to what the caller asked for. Numbers
-// follow the classic run-time error numbering, so that callers which check a
-// number ("file not found") read the same as the rest of the program.
+// The program's run-time error: here a file operation that failed, or a
+// stored value that cannot be converted to what the caller asked for; the
+// control toolkit raises it too. Numbers follow the classic run-time error
+// numbering, so that callers which check a number ("file not found") read the
+// same everywhere.
 
 #include <QString>
 #include <stdexcept>
