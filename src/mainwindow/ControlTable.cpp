@@ -63,6 +63,30 @@ constexpr ControlDef Value(const char* name, const char* frame, double top) {
           .Height = 240, .ForeColor = Black, .FontSize = ItemPt, .BackStyle = Clear, .Visible = false};
 }
 
+// A section header: its strip on the task panel, the section button that
+// lights up under the mouse, its title (a label, or for sections 5 and 6 a
+// box the title is printed into) and its notice arrow.
+constexpr ControlDef HeaderStrip(const char* name, double top, bool visible = true) {
+  return {.Name = name, .Kind = K::PictureBox, .Container = "Picture1", .Top = top, .Width = 3915,
+          .Height = 375, .BackColor = Black, .Visible = visible};
+}
+constexpr ControlDef HeaderButton(const char* name, const char* strip) {
+  return {.Name = name, .Kind = K::Label, .Container = strip, .Width = 3915, .Height = 330,
+          .BackColor = Charcoal, .BackStyle = Clear};
+}
+constexpr ControlDef HeaderTitle(const char* name, const char* strip, const char* caption) {
+  return {.Name = name, .Kind = K::Label, .Container = strip, .Left = 180, .Height = 270, .Caption = caption,
+          .ForeColor = White, .FontSize = TextPt, .BackStyle = Clear, .AutoSize = true};
+}
+constexpr ControlDef PrintedHeaderTitle(const char* name, const char* strip) {
+  return {.Name = name, .Kind = K::PictureBox, .Container = strip, .Left = 180, .Width = 855,
+          .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = TextPt};
+}
+constexpr ControlDef NoticeArrow(const char* name, const char* strip) {
+  return {.Name = name, .Kind = K::PictureBox, .Container = strip, .Left = 3600, .Top = -30, .Width = 165,
+          .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt, .Visible = false};
+}
+
 // The task panel and the six section headers. Each strip holds its section
 // button before its title, so that the title lies above the button and stays
 // readable (and clickable) when the lit button turns opaque.
@@ -73,75 +97,25 @@ constexpr ControlDef PanelAndHeaders[] = {
     {.Name = "Label28", .Kind = K::Label, .Container = "Picture1", .Top = 11040, .Width = 3915, .Height = 255,
      .Visible = false},
 
-    // Section 1 header
-    {.Name = "Picture2", .Kind = K::PictureBox, .Container = "Picture1", .Top = 120, .Width = 3915,
-     .Height = 375, .BackColor = Black},
-    {.Name = "Label46", .Kind = K::Label, .Container = "Picture2", .Width = 3915, .Height = 330,
-     .BackColor = Charcoal, .BackStyle = Clear},
-    {.Name = "Label1", .Kind = K::Label, .Container = "Picture2", .Left = 180, .Height = 270,
-     .Caption = "Пользовательский интерфейс", .ForeColor = White, .FontSize = TextPt, .BackStyle = Clear,
-     .AutoSize = true},
-    {.Name = "Picture30", .Kind = K::PictureBox, .Container = "Picture2", .Left = 3600, .Top = -30,
-     .Width = 165, .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt,
-     .Visible = false},
+    HeaderStrip("Picture2", 120), HeaderButton("Label46", "Picture2"),
+    HeaderTitle("Label1", "Picture2", "Пользовательский интерфейс"), NoticeArrow("Picture30", "Picture2"),
 
-    // Section 2 header
-    {.Name = "Picture3", .Kind = K::PictureBox, .Container = "Picture1", .Top = 600, .Width = 3915,
-     .Height = 375, .BackColor = Black},
-    {.Name = "Label47", .Kind = K::Label, .Container = "Picture3", .Width = 3915, .Height = 330,
-     .BackColor = Charcoal, .BackStyle = Clear},
-    {.Name = "Label2", .Kind = K::Label, .Container = "Picture3", .Left = 180, .Height = 270,
-     .Caption = "Специальные настройки", .ForeColor = White, .FontSize = TextPt, .BackStyle = Clear,
-     .AutoSize = true},
-    {.Name = "Picture31", .Kind = K::PictureBox, .Container = "Picture3", .Left = 3600, .Top = -30,
-     .Width = 165, .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt,
-     .Visible = false},
+    HeaderStrip("Picture3", 600), HeaderButton("Label47", "Picture3"),
+    HeaderTitle("Label2", "Picture3", "Специальные настройки"), NoticeArrow("Picture31", "Picture3"),
 
-    // Section 3 header
-    {.Name = "Picture4", .Kind = K::PictureBox, .Container = "Picture1", .Top = 1080, .Width = 3915,
-     .Height = 375, .BackColor = Black},
-    {.Name = "Label48", .Kind = K::Label, .Container = "Picture4", .Width = 3915, .Height = 330,
-     .BackColor = Charcoal, .BackStyle = Clear},
-    {.Name = "Label3", .Kind = K::Label, .Container = "Picture4", .Left = 180, .Height = 270,
-     .Caption = "Параметры чтения", .ForeColor = White, .FontSize = TextPt, .BackStyle = Clear,
-     .AutoSize = true},
-    {.Name = "Picture32", .Kind = K::PictureBox, .Container = "Picture4", .Left = 3600, .Top = -30,
-     .Width = 165, .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt,
-     .Visible = false},
+    HeaderStrip("Picture4", 1080), HeaderButton("Label48", "Picture4"),
+    HeaderTitle("Label3", "Picture4", "Параметры чтения"), NoticeArrow("Picture32", "Picture4"),
 
-    // Section 4 header
-    {.Name = "Picture5", .Kind = K::PictureBox, .Container = "Picture1", .Top = 1560, .Width = 3915,
-     .Height = 375, .BackColor = Black},
-    {.Name = "Label50", .Kind = K::Label, .Container = "Picture5", .Width = 3915, .Height = 330,
-     .BackColor = Charcoal, .BackStyle = Clear},
-    {.Name = "Label4", .Kind = K::Label, .Container = "Picture5", .Left = 180, .Height = 270,
-     .Caption = "Дополнительная информация", .ForeColor = White, .FontSize = TextPt, .BackStyle = Clear,
-     .AutoSize = true},
-    {.Name = "Picture33", .Kind = K::PictureBox, .Container = "Picture5", .Left = 3600, .Top = -30,
-     .Width = 165, .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt,
-     .Visible = false},
+    HeaderStrip("Picture5", 1560), HeaderButton("Label50", "Picture5"),
+    HeaderTitle("Label4", "Picture5", "Дополнительная информация"), NoticeArrow("Picture33", "Picture5"),
 
-    // Section 5 header (log-in): shown from the start; its title is printed
-    {.Name = "Picture20", .Kind = K::PictureBox, .Container = "Picture1", .Top = 2040, .Width = 3915,
-     .Height = 375, .BackColor = Black},
-    {.Name = "Label91", .Kind = K::Label, .Container = "Picture20", .Width = 3915, .Height = 330,
-     .BackColor = Charcoal, .BackStyle = Clear},
-    {.Name = "Picture22", .Kind = K::PictureBox, .Container = "Picture20", .Left = 180, .Width = 855,
-     .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = TextPt},
-    {.Name = "Picture34", .Kind = K::PictureBox, .Container = "Picture20", .Left = 3600, .Top = -30,
-     .Width = 165, .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt,
-     .Visible = false},
+    // Log-in: shown from the start; its title is printed.
+    HeaderStrip("Picture20", 2040), HeaderButton("Label91", "Picture20"),
+    PrintedHeaderTitle("Picture22", "Picture20"), NoticeArrow("Picture34", "Picture20"),
 
-    // Section 6 header (error report): shown only after an unclean end
-    {.Name = "Picture18", .Kind = K::PictureBox, .Container = "Picture1", .Top = 2520, .Width = 3915,
-     .Height = 375, .BackColor = Black, .Visible = false},
-    {.Name = "Label88", .Kind = K::Label, .Container = "Picture18", .Width = 3915, .Height = 330,
-     .BackColor = Charcoal, .BackStyle = Clear},
-    {.Name = "Picture19", .Kind = K::PictureBox, .Container = "Picture18", .Left = 180, .Width = 855,
-     .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = TextPt},
-    {.Name = "Picture35", .Kind = K::PictureBox, .Container = "Picture18", .Left = 3600, .Top = -30,
-     .Width = 165, .Height = 270, .BackColor = Black, .ForeColor = GreyBlue, .FontSize = GlyphPt,
-     .Visible = false},
+    // Error report: shown only after an unclean end.
+    HeaderStrip("Picture18", 2520, false), HeaderButton("Label88", "Picture18"),
+    PrintedHeaderTitle("Picture19", "Picture18"), NoticeArrow("Picture35", "Picture18"),
 };
 
 // The information insets: the same sixteen labels and shapes in each, named
