@@ -14,6 +14,7 @@
 
 namespace forms {
 class Control;
+class PassLoop;
 class Frame;
 class HScrollBar;
 class Label;
@@ -224,6 +225,8 @@ class Dialog {
 
 
  private:
+  // The passes of one opening or closing, counted in `passes`.
+  forms::PassLoop SlidePasses(quint64 generation, qint64& passes);
   void WireEvents();
   // The item labels, value labels, page links and scroll bars.
   void WireItemEvents();

@@ -4,7 +4,6 @@
 // Both run skipping failed statements: a failing property never stops an
 // opening or a closing halfway.
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -12,46 +11,13 @@
 
 #include "dialog/Dialog.h"
 #include "dialog/SupMenuGeometry.h"
-#include "forms/DoEvents.h"
+#include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 
 namespace dialog {
 
 namespace {
-
-// The passes of one opening or closing, and what ends them early: the
-// window going away, a newer opening or closing started from inside a pass
-// (the end of the text, a notice arrow, Escape, the tray), or far more
-// passes than the whole way needs (a size that never arrives).
-class Passes {
- public:
-  Passes(Form1& form, quint64 generation, int widthStep)
-      : form_(form), window_(form.Widget()), generation_(generation) {
-    const double steps = std::ceil((OpenWidth - ClosedSize) / std::max(widthStep, 1));
-    maxPasses_ = 2 * static_cast<long long>(steps) + 16;
-  }
-
-  // Processes pending events; false when the loop must not make this pass.
-  bool Turn() {
-    if (passes_++ >= maxPasses_) return false;
-    if (Gone()) return false;
-    forms::DoEvents();
-    return !Stopped();
-  }
-  // The window is gone or another opening or closing has taken over: the
-  // loop returns without its final steps.
-  bool Stopped() const { return Gone() || form_.dialog.SupMenuGeneration != generation_; }
-
- private:
-  bool Gone() const { return window_.isNull() || QCoreApplication::closingDown(); }
-
-  Form1& form_;
-  QPointer<QWidget> window_;
-  quint64 generation_;
-  long long passes_ = 0;
-  long long maxPasses_ = 0;
-};
 
 int WidthStep(int dropSpeed) { return 60 / SpeedDivisor(dropSpeed); }
 
@@ -63,6 +29,13 @@ double HeightStep(double fullHeight, int dropSpeed) {
 double SlideDivisor(int dropSpeed) { return OpenWidth / (60.0 / SpeedDivisor(dropSpeed)); }
 
 }  // namespace
+
+forms::PassLoop Dialog::SlidePasses(quint64 generation, qint64& passes) {
+  // Every pass is a step; a newer opening or closing started from inside a
+  // pass (the end of the text, a notice arrow, Escape, the tray) takes over.
+  return forms::PassLoop(form, passes, OpenWidth - ClosedSize, WidthStep(DropSpeed),
+                         [this, generation] { return SupMenuGeneration != generation; });
+}
 
 void Dialog::SecondMenuItems() {
   const int s = form.panel.CurrentSection;
@@ -113,9 +86,11 @@ void Dialog::ShowSupMenu() {
   const double heightStep = HeightStep(SupMenuHeight, speed);
   const double divisor = SlideDivisor(speed);
   forms::PictureBox& p6 = f.Picture6;
-  Passes passes(f, generation, WidthStep(speed));
+  qint64 passCount = 0;
+  forms::PassLoop passes = SlidePasses(generation, passCount);
   while (p6.Width() < OpenWidth) {
     if (!passes.Turn()) break;
+    passes.Stepped();
     Skip([&] { p6.SetWidth(p6.Width() + widthStep); });
     Skip([&] { p6.SetHeight(p6.Height() + heightStep); });
     if (!SupMenuMoveLocked) {
@@ -180,9 +155,11 @@ void Dialog::HideSupMenu() {
   const double widthStep = WidthStep(speed);
   const double heightStep = HeightStep(SupMenuHeight, speed);
   const double divisor = SlideDivisor(speed);
-  Passes passes(f, generation, WidthStep(speed));
+  qint64 passCount = 0;
+  forms::PassLoop passes = SlidePasses(generation, passCount);
   while (p6.Width() > ClosedSize) {
     if (!passes.Turn()) break;
+    passes.Stepped();
     Skip([&] { p6.SetWidth(p6.Width() - widthStep); });
     Skip([&] { p6.SetHeight(p6.Height() - heightStep); });
     if (p6.Left() != AnchorLeft(f))

@@ -6,7 +6,7 @@
 
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
-#include "insets/PassLoop.h"
+#include "forms/PassLoop.h"
 #include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
 
@@ -64,7 +64,7 @@ void Insets::HideInfMenuLabel(int section) {
   if (CollapseStep <= 0) CollapseStep = SmallestCollapseStep;
   const int step = CollapseStep;
 
-  PassLoop loop(form, CollapseRemaining(form, section), step);
+  forms::PassLoop loop(form, form.AnimationPassCounter, CollapseRemaining(form, section), step);
   while (CollapseRemaining(form, section) > 0) {
     if (!loop.Turn()) break;
     if (!loop.Due(Threshold(form))) continue;
@@ -97,7 +97,7 @@ void Insets::ShowMenuItems(int section) {
   s.inset->SetVisible(false);
   HideInfMenuLabel(section);
 
-  PassLoop loop(form, GrowRemaining(form, section), GrowDistance / 4);
+  forms::PassLoop loop(form, form.AnimationPassCounter, GrowRemaining(form, section), GrowDistance / 4);
   while (GrowRemaining(form, section) > 0) {
     if (!loop.Turn()) break;
     if (!loop.Due(Threshold(form))) continue;

@@ -7,7 +7,7 @@
 
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
-#include "insets/PassLoop.h"
+#include "forms/PassLoop.h"
 #include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
 
@@ -20,7 +20,7 @@ qint64 PassThreshold(const Form1& form) { return 25LL * DropSpeedOf(form); }
 
 void Insets::HideInfMenuOf(int section) {
   const auto& s = form.panel.Sections(section);
-  if (StepDue(form.AnimationPassCounter, PassThreshold(form))) {
+  if (forms::StepDue(form.AnimationPassCounter, PassThreshold(form))) {
     const double step = PassDistance / DropSpeedOf(form);
     s.inset->SetVisible(false);
     // The inset stops at height 0: a target it cannot reach by whole steps
@@ -38,7 +38,7 @@ void Insets::HideSupInfAllMenu(int section) {
   CloseTargetHeight = static_cast<int>(std::nearbyint(slots * InsetSlotHeight()));
   const int target = CloseTargetHeight;
 
-  PassLoop loop(form, s.inset->Height() - target, PassDistance / 4);
+  forms::PassLoop loop(form, form.AnimationPassCounter, s.inset->Height() - target, PassDistance / 4);
   while (s.inset->Height() > target) {
     if (!loop.Turn()) break;
     const bool due = loop.Due(PassThreshold(form));

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "insets/PassLoop.h"
+#include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -111,7 +111,7 @@ void TaskPanel::ShowErrorTextGeneral() {
   NoticeOpenSection = section;
   if (left && left != section) PrintGlyph(*Sections(left).noticeArrow, Closed, true);
 
-  insets::PassLoop loop(f, NoticeOpenWidth - panel.Width(), SmallestStep);
+  forms::PassLoop loop(f, f.AnimationPassCounter, NoticeOpenWidth - panel.Width(), SmallestStep);
   while (panel.Width() < NoticeOpenWidth) {
     if (!loop.Turn()) break;
     if (NoticeGeneration != generation) return;
@@ -160,7 +160,7 @@ void TaskPanel::HideErrorText() {
   f.Label27.SetVisible(false);
   f.Picture38.SetVisible(false);
 
-  insets::PassLoop loop(f, panel.Width() - NoticeClosedWidth, SmallestStep);
+  forms::PassLoop loop(f, f.AnimationPassCounter, panel.Width() - NoticeClosedWidth, SmallestStep);
   while (panel.Width() > NoticeClosedWidth) {
     if (!loop.Turn()) break;
     if (NoticeGeneration != generation) return;

@@ -1,15 +1,17 @@
-#include "insets/PassLoop.h"
+#include "forms/PassLoop.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <cmath>
 
 #include "forms/DoEvents.h"
-#include "mainwindow/Form1.h"
+#include "forms/Form.h"
 
-namespace insets {
+namespace forms {
 
-PassLoop::PassLoop(Form1& form, double distance, double smallestStep) : form_(form), window_(form.Widget()) {
+PassLoop::PassLoop(Form& window, qint64& counter, double distance, double smallestStep,
+                   std::function<bool()> overtaken)
+    : window_(window.Widget()), counter_(counter), overtaken_(std::move(overtaken)) {
   const double step = smallestStep > 0 ? smallestStep : 1;
   // Twice the steps the distance needs, and some to spare for nested
   // handlers that move the same controls meanwhile.
@@ -18,25 +20,25 @@ PassLoop::PassLoop(Form1& form, double distance, double smallestStep) : form_(fo
 
 bool PassLoop::WindowGone() const { return window_.isNull() || QCoreApplication::closingDown(); }
 
+bool PassLoop::Stopped() const { return WindowGone() || (overtaken_ && overtaken_()); }
+
 bool PassLoop::Turn() {
-  if (gaveUp_ || WindowGone()) return false;
-  forms::DoEvents();
-  if (WindowGone()) return false;
+  if (gaveUp_ || Stopped()) return false;
+  DoEvents();
+  if (Stopped()) return false;
   if (steps_ > maxSteps_ || turnsSinceStep_ >= StallTurns) {
     gaveUp_ = true;
     return false;
   }
-  ++form_.AnimationPassCounter;
+  ++counter_;
   ++turnsSinceStep_;
   return true;
 }
 
-bool PassLoop::Due(qint64 threshold) const { return StepDue(form_.AnimationPassCounter, threshold); }
-
 void PassLoop::Stepped() {
-  form_.AnimationPassCounter = 0;
+  counter_ = 0;
   ++steps_;
   turnsSinceStep_ = 0;
 }
 
-}  // namespace insets
+}  // namespace forms
