@@ -4,7 +4,7 @@
 
 namespace appearance {
 
-Appearance::Appearance(Form1& form) : form(form) {
+Appearance::Appearance(Form1& owner) : form(owner) {
   form.Picture39.SetPicture(forms::LoadPicture(QStringLiteral(":/assets/wallpaper.png")));
 }
 

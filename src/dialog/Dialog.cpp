@@ -4,7 +4,7 @@
 
 namespace dialog {
 
-Dialog::Dialog(Form1& form) : form(form) {
+Dialog::Dialog(Form1& owner) : form(owner) {
   WireEvents();
   WireItemEvents();
 }

@@ -13,7 +13,7 @@ namespace {
 const taskpanel::Section& Of(const Form1& form, int section) { return form.panel.Sections(section); }
 }  // namespace
 
-Insets::Insets(Form1& form) : form(form) {}
+Insets::Insets(Form1& owner) : form(owner) {}
 
 double Insets::InsetSlotHeight() const { return form.Label38.Height() + 240; }
 

@@ -20,8 +20,8 @@ Form1ControlTree::Form1ControlTree() : forms::Form(QStringLiteral("Form1")) {
 #define LADOVIR_SHAPE(name) LADOVIR_BIND(forms::Shape, name)
 #define LADOVIR_TIMER(name) name(GetTimer(QStringLiteral(#name))),
 
-Form1::Form1(platform::Platform& platform)
-    : platform(platform),
+Form1::Form1(platform::Platform& services)
+    : platform(services),
       FORM1_LABELS(LADOVIR_LABEL)
       FORM1_PICTURES(LADOVIR_PICTURE)
       FORM1_FRAMES(LADOVIR_FRAME)

@@ -39,7 +39,7 @@ class Form1ControlTree : public forms::Form {
 
 class Form1 : public Form1ControlTree {
  public:
-  explicit Form1(platform::Platform& platform);
+  explicit Form1(platform::Platform& services);
   ~Form1() override;
 
   platform::Platform& platform;

@@ -4,7 +4,7 @@
 
 namespace reading {
 
-Reading::Reading(Form1& form) : form(form) {}
+Reading::Reading(Form1& owner) : form(owner) {}
 
 void Reading::SetStartValues() {
   ReadingMode = 1;

@@ -51,8 +51,8 @@ QString Reversed(const QString& text) {
 
 QString CounterText(double count) {
   const QString digits = QString::number(static_cast<qint64>(count));
-  if (count > 999999) return digits.left(digits.size() - 6) + '.' + digits.mid(digits.size() - 6, 3) + '.' + digits.right(3);
-  if (count > 999) return digits.left(digits.size() - 3) + '.' + digits.right(3);
+  if (count > 999999) return digits.left(digits.size() - 6) + QLatin1Char('.') + digits.mid(digits.size() - 6, 3) + QLatin1Char('.') + digits.right(3);
+  if (count > 999) return digits.left(digits.size() - 3) + QLatin1Char('.') + digits.right(3);
   return digits;
 }
 

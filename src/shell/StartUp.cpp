@@ -26,7 +26,7 @@ QString MonthText(const QString& stored) {
 
 }  // namespace
 
-Shell::Shell(Form1& form) : form(form) {}
+Shell::Shell(Form1& owner) : form(owner) {}
 
 void Shell::StartValues() {
   appearance::Appearance& look = form.appearance;

@@ -13,7 +13,7 @@ constexpr forms::Colour HoverBarColour = 0x212121;
 constexpr forms::Colour PanelLettersColour = 0xFFFFFF;
 }  // namespace
 
-TaskPanel::TaskPanel(Form1& form) : form(form), sections_(MakeSectionTable(form)) {}
+TaskPanel::TaskPanel(Form1& owner) : form(owner), sections_(MakeSectionTable(owner)) {}
 
 bool TaskPanel::IsDocked() const {
   const double left = form.Picture1.Left();

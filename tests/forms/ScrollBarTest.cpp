@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"range shrinks under the value", [](forms::HScrollBar& b) { b.SetMax(600); }, {"Change 600"}, 600},
         CodeCase{"range grows past the value", [](forms::HScrollBar& b) { b.SetMin(2000); }, {"Change 2000"}, 2000},
         CodeCase{"range change that keeps the value", [](forms::HScrollBar& b) { b.SetMax(2000); }, {}, 1000}),
-    [](const testing::TestParamInfo<CodeCase>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<CodeCase>& p) { return std::to_string(p.index); });
 
 TEST_F(ScrollBars, AChangeHandlerMaySetTheValueAgain) {
   // A handler that snaps the value to a multiple of 100 sees its own change
