@@ -183,6 +183,34 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
   }
 }
 
+TEST_F(DamagedSettingsTest, APasswordThatCannotBeReadLetsTheUserInAndIsRemoved) {
+  QByteArray saved = MakeUser(QStringLiteral("Gleb"));
+  // A password is set, and its record is damaged.
+  saved.replace(RecordLength, 4, QByteArray("\x02\x00\x01\x00", 4));
+  saved[2 * RecordLength] = 0x55;
+  Write(SettingsOf(QStringLiteral("Gleb")), saved);
+
+  LogIn(QStringLiteral("Gleb"));
+  Form1& f = F();
+  ASSERT_TRUE(f.shell.PasswordRequired);
+  ASSERT_TRUE(f.Text3.Enabled());
+  EXPECT_FALSE(f.shell.Authenticated);
+  f.Text3.SetFocus();
+  input->Type(QStringLiteral("секрет"));
+  input->Key(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_FALSE(f.shell.EntryPasswordSet);
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(f.dialog.SectionPage[s], SavedPages[s]) << s;
+  EXPECT_EQ(f.panel.NoticeCode[5], QStringLiteral("1501_SD"));
+  EXPECT_EQ(f.Label27.Caption(), Notice);
+
+  EndWork();
+  EXPECT_EQ(GetRecord(SettingsOf(QStringLiteral("Gleb")), RecordLength, 2), Variant::Integer(0));
+  EXPECT_TRUE(GetRecord(SettingsOf(QStringLiteral("Gleb")), RecordLength, 3).IsEmpty());
+  const QByteArray after = Bytes(SettingsOf(QStringLiteral("Gleb")));
+  EXPECT_EQ(after.mid(3 * RecordLength), saved.mid(3 * RecordLength));
+}
+
 TEST_F(DamagedSettingsTest, AFileThatCannotBeReadIsNotWrittenOverUntold) {
   // The file was whole at the log-in and is garbage by the end of work
   // (another program wrote it): the user was never told, so it stays.
