@@ -6,6 +6,8 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/ActionLogLine.h"
+#include "storage/Cp1251.h"
+#include "storage/WholeFile.h"
 
 namespace shell {
 
@@ -36,16 +38,23 @@ void Shell::PrintErrorList() {
     std::rotate(ERROR_STRING_N.begin(), ERROR_STRING_N.begin() + 1, ERROR_STRING_N.end());
     ERROR_STRING_N.back() = ERROR_STRING;
 
-    const QString errorList = SystemFolder() + QStringLiteral("/ErrorList");
+    // The log is what the next start reports after a crash, so a crash in
+    // the middle of writing it must not lose it: the new content replaces
+    // the file at once, never emptying it first. It is rewritten on every
+    // action, so it is not flushed to the disk each time.
     Skip([&] { files.Close(storage::ErrorListFileNumber); });
-    if (Skip([&] { files.Open(storage::ErrorListFileNumber, errorList, OpenMode::Output); })) {
-      Skip([&] { files.Print(storage::ErrorListFileNumber, QStringLiteral("Information About Actions")); });
-      Skip([&] { files.Print(storage::ErrorListFileNumber, QString()); });
-      for (const QString& line : ERROR_STRING_N)
-        if (!line.isEmpty()) Skip([&] { files.Print(storage::ErrorListFileNumber, line); });
-      Skip([&] { files.Print(storage::ErrorListFileNumber, QString()); });
-    }
-    Skip([&] { files.Close(storage::ErrorListFileNumber); });
+    QByteArray block;
+    const auto print = [&block](const QString& line) {
+      // A line the code page cannot hold is left out, as printing it fails.
+      if (const std::optional<QByteArray> bytes = storage::Cp1251::Encode(line + QStringLiteral("\r\n")))
+        block += *bytes;
+    };
+    print(QStringLiteral("Information About Actions"));
+    print(QString());
+    for (const QString& line : ERROR_STRING_N)
+      if (!line.isEmpty()) print(line);
+    print(QString());
+    storage::ReplaceFile(SystemFolder() + QStringLiteral("/ErrorList"), block, storage::Durability::InProcess);
   }
 
   const QDateTime now = form.platform.clock.Now();

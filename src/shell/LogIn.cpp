@@ -9,6 +9,7 @@
 #include "mainwindow/SkipFailing.h"
 #include "shell/FileUtilities.h"
 #include "shell/UserNames.h"
+#include "storage/WholeFile.h"
 
 namespace shell {
 
@@ -51,6 +52,8 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   Authenticated = false;
   KnownUser = false;
   PasswordRequired = false;
+  SettingsDamaged = false;
+  SettingsDamageTold = false;
 
   const QString folderName = UserFolderName(DataFolder, name);
   const QString folder = DataFolder + QLatin1Char('/') + folderName;
@@ -62,6 +65,8 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
     CreatedUserFolders.insert(folderName);
   }
   UserName = folderName;
+  // A new settings file that a kill stopped before it replaced the old one.
+  Skip([&] { storage::RemoveLeftoverTemporaries(SettingsPath()); });
 
   storage::RecordImage settings;
   if (!Skip([&] { settings = ReadSettings(); })) {
@@ -72,12 +77,18 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   }
   form.Text3.SetBackColor(form.Frame1.BackColor());
   form.Text3.SetEnabled(false);
-  if (settings.Get(1).AsFlag()) {
+  // A first record that cannot be read still stands in a file of this
+  // name: the user is known, whatever else of the file can be read loads,
+  // and the user is told. A password flag that cannot be read asks for none.
+  const std::optional<storage::Variant> exists = ReadSettingsRecord(settings, 1);
+  if (!exists || exists->AsFlag()) {
     form.Text2.SetBackColor(White);
     form.Text2.SetForeColor(Black);
     form.Text2.SetToolTipText(QStringLiteral("Пользователь зарегистрирован"));
     KnownUser = true;
-    PasswordRequired = settings.Get(2).AsFlag();
+    const std::optional<storage::Variant> passwordSet = ReadSettingsRecord(settings, 2);
+    SettingsDamaged = !exists || !passwordSet;
+    PasswordRequired = passwordSet && passwordSet->AsFlag();
     if (PasswordRequired) {
       form.Text3.SetEnabled(true);
       form.Text3.SetBackColor(White);
@@ -147,15 +158,18 @@ void Shell::Text3_KeyPress(int& KeyAscii) {
     return;
   }
   // A stored text (or none, which reads as "") must equal the typed one
-  // exactly; a number in its place never does.
-  const storage::Variant stored = settings.Get(3);
-  const bool textStored = stored.IsEmpty() || stored.Type() == storage::Variant::Tag::String;
-  if (textStored && stored.AsText() == typed) {
+  // exactly; a number in its place never does. A password that cannot be
+  // read cannot be checked: the user comes in, the password counts as
+  // removed, and the load tells the user that settings were lost.
+  const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, 3);
+  const bool textStored = stored && (stored->IsEmpty() || stored->Type() == storage::Variant::Tag::String);
+  if (!stored || (textStored && stored->AsText() == typed)) {
+    if (!stored) SettingsDamaged = true;
     Authenticated = true;
     GetUserInformation();
     form.Text3.SetText(QString());
     form.Text3.SetToolTipText(QStringLiteral("Правильный пароль"));
-    EntryPasswordSet = true;
+    EntryPasswordSet = stored.has_value();
   } else {
     form.Text3.SetText(QString());
     RefuseInput(form.Text3, QStringLiteral("Неправильный пароль"));

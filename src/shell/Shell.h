@@ -6,6 +6,7 @@
 #include <array>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "platform/FileDialog.h"
@@ -163,6 +164,10 @@ class Shell {
   bool Authenticated = false;
   // User folders made in this run: the only ones a log-in may take back.
   std::set<QString> CreatedUserFolders;
+  // This log-in met records of the user's settings that could not be read,
+  // and whether the user has been told so (once per log-in).
+  bool SettingsDamaged = false;
+  bool SettingsDamageTold = false;
   // The blend handed to the fades' AlphaBlend: the cover's opacity in the
   // third byte, as the blend function is packed.
   qint32 HeaderFadeBlend = 0;
@@ -184,6 +189,12 @@ class Shell {
   void ReportUncleanEnd();
   storage::RecordImage ReadSettings() const;
   void WriteSettings(const storage::RecordImage& image) const;
+  // One record of the settings file read on its own; nothing when it cannot
+  // be read.
+  static std::optional<storage::Variant> ReadSettingsRecord(const storage::RecordImage& image, int record);
+  static bool SettingsUnreadable(const storage::RecordImage& image);
+  // The notice beside section 5 that some saved settings could not be read.
+  void TellSettingsDamaged();
   void RaiseLogInNotice();
   void RefuseInput(forms::TextBox& box, const QString& why);
   bool ShowsPage(int section, int page) const;

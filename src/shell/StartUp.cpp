@@ -7,6 +7,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "storage/FileSystem.h"
+#include "storage/WholeFile.h"
 
 namespace shell {
 
@@ -189,6 +190,8 @@ void Shell::Form_Load() {
     Skip([&] { form.files.Close(number); });
     Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(name)); });
   }
+  // A new action log that a kill stopped before it replaced the old one.
+  Skip([&] { storage::RemoveLeftoverTemporaries(SystemFolder() + QStringLiteral("/ErrorList")); });
 
   Skip([&] { form.appearance.PaintWallpaper(); });
   form.Show();

@@ -1,7 +1,8 @@
 // The user's settings file: whether the user exists, the entry password,
 // the page of every section and the pinned page frames. The file is always
 // replaced as a whole, so a crash or a full disk never leaves it half
-// written.
+// written. Every record is read on its own: one that cannot be read takes
+// its start value, the others load, and the user is told once.
 
 #include <QFileInfo>
 
@@ -13,12 +14,15 @@ namespace shell {
 
 namespace {
 
+constexpr int PasswordRecord = 3;
 constexpr int FirstPageRecord = 4;
 constexpr int FirstFlagRecord = 10;
 constexpr int FlagsPerSection = 16;
+constexpr int LastLayoutRecord = FirstFlagRecord + 6 * FlagsPerSection - 1;
 
-bool HoldsRecord(const storage::RecordImage& image, int record) {
-  return image.Bytes().size() >= storage::RecordOffset(record, image.RecordLength()) + 2;
+// The user has reached an end of work: the file goes on past the password.
+bool HoldsSavedLayout(const storage::RecordImage& image) {
+  return image.Bytes().size() > storage::RecordOffset(FirstPageRecord, image.RecordLength());
 }
 
 }  // namespace
@@ -35,36 +39,92 @@ void Shell::WriteSettings(const storage::RecordImage& image) const {
     throw storage::FileError(storage::ErrPathFileAccess, *failure);
 }
 
+std::optional<storage::Variant> Shell::ReadSettingsRecord(const storage::RecordImage& image, int record) {
+  // A saved layout is always written whole: a file that ends inside it was
+  // cut short.
+  if (record <= LastLayoutRecord && HoldsSavedLayout(image) &&
+      image.Bytes().size() < storage::RecordOffset(record, image.RecordLength()) + 2)
+    return std::nullopt;
+  try {
+    return image.Get(record);
+  } catch (const storage::FileError&) {
+    return std::nullopt;
+  }
+}
+
+bool Shell::SettingsUnreadable(const storage::RecordImage& image) {
+  const int last = HoldsSavedLayout(image) ? LastLayoutRecord : PasswordRecord;
+  for (int record = 1; record <= last; ++record)
+    if (!ReadSettingsRecord(image, record)) return true;
+  return false;
+}
+
+void Shell::TellSettingsDamaged() {
+  if (SettingsDamageTold) return;
+  SettingsDamageTold = true;
+  taskpanel::TaskPanel& panel = form.panel;
+  panel.ShowErrorTextParam(5);
+  panel.NoticeCode[5] = QStringLiteral("1501_SD");
+  panel.RaiseNotice(5, QStringLiteral("Часть сохранённых настроек не удалось прочитать"));
+}
+
 void Shell::GetUserInformation() {
+  using taskpanel::TaskPanel;
   const storage::RecordImage settings = ReadSettings();
   dialog::Dialog& dialog = form.dialog;
-  // A user who never reached an end of work has no pages: the current ones
-  // stay, and so do the flags of a section the file does not hold.
-  for (int s = 1; s <= 6; ++s) {
-    const int record = FirstPageRecord + s - 1;
-    if (!HoldsRecord(settings, record)) continue;
-    const storage::Variant stored = settings.Get(record);
-    if (stored.IsEmpty() || !stored.IsNumeric()) continue;
-    try {
-      const qint16 page = stored.AsInteger();
-      if (page >= 1 && page <= 4) dialog.SectionPage[s] = page;
-    } catch (const storage::FileError&) {
-      // Out of the 16-bit range: no page.
+  // A user who never reached an end of work has no layout: the current
+  // pages and frames stay.
+  if (HoldsSavedLayout(settings)) {
+    for (int s = 1; s <= 6; ++s) {
+      const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, FirstPageRecord + s - 1);
+      if (!stored) {
+        SettingsDamaged = true;
+        dialog.SectionPage[s] = TaskPanel::StartPageOf(s);
+        continue;
+      }
+      // A value of another kind or out of range is no page: the current
+      // one stays.
+      if (stored->IsEmpty() || !stored->IsNumeric()) continue;
+      try {
+        const qint16 page = stored->AsInteger();
+        if (page >= 1 && page <= 4) dialog.SectionPage[s] = page;
+      } catch (const storage::FileError&) {
+        // Out of the 16-bit range: no page.
+      }
     }
-  }
-  for (int s = 1; s <= 6; ++s) {
-    const int first = FirstFlagRecord + FlagsPerSection * (s - 1);
-    if (!HoldsRecord(settings, first + FlagsPerSection - 1)) continue;
-    for (int i = 0; i < FlagsPerSection; ++i)
-      form.panel.PinnedFrameFlags.at(FlagsPerSection * (s - 1) + i) = settings.Get(first + i).AsFlag();
+    for (int s = 1; s <= 6; ++s)
+      for (int p = 1; p <= 4; ++p)
+        for (int f = 1; f <= 4; ++f) {
+          const int index = taskpanel::PinnedFrames::Index(s, p, f);
+          const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, FirstFlagRecord + index);
+          if (!stored) SettingsDamaged = true;
+          form.panel.PinnedFrameFlags.at(index) = stored ? stored->AsFlag() : TaskPanel::PinnedAtStart(s, p);
+        }
   }
   // Each section comes up on its loaded page with the loaded frames, as a
   // page switch would show it.
   for (int s = 1; s <= 4; ++s) form.panel.OpenSectionOnPage(s, dialog.SectionPage[s]);
+  if (SettingsDamaged) TellSettingsDamaged();
 }
 
 void Shell::PutUserInformation() {
   storage::RecordImage settings = ReadSettings();
+  // Records that cannot be read are written over only when the user has
+  // been told so at the log-in; a file that is no settings file at all stays
+  // as it is otherwise.
+  if (SettingsUnreadable(settings)) {
+    if (!SettingsDamageTold)
+      throw storage::FileError(storage::ErrInvalidFileFormat,
+                               QStringLiteral("Settings not saved: %1 cannot be read").arg(SettingsPath()));
+    // What the log-in took for them: the user exists; a password that could
+    // not be read, or whose flag could not be, is no password any more.
+    const bool existsRead = ReadSettingsRecord(settings, 1).has_value();
+    const bool flagRead = ReadSettingsRecord(settings, 2).has_value();
+    const bool passwordRead = ReadSettingsRecord(settings, PasswordRecord).has_value();
+    if (!existsRead) settings.Put(1, storage::Variant::Integer(1));
+    if (!passwordRead) settings.Put(PasswordRecord, storage::Variant());
+    if (!flagRead || !passwordRead) settings.Put(2, storage::Variant::Integer(0));
+  }
   for (int s = 1; s <= 6; ++s)
     settings.Put(FirstPageRecord + s - 1, storage::Variant::Integer(static_cast<qint16>(form.dialog.SectionPage[s])));
   for (int i = 0; i < 6 * FlagsPerSection; ++i)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,9 @@
 
 namespace storage {
 namespace {
+
+// What mkostemp turns into a unique name beside the target.
+const QString TemporarySuffix = QStringLiteral(".XXXXXX");
 
 QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -59,11 +63,12 @@ QByteArray ReadWholeFile(const QString& path) {
   return content;
 }
 
-std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content) {
+std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content, Durability durability) {
   const QFileInfo target(path);
   if (target.fileName().isEmpty()) return QStringLiteral("No file name in \"%1\"").arg(path);
   const QByteArray folder = QFile::encodeName(target.absolutePath());
-  QByteArray temporary = QFile::encodeName(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+  QByteArray temporary = QFile::encodeName(target.absoluteFilePath() + TemporarySuffix);
+  const bool toDisk = durability == Durability::ToDisk;
 
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return QStringLiteral("Cannot write in %1: %2").arg(target.absolutePath(), SystemMessage(errno));
@@ -77,7 +82,7 @@ std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content) 
   const mode_t mode = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)
                           ? old.st_mode & 07777
                           : 0644;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, content) || ::fsync(fd) != 0) {
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, content) || (toDisk && ::fsync(fd) != 0)) {
     const QString message = fail(QStringLiteral("write"));
     ::close(fd);
     return message;
@@ -86,8 +91,29 @@ std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content) 
   if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
     return fail(QStringLiteral("replace"));
   }
-  SyncFolder(folder);
+  if (toDisk) SyncFolder(folder);
   return std::nullopt;
+}
+
+int RemoveLeftoverTemporaries(const QString& path) {
+  const QFileInfo target(path);
+  if (target.fileName().isEmpty()) return 0;
+  // mkostemp puts six letters or digits in place of the X's.
+  const QRegularExpression temporaryName(QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")
+                                             .arg(QRegularExpression::escape(target.fileName()),
+                                                  QString::number(TemporarySuffix.size() - 1)));
+  const QDir folder = target.absoluteDir();
+  int removed = 0;
+  for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".*")},
+                                              QDir::Files | QDir::System | QDir::Hidden)) {
+    if (!temporaryName.match(name).hasMatch()) continue;
+    // Only a plain file, as the replace makes it; a link is left alone.
+    const QByteArray file = QFile::encodeName(folder.absoluteFilePath(name));
+    struct stat info;
+    if (::lstat(file.constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(file.constData()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace storage

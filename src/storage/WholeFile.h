@@ -18,6 +18,20 @@ QByteArray ReadWholeFile(const QString& path);
 // to the disk, and is renamed over the target. Returns a message on failure,
 // in which case the old file (if any) is unchanged and no temporary file is
 // left behind. A file that exists keeps its permissions.
-std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content);
+//
+// ToDisk flushes the new content and the rename to the disk, so that the
+// promise holds across a power failure too. InProcess leaves out the
+// flushes: the replace is still atomic for every reader and against the
+// end of the process (a crash, a kill), and after a power failure the file
+// system's ordering decides. It is meant for a file rewritten on every user
+// action, where two flushes a keystroke would cost more than they save.
+enum class Durability { ToDisk, InProcess };
+std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content,
+                                   Durability durability = Durability::ToDisk);
+
+// Removes the temporary files that a ReplaceFile of `path` leaves beside it
+// when the process ends in its middle, and nothing else. Returns how many
+// were removed.
+int RemoveLeftoverTemporaries(const QString& path);
 
 }  // namespace storage

@@ -20,6 +20,10 @@ constexpr std::array<int, 5> StartPage{0, 1, 1, 2, 1};
 
 }  // namespace
 
+int TaskPanel::StartPageOf(int section) { return section >= 1 && section <= 4 ? StartPage[section] : 1; }
+
+bool TaskPanel::PinnedAtStart(int section, int page) { return section <= 4 && page == StartPageOf(section); }
+
 QString TaskPanel::PageName(int section, int page) {
   const dialog::MenuPage* found = dialog::FindPage(section, page);
   return found ? dialog::Text(found->name) : QString();

@@ -88,6 +88,11 @@ class TaskPanel {
   // log-in's opening after the user's pages and flags were loaded.
   // Sections 5 and 6 have one page and nothing to open.
   void OpenSectionOnPage(int section, int page);
+  // What start-up gives section 1..6: its page, and whether a frame of
+  // that section's page is pinned (every frame of the start page of
+  // sections 1..4, nothing else).
+  static int StartPageOf(int section);
+  static bool PinnedAtStart(int section, int page);
   // The name of page 1..4 of section 1..4, as its page link shows it.
   static QString PageName(int section, int page);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "FileSizeLimit.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -76,6 +77,51 @@ TEST_F(ActionLogTest, DropsTakeTheirTabsFromTheTargetName) {
   EXPECT_EQ(form->shell.ERROR_STRING, QStringLiteral("\t7\tLABEL38\tDRAG_DROP"));
   form->shell.LogDrop(QStringLiteral("TEXT2"));
   EXPECT_EQ(form->shell.ERROR_STRING, QStringLiteral("\t7\tTEXT2\t\tDRAG_DROP"));
+}
+
+TEST_F(ActionLogTest, ARewriteThatCannotFinishLeavesTheOldLogWhole) {
+  Log(QStringLiteral("Label7"), 5, true);
+  Log(QStringLiteral("Label11"), 59);
+  const QByteArray before = ErrorList();
+  {
+    // The disk fills up while the log is being written anew.
+    support::FileSizeLimit full(before.size() + 8);
+    Log(QStringLiteral("Label12"), 1);
+  }
+  EXPECT_EQ(ErrorList(), before);
+  // With room again the next action writes the whole history.
+  Log(QStringLiteral("Label13"), 2);
+  EXPECT_EQ(ErrorList(), QByteArray("Information About Actions\r\n\r\n"
+                                    "\t5\tLABEL7\t\tCLICK\r\n"
+                                    "\t59\tLABEL11\tCLICK\r\n"
+                                    "\t1\tLABEL12\tCLICK\r\n"
+                                    "\t2\tLABEL13\tCLICK\r\n"
+                                    "\r\n"));
+  EXPECT_EQ(QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files),
+            (QStringList{QStringLiteral("ErrorList"), QStringLiteral("UserInfo"), QStringLiteral("WorkTime")}));
+}
+
+class ActionLogStartTest : public shelltest::ShellFixture {};
+
+TEST_F(ActionLogStartTest, ALogThatAKillCutOffGoesAtTheStartAndNothingElseDoes) {
+  MakeSystemFolder();
+  const QByteArray log("Information About Actions\r\n\r\n\t5\tLABEL7\t\tCLICK\r\n\r\n");
+  Write(SystemFile(QStringLiteral("ErrorList")), log);
+  Write(SystemFile(QStringLiteral("ErrorList.Q7w8E9")), log.left(20));  // the new log, cut off by a kill
+  const QStringList kept = {QStringLiteral("ErrorList.txt"), QStringLiteral("ErrorList.Q7w8E"),
+                            QStringLiteral("WorkTime.a1b2c3"), QStringLiteral("notes")};
+  for (const QString& name : kept) Write(SystemFile(name), "kept");
+  const QString user = DataFolder() + QStringLiteral("/Anna");
+  ASSERT_TRUE(QDir().mkpath(user));
+  Write(user + QStringLiteral("/CurrentSettings.k3Xq9Z"), "waits for Anna's log-in");
+
+  Form1& f = Start();
+  EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("ErrorList.Q7w8E9"))));
+  for (const QString& name : kept) EXPECT_EQ(Bytes(SystemFile(name)), QByteArray("kept")) << qPrintable(name);
+  EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("/CurrentSettings.k3Xq9Z")));
+  // The whole old log is still what the start reports.
+  EXPECT_TRUE(f.Picture18.Visible());
+  EXPECT_TRUE(Bytes(SystemFile(QStringLiteral("ErrorList"))).startsWith(log));
 }
 
 }  // namespace

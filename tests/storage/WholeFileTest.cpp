@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "FileSizeLimit.h"
 #include "StorageTestFiles.h"
 #include "storage/FileError.h"
 
@@ -35,25 +36,7 @@ TEST(ReplaceFile, WritesANewFileAndReplacesAnOldOne) {
   EXPECT_EQ(FolderContent(support::TestFolder()), QStringList{QStringLiteral("CurrentSettings")});
 }
 
-// RAII: a file-size limit for this process, as a full disk would impose.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int);
-};
+using support::FileSizeLimit;
 
 TEST(ReplaceFile, AFailedWriteIsReportedAndTheOldFileSurvives) {
   const QString path = PathIn(QStringLiteral("CurrentSettings"));
@@ -81,6 +64,41 @@ TEST(ReplaceFile, FailsWhereNoFileCanBe) {
   }
   EXPECT_TRUE(QFileInfo(folderInTheWay + QStringLiteral("/inside")).isDir());
   EXPECT_EQ(FolderContent(support::TestFolder()), QStringList{QStringLiteral("Taken")});
+}
+
+TEST(ReplaceFile, WithoutFlushingItIsStillAWholeReplace) {
+  const QString path = PathIn(QStringLiteral("ErrorList"));
+  WriteBytes(path, "old log");
+  EXPECT_EQ(ReplaceFile(path, "new log", Durability::InProcess), std::nullopt);
+  EXPECT_EQ(ReadBytes(path), "new log");
+  {
+    FileSizeLimit full(1024);
+    EXPECT_TRUE(ReplaceFile(path, QByteArray(4096, 'n'), Durability::InProcess).has_value());
+  }
+  EXPECT_EQ(ReadBytes(path), "new log");
+  EXPECT_EQ(FolderContent(support::TestFolder()), QStringList{QStringLiteral("ErrorList")});
+}
+
+TEST(RemoveLeftoverTemporaries, RemovesWhatAnInterruptedReplaceLeavesAndNothingElse) {
+  const QString folder = support::TestFolder();
+  const QStringList leftOver = {QStringLiteral("CurrentSettings.a1B2c3"), QStringLiteral("CurrentSettings.ZZ0099")};
+  const QStringList kept = {QStringLiteral("CurrentSettings"),         QStringLiteral("CurrentSettings.bak"),
+                            QStringLiteral("CurrentSettings.abcdefg"), QStringLiteral("CurrentSettings.ab-def"),
+                            QStringLiteral("CurrentSettingsXa1B2c3"),  QStringLiteral("ErrorList.a1B2c3"),
+                            QStringLiteral("xCurrentSettings.a1B2c3")};
+  for (const QString& name : leftOver + kept) WriteBytes(PathIn(name), "x");
+  // A folder and a link of the temporary's shape were made by somebody else.
+  ASSERT_TRUE(QDir().mkpath(PathIn(QStringLiteral("CurrentSettings.folder"))));
+  ASSERT_TRUE(QFile::link(PathIn(QStringLiteral("CurrentSettings")), PathIn(QStringLiteral("CurrentSettings.link12"))));
+
+  EXPECT_EQ(RemoveLeftoverTemporaries(PathIn(QStringLiteral("CurrentSettings"))), 2);
+  QStringList expected = kept;
+  expected << QStringLiteral("CurrentSettings.folder") << QStringLiteral("CurrentSettings.link12");
+  expected.sort();
+  EXPECT_EQ(FolderContent(folder), expected);
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("CurrentSettings"))), "x");
+  // A missing folder is no error.
+  EXPECT_EQ(RemoveLeftoverTemporaries(PathIn(QStringLiteral("Missing/CurrentSettings"))), 0);
 }
 
 TEST(ReadWholeFile, ReadsOrSaysWhyNot) {
