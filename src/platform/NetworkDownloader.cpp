@@ -1,6 +1,6 @@
 #include "platform/NetworkDownloader.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -23,12 +23,12 @@ bool SuccessStatus(const QNetworkReply& reply) {
 
 }  // namespace
 
-NetworkDownloader::NetworkDownloader(std::chrono::milliseconds timeout)
-    : timeout_(timeout), network_(std::make_unique<QNetworkAccessManager>()) {}
+NetworkDownloader::NetworkDownloader(std::chrono::milliseconds timeout, qint64 sizeLimit)
+    : timeout_(timeout), sizeLimit_(sizeLimit), network_(std::make_unique<QNetworkAccessManager>()) {}
 
 NetworkDownloader::~NetworkDownloader() = default;
 
-bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFile) {
+bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFile, const WhileWaiting& whileWaiting) {
   const QUrl address(url, QUrl::StrictMode);
   if (!address.isValid() || address.scheme().isEmpty() || localFile.isEmpty()) return false;
 
@@ -38,35 +38,57 @@ bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFil
   QNetworkRequest request(address);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   QPointer<QNetworkReply> reply = network_->get(request);
+  // Nothing beyond one byte over the limit is ever held: that byte is enough
+  // to know the body is too long.
+  reply->setReadBufferSize(sizeLimit_ + 1);
 
+  qint64 received = 0;
   bool writeFailed = false;
+  bool tooLong = false;
   const auto drain = [&] {
-    if (!reply) return;
-    const QByteArray chunk = reply->readAll();
+    if (!reply || tooLong) return;
+    const QByteArray chunk = reply->read(sizeLimit_ + 1 - received);
+    received += chunk.size();
+    if (received > sizeLimit_) {
+      tooLong = true;
+      return;
+    }
     if (!chunk.isEmpty() && target.write(chunk) != chunk.size()) writeFailed = true;
   };
+  // A body announced too long is refused before it is read.
+  const auto checkAnnouncedLength = [&] {
+    if (!reply) return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > sizeLimit_) tooLong = true;
+  };
 
-  QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
+  QObject context;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
   bool timedOut = false;
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
-    loop.quit();
-  });
-  QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  timer.start(timeout_);
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  timer.stop();
+  QObject::connect(&deadline, &QTimer::timeout, &context, [&] { timedOut = true; });
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &context, checkAnnouncedLength);
+  QObject::connect(reply, &QNetworkReply::readyRead, &context, drain);
+  deadline.start(timeout_);
+
+  // Every event of this thread goes on being processed while we wait; the
+  // deadline's own tick ends the wait at the latest.
+  bool givenUp = false;
+  const auto waiting = [&] { return reply && !reply->isFinished() && !timedOut && !tooLong && !givenUp; };
+  while (waiting()) {
+    if (whileWaiting && !whileWaiting()) givenUp = true;
+    if (waiting()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  deadline.stop();
 
   bool ok = false;
   if (reply) {
-    if (!timedOut && reply->isFinished()) {
+    if (reply->isFinished() && !timedOut && !tooLong && !givenUp) {
       drain();
-      ok = reply->error() == QNetworkReply::NoError && SuccessStatus(*reply) && !writeFailed;
+      ok = !tooLong && reply->error() == QNetworkReply::NoError && SuccessStatus(*reply) && !writeFailed;
     } else {
-      reply->disconnect(&loop);
+      reply->disconnect(&context);
       reply->abort();
     }
     reply->deleteLater();

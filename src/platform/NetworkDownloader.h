@@ -1,11 +1,15 @@
 #pragma once
 // Downloads a file the way the program needs it: blocking, with a time-out,
-// all or nothing. The request runs in a local event loop (user input is held
-// back meanwhile; timers and sockets go on). The body goes through a
-// QSaveFile, so the target only changes when the whole body arrived with a
-// success status, and a file already at that path survives a failure.
-// Handles http, https and file URLs.
+// all or nothing, and small. While the request waits for the network the
+// caller's WhileWaiting runs between the events this thread processes
+// (input, timers, repaints, the request's own sockets), so the window keeps
+// answering. The body goes through a QSaveFile, so the target only changes
+// when the whole body arrived with a success status, and a file already at
+// that path survives a failure. A body longer than the size limit (announced
+// or sent) is a failure: the program only fetches a file of a few bytes, and
+// anything much bigger is not that file. Handles http, https and file URLs.
 
+#include <QtGlobal>
 #include <chrono>
 #include <memory>
 
@@ -17,15 +21,18 @@ namespace platform {
 
 class NetworkDownloader : public Downloader {
  public:
-  static constexpr std::chrono::milliseconds DefaultTimeout{15000};
+  static constexpr std::chrono::milliseconds DefaultTimeout{5000};
+  static constexpr qint64 DefaultSizeLimit = 4096;
 
-  explicit NetworkDownloader(std::chrono::milliseconds timeout = DefaultTimeout);
+  explicit NetworkDownloader(std::chrono::milliseconds timeout = DefaultTimeout,
+                             qint64 sizeLimit = DefaultSizeLimit);
   ~NetworkDownloader() override;
 
-  bool DownloadFile(const QString& url, const QString& localFile) override;
+  bool DownloadFile(const QString& url, const QString& localFile, const WhileWaiting& whileWaiting = {}) override;
 
  private:
   std::chrono::milliseconds timeout_;
+  qint64 sizeLimit_;
   std::unique_ptr<QNetworkAccessManager> network_;
 };
 

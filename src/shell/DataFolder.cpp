@@ -1,6 +1,7 @@
 // The data folder: the work-time file, the temporary files, user folders and
 // the download of the update file.
 
+#include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/FileUtilities.h"
@@ -78,7 +79,12 @@ int Shell::DelUserTree(const QString& folder) {
 }
 
 bool Shell::DownloadFile(const QString& url, const QString& localFile) {
-  return form.platform.downloader.DownloadFile(url, localFile);
+  // The window goes on answering while the site is asked; the end of work
+  // gives the download up.
+  return form.platform.downloader.DownloadFile(url, localFile, [this] {
+    forms::DoEvents();
+    return !WorkEnded;
+  });
 }
 
 }  // namespace shell

@@ -132,6 +132,8 @@ class Shell {
   void OpenMenu1421FoMN1();
   void OpenMenu1407FoMN3();
   void OpenMenu1408FoMN3();
+  // An update check waits for the site; the window answers meanwhile.
+  bool UpdateCheckRunning = false;
   // The history page, for an item of page 4.`page`.
   void ShowProgramHistory(int page);
 

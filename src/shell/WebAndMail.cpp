@@ -63,6 +63,15 @@ void Shell::OpenAuthorPage(ItemPage from, const QString& path) {
 }
 
 void Shell::OpenMenu1407FoMN3() {
+  // The window answers the user while the check waits for the site; the
+  // item used again meanwhile starts no second check.
+  if (UpdateCheckRunning) return;
+  UpdateCheckRunning = true;
+  struct Finished {
+    bool& running;
+    ~Finished() { running = false; }
+  } finished{UpdateCheckRunning};
+
   storage::FileTable& files = form.files;
   const int n = storage::UpdateFileNumber;
   const QString updateFile = SystemFolder() + QStringLiteral("/UpdateFile");
@@ -76,6 +85,8 @@ void Shell::OpenMenu1407FoMN3() {
   QString head;
   const bool downloaded =
       DownloadFile(QStringLiteral("http://") + AuthorSiteHost() + QStringLiteral("/ui/LD2UpdateFile.txt"), updateFile);
+  // The work ended while the site was asked: nothing is left to show.
+  if (WorkEnded) return;
   if (downloaded && Skip([&] { files.Open(n, updateFile, storage::OpenMode::Input); })) {
     Skip([&] { head = files.Input(n, 8); });
     Skip([&] { files.Close(n); });

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -35,7 +37,8 @@ class NetworkDownloaderTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.Listening()); }
   LoopbackHttpServer server;
-  NetworkDownloader downloader{300ms};
+  // Allows the test body, which is far longer than an update file.
+  NetworkDownloader downloader{300ms, 1 << 20};
 };
 
 TEST_F(NetworkDownloaderTest, AWholeBodyIsWrittenToTheFile) {
@@ -94,6 +97,76 @@ TEST_F(NetworkDownloaderTest, AFailureLeavesNoFileAndKeepsAnOldOne) {
 TEST_F(NetworkDownloaderTest, AFileInAFolderThatDoesNotExistFails) {
   EXPECT_FALSE(downloader.DownloadFile(server.Url("/body"), PathIn(QStringLiteral("no/such/folder/UpdateFile"))));
   EXPECT_FALSE(QDir(PathIn(QStringLiteral("no"))).exists());
+}
+
+TEST_F(NetworkDownloaderTest, ABodyLongerThanTheLimitIsAFailureAndIsNotReadOn) {
+  NetworkDownloader limited{2000ms, 4096};
+  const QByteArray exact = QByteArray("20990101") + QByteArray(4096 - 8, 'x');
+  server.Serve("/exact", exact);
+  server.Serve("/over", exact + "x");
+  const struct {
+    const char* what;
+    const char* path;
+    bool flood;
+    bool announced;
+    bool ok;
+  } cases[] = {
+      {"exactly the limit", "/exact", false, false, true},
+      {"one byte over", "/over", false, false, false},
+      {"64 MB announced", "/flood", true, true, false},
+      {"64 MB unannounced", "/flood", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString target = PathIn(QStringLiteral("UpdateFile"));
+    Write(target, "the previous update file");
+    if (c.flood) server.Stream(c.path, "20990101", 64 << 20, c.announced);
+    EXPECT_EQ(limited.DownloadFile(server.Url(c.path), target), c.ok);
+    EXPECT_EQ(Read(target), c.ok ? exact : QByteArray("the previous update file"));
+    EXPECT_EQ(FolderContent(), QStringList{QStringLiteral("UpdateFile")});  // no temporary left
+    QFile::remove(target);
+    if (c.flood) {
+      // The client hung up long before the flood's end: it was not read on.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return server.StreamCutByClient(); }, 2000));
+      EXPECT_LT(server.StreamedBytes(), 8 << 20);
+    }
+  }
+}
+
+TEST_F(NetworkDownloaderTest, WhileWaitingRunsAsLongAsTheServerKeepsUsWaiting) {
+  // A timer of the program ticks meanwhile, and wakes the wait each time.
+  QTimer ticker;
+  int ticks = 0;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(10);
+  const struct {
+    const char* what;
+    const char* path;
+  } cases[] = {{"never answers", "/silent"}, {"a byte every 50 ms", "/trickle"}};
+  server.Trickle("/trickle");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ticks = 0;
+    int waits = 0;
+    EXPECT_FALSE(downloader.DownloadFile(server.Url(c.path), PathIn(QStringLiteral("UpdateFile")), [&] {
+      ++waits;
+      return true;
+    }));
+    EXPECT_GT(ticks, 0);
+    EXPECT_GT(waits, 1);
+    EXPECT_TRUE(FolderContent().isEmpty());
+  }
+}
+
+TEST_F(NetworkDownloaderTest, WhileWaitingGivesTheDownloadUp) {
+  server.Trickle("/trickle");
+  int waits = 0;
+  NetworkDownloader patient{60s};
+  EXPECT_FALSE(patient.DownloadFile(server.Url("/trickle"), PathIn(QStringLiteral("UpdateFile")), [&] {
+    return ++waits < 3;
+  }));
+  EXPECT_EQ(waits, 3);
+  EXPECT_TRUE(FolderContent().isEmpty());
 }
 
 }  // namespace

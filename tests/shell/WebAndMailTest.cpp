@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTest>
 #include <set>
 
 #include "LoopbackHttpServer.h"
 #include "ReportFixture.h"
+#include "UserInput.h"
+#include "forms/DoEvents.h"
 #include "platform/NetworkDownloader.h"
 #include "shell/AuthorSettings.h"
 
@@ -17,9 +20,47 @@ using shelltest::ReadMail;
 using shelltest::ReportFixture;
 
 const QString UpdateUrl = QStringLiteral("http://example.org/ui/LD2UpdateFile.txt");
+const QString CheckFailed = QStringLiteral("Не удалось проверить обновления");
+
+// The author's site on this machine, asked through the real downloader with
+// the program's own size limit and a short time-out.
+class SiteOnThisMachine {
+ public:
+  explicit SiteOnThisMachine(support::ScriptedDownloader& scripted)
+      : scripted_(scripted), savedHost_(qgetenv("LADOVIR_SITE_HOST")) {
+    scripted_.passThrough = &downloader;
+    qputenv("LADOVIR_SITE_HOST", server.Host().toLatin1());
+  }
+  ~SiteOnThisMachine() {
+    scripted_.passThrough = nullptr;
+    if (savedHost_.isNull()) qunsetenv("LADOVIR_SITE_HOST"); else qputenv("LADOVIR_SITE_HOST", savedHost_);
+  }
+
+  static constexpr const char* UpdatePath = "/ui/LD2UpdateFile.txt";
+  support::LoopbackHttpServer server;
+  platform::NetworkDownloader downloader{std::chrono::milliseconds(1000)};
+
+ private:
+  support::ScriptedDownloader& scripted_;
+  QByteArray savedHost_;
+};
 
 class WebAndMailTest : public ReportFixture {
  protected:
+  void TearDown() override {
+    forms::Pacing::SetPassHook({});
+    ReportFixture::TearDown();
+  }
+
+  // The dialog opened on page `page` of section `section` by a click on the
+  // section's header, as the user opens it.
+  void OpenPage(support::UserInput& user, int section, int page) {
+    form->dialog.SectionPage[section] = page;
+    user.Click(*form->panel.Sections(section).button, forms::LeftButton, QPointF(3300, 300));
+    ASSERT_TRUE(form->Picture6.Visible());
+    ASSERT_EQ(form->dialog.SupMenuSection, section);
+  }
+
   // The item's click logged, then its handler, as the item dispatch does.
   void Use(const char* handler) {
     LogSomeAction();
@@ -174,6 +215,101 @@ TEST_F(WebAndMailTest, TheUpdateCheckAsksTheAuthorsHostAndDecidesOrFailsCleanly)
     }
   }
   if (saved.isNull()) qunsetenv("LADOVIR_SITE_HOST"); else qputenv("LADOVIR_SITE_HOST", saved);
+}
+
+TEST_F(WebAndMailTest, WhileTheSiteKeepsTheCheckWaitingTheWindowAnswersAndTheCheckGivesUp) {
+  SiteOnThisMachine site(services.downloader);
+  const struct {
+    const char* what;
+    void (support::LoopbackHttpServer::*behave)(const QByteArray&);
+  } cases[] = {{"never answers", &support::LoopbackHttpServer::Silence},
+               {"a byte every 50 ms", &support::LoopbackHttpServer::Trickle}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.reset();
+    services.launcher.urls.clear();
+    services.downloader.requests.clear();
+    (site.server.*c.behave)(SiteOnThisMachine::UpdatePath);
+    Form1& f = Start();
+    support::UserInput user(f);
+    OpenPage(user, 4, 3);
+    ASSERT_EQ(f.Label7.Caption(), QStringLiteral("Проверить обновления на сайте разработчика"));
+
+    // A timer of the program, and the user's clicks while the site is asked:
+    // the check's item once more, then section 1's header.
+    forms::Timer ticker(QStringLiteral("CheckTicker"));
+    int ticksDuringCheck = 0;
+    ticker.Tick = [&] {
+      if (services.downloader.underWay) ++ticksDuringCheck;
+    };
+    ticker.SetInterval(10);
+    ticker.SetEnabled(true);
+    bool clicked = false, answered = false;
+    forms::Pacing::SetPassHook([&] {
+      if (clicked || !services.downloader.underWay) return;
+      clicked = true;
+      user.Click(f.Label7);
+      user.Click(*f.panel.Sections(1).button, forms::LeftButton, QPointF(3300, 300));
+      answered = f.Picture6.Visible() && f.dialog.SupMenuSection == 1 && services.downloader.underWay;
+    });
+
+    user.Click(f.Label7);
+    forms::Pacing::SetPassHook({});
+    ticker.SetEnabled(false);
+    EXPECT_TRUE(clicked) << "the window took no input while the site was asked";
+    EXPECT_TRUE(answered) << "section 1's dialog opened while the site was asked";
+    EXPECT_GT(ticksDuringCheck, 0);
+    EXPECT_EQ(services.downloader.requests.size(), 1) << "the item used again during the check asks no second time";
+    EXPECT_TRUE(services.launcher.urls.isEmpty());
+    EXPECT_EQ(f.Label27.Caption(), CheckFailed);
+    EXPECT_EQ(f.panel.NoticeCode[4], QStringLiteral("1403_UF"));
+    EXPECT_TRUE(f.Visible());
+  }
+}
+
+TEST_F(WebAndMailTest, TheEndOfWorkDuringACheckEndsTheCheckQuietly) {
+  SiteOnThisMachine site(services.downloader);
+  site.server.Silence(SiteOnThisMachine::UpdatePath);
+  Form1& f = Start();
+  bool ended = false;
+  forms::Pacing::SetPassHook([&] {
+    if (ended || !services.downloader.underWay) return;
+    ended = true;
+    ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1211SMN1")));
+  });
+  Use("OpenMenu1407FoMN3");
+  forms::Pacing::SetPassHook({});
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(processEnds, 1);
+  EXPECT_NE(f.Label27.Caption(), CheckFailed) << "nothing is shown after the end of work";
+  EXPECT_TRUE(services.launcher.urls.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("UpdateFile"))));
+}
+
+TEST_F(WebAndMailTest, AnUpdateFileFarLongerThanAnyIsAFailedCheckAndIsNotReadOn) {
+  SiteOnThisMachine site(services.downloader);
+  const struct {
+    const char* what;
+    qint64 length;
+    bool announced;
+  } cases[] = {{"64 MB announced", 64 << 20, true}, {"64 MB unannounced", 64 << 20, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.reset();
+    services.launcher.urls.clear();
+    // It begins like the file of a newer version.
+    site.server.Stream(SiteOnThisMachine::UpdatePath, "20990101\r\n", c.length, c.announced);
+    Form1& f = Start();
+    services.random.Queue({0.0});
+    Use("OpenMenu1407FoMN3");
+    EXPECT_TRUE(services.launcher.urls.isEmpty()) << services.launcher.urls.join(' ').toStdString();
+    EXPECT_EQ(f.Label27.Caption(), CheckFailed);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("UpdateFile"))))
+        << QFileInfo(SystemFile(QStringLiteral("UpdateFile"))).size() << " bytes written";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site.server.StreamCutByClient(); }, 2000));
+    EXPECT_LT(site.server.StreamedBytes(), 8 << 20);
+  }
 }
 
 TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {

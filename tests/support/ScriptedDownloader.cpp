@@ -4,9 +4,14 @@
 
 namespace support {
 
-bool ScriptedDownloader::DownloadFile(const QString& url, const QString& localFile) {
+bool ScriptedDownloader::DownloadFile(const QString& url, const QString& localFile, const WhileWaiting& whileWaiting) {
   requests.append(Request{url, localFile});
-  if (passThrough) return passThrough->DownloadFile(url, localFile);
+  if (passThrough) {
+    underWay = true;
+    const bool ok = passThrough->DownloadFile(url, localFile, whileWaiting);
+    underWay = false;
+    return ok;
+  }
   const auto found = responses.find(url);
   if (found == responses.end() || !found->second) return false;
   QSaveFile file(localFile);
