@@ -11,14 +11,18 @@ QString DataRoot()
         root = qEnvironmentVariable("XDG_DATA_HOME");
     if (root.isEmpty())
         root = QDir::homePath() + QStringLiteral("/.local/share");
-    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    return root;
+    // cleanPath drops trailing separators and keeps "/" itself.
+    return QDir::cleanPath(QDir::current().absoluteFilePath(root));
+}
+
+QString DataFolderPath(const QString& root)
+{
+    return QDir(root).filePath(QStringLiteral("LD2"));
 }
 
 QString DataFolderPath()
 {
-    return QDir(DataRoot()).filePath(QStringLiteral("LD2"));
+    return DataFolderPath(DataRoot());
 }
 
 } // namespace platform

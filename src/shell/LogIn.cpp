@@ -57,12 +57,19 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
 
   const QString folderName = UserFolderName(DataFolder, name);
   const QString folder = DataFolder + QLatin1Char('/') + folderName;
+  const QString cannotCreate = QStringLiteral("Не удалось создать папку пользователя");
   if (!QFileInfo(folder).isDir()) {
     if (!QDir().mkdir(folder)) {
-      RefuseInput(form.Text2, QStringLiteral("Не удалось создать папку пользователя"));
+      RefuseInput(form.Text2, cannotCreate);
       return;
     }
     CreatedUserFolders.insert(folderName);
+  }
+  // A user's files are written only into a real folder of the data folder:
+  // a link in its place may lead anywhere.
+  if (!IsUserFolderOf(DataFolder, folder)) {
+    RefuseInput(form.Text2, cannotCreate);
+    return;
   }
   UserName = folderName;
   // A new settings file that a kill stopped before it replaced the old one.

@@ -158,9 +158,11 @@ void Shell::Form_Load() {
   StartValues();
   StartGeometry();
 
-  // The data folder in place of the Windows directory.
+  // The data folder in place of the Windows directory. The root is made
+  // absolute here, once: the program enters its System folder below, and a
+  // relative path would from then on point elsewhere.
   const QString root = platform::DataRoot();
-  DataFolder = platform::DataFolderPath();
+  DataFolder = platform::DataFolderPath(root);
   Skip([&] { QDir().mkpath(root); });
   Skip([&] { storage::MkDir(DataFolder); });
   Skip([&] { storage::MkDir(SystemFolder()); });

@@ -12,6 +12,26 @@ QString KeyLine(int number, const char* key, const QString& value) {
   return QStringLiteral("\t%1\t%2\t\t\t%3").arg(number, 2, 10, QLatin1Char('0')).arg(QLatin1String(key), value);
 }
 
+// The program itself writes a few kilobytes into ErrorList: the action block
+// and a system block or two. A longer file was written by something else (or
+// by a failing disk), and reading it whole would keep the window waiting and
+// fill the memory; its start is shown and the rest is said to be left out.
+constexpr qint64 ErrorReportLimit = 64 * 1024;
+const QString LeftOut = QStringLiteral("… (остальное не показано)");
+
+// The report text of what was read: one CR before every line (a line ends
+// with CR LF, LF or CR, and a last line without an end is a line too), and
+// a closing line when the file holds more.
+QString ReportLines(QString text, bool more) {
+  if (text.isEmpty() && !more) return QString();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+  text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
+  QString report = QLatin1Char('\r') + text;
+  if (more) report += QLatin1Char('\r') + LeftOut;
+  return report;
+}
+
 }  // namespace
 
 QString Shell::WinVer() { return platform::WinVer(form.platform.systemInfo.Version()); }
@@ -51,18 +71,14 @@ void Shell::PrintSystemInformation() {
 void Shell::ReadErrorReport() {
   storage::FileTable& files = form.files;
   const int n = storage::ErrorListFileNumber;
-  QString report;
+  QString text;
+  bool more = false;
   if (Skip([&] { files.Open(n, SystemFolder() + QStringLiteral("/ErrorList"), storage::OpenMode::Input); })) {
     // A read that fails ends the report where it stands.
-    for (;;) {
-      bool atEnd = true;
-      if (!Skip([&] { atEnd = files.Eof(n); }) || atEnd) break;
-      QString line;
-      if (!Skip([&] { line = files.LineInput(n); })) break;
-      report += QLatin1Char('\r') + line;
-    }
+    Skip([&] { text = files.Input(n, ErrorReportLimit); });
+    Skip([&] { more = !files.Eof(n); });
   }
-  form.Label55.SetCaption(report);
+  form.Label55.SetCaption(ReportLines(text, more));
   Skip([&] { files.Close(n); });
 }
 

@@ -1,8 +1,13 @@
 #include "FileTable.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <optional>
 
 #include "Cp1251.h"
@@ -42,6 +47,10 @@ FileError AccessError(const QString& path, const QFile& file) {
   return FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1: %2").arg(path, file.errorString()));
 }
 
+FileError NotRegularFile(const QString& path) {
+  return FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1 is not a regular file").arg(path));
+}
+
 // Reports why `path` cannot be opened in `mode`, before trying, in the terms
 // the caller can act on; nothing when nothing speaks against it.
 void CheckPath(const QString& path, OpenMode mode) {
@@ -51,6 +60,33 @@ void CheckPath(const QString& path, OpenMode mode) {
   if (info.isDir()) throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1 is a folder").arg(path));
   if (mode == OpenMode::Input && !info.exists()) {
     throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+  }
+  // Only a regular file is read: opening a pipe blocks until somebody writes
+  // to it, and a device such as /dev/zero never ends. The type is looked at
+  // through links, without opening anything.
+  if (mode == OpenMode::Input && !info.isFile()) throw NotRegularFile(path);
+}
+
+// Opens `path` for reading without ever waiting: the entry may have been
+// replaced by a pipe or a device since it was looked at, so it is opened
+// non-blocking and its type checked once more on the open descriptor.
+void OpenRegularForReading(QFile& file, const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+    throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw NotRegularFile(path);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1").arg(path));
   }
 }
 
@@ -85,7 +121,10 @@ void FileTable::Open(int number, const QString& path, OpenMode mode, OpenOptions
   slot->file.setFileName(path);
   bool opened = false;
   switch (mode) {
-    case OpenMode::Input: opened = slot->file.open(QIODevice::ReadOnly); break;
+    case OpenMode::Input:
+      OpenRegularForReading(slot->file, path);
+      opened = true;
+      break;
     case OpenMode::Output: opened = slot->file.open(QIODevice::WriteOnly | QIODevice::Truncate); break;
     case OpenMode::Append: opened = slot->file.open(QIODevice::WriteOnly | QIODevice::Append); break;
     case OpenMode::Random:

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "TestFolders.h"
 
 namespace platform {
 namespace {
+
+using support::TestFolder;
 
 // Sets or clears an environment variable for one scope, then puts it back.
 class EnvironmentValue {
@@ -58,6 +61,19 @@ TEST(DataRoot, FollowsTheOverrideThenXdgDataHomeThenTheHomeFolder) {
   }
   EXPECT_EQ(qgetenv("LADOVIR_DATA_ROOT"), rootBefore);
   EXPECT_EQ(qEnvironmentVariableIsSet("XDG_DATA_HOME"), xdgSetBefore);
+}
+
+// A relative root is made absolute from the current folder, so that it
+// keeps naming the same place after the program enters a folder of its own.
+TEST(DataRoot, ARelativeRootIsMadeAbsoluteFromTheCurrentFolder) {
+  const QString start = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(TestFolder()));
+  const EnvironmentValue root("LADOVIR_DATA_ROOT", QByteArray("portable/./data/"));
+  const QString expected = QDir(TestFolder()).filePath(QStringLiteral("portable/data"));
+  const QString resolved = DataRoot();
+  ASSERT_TRUE(QDir::setCurrent(start));
+  EXPECT_EQ(resolved, expected);
+  EXPECT_EQ(DataFolderPath(resolved), expected + QStringLiteral("/LD2"));
 }
 
 }  // namespace

@@ -45,6 +45,61 @@ TEST_F(ErrorReportTest, TheReportShowsThePreviousRunsActionsWithTheSystemBlock) 
   EXPECT_EQ(f.Text1.Text(), report);
 }
 
+// The report as the box of page 6.1 shows it: one CR before every line of
+// the file, whatever ends the lines, the system block last.
+TEST_F(ErrorReportTest, EveryLineOfAnUsualLogIsShownWhateverEndsIt) {
+  const struct {
+    const char* name;
+    QByteArray errorList;
+    QString lines;  // before the system block
+  } cases[] = {
+      {"CR LF", "Information About Actions\r\n\r\n\t5\tLABEL7\t\tCLICK\r\n",
+       QStringLiteral("\rInformation About Actions\r\r\t5\tLABEL7\t\tCLICK")},
+      {"LF", "a\nb\n", QStringLiteral("\ra\rb")},
+      {"CR", "a\rb\r", QStringLiteral("\ra\rb")},
+      {"mixed, empty lines", "a\r\n\n\rb\n\r\n", QStringLiteral("\ra\r\r\rb\r")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.reset();
+    Form1& f = StartAfterUncleanEnd(c.errorList);
+    // The block the start appended, in its own CR LF lines.
+    QString block = QString::fromLatin1(Bytes(SystemFile(QStringLiteral("ErrorList"))).mid(c.errorList.size()));
+    ASSERT_TRUE(block.startsWith(QStringLiteral("Information About System\r\n")));
+    ASSERT_TRUE(block.endsWith(QStringLiteral("\r\n")));
+    block.chop(2);
+    block.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    const QString expected = c.lines + QLatin1Char('\r') + block;
+    EXPECT_EQ(f.shell.ErrorReport(), expected);
+    ShowReportPage();
+    EXPECT_EQ(f.Text1.Text(), expected);
+  }
+}
+
+// A log far longer than the program ever writes (another program's, or a
+// failing disk's) is shown from its start up to the size the program's own
+// log can have, and the report says that the rest is left out.
+TEST_F(ErrorReportTest, AHugeLogIsShownOnlyUpToItsUsualSizeWithANote) {
+  const QByteArray line = "\t5\tLABEL7\t\tCLICK\r\n";
+  QByteArray errorList = "Information About Actions\r\n\r\n";
+  while (errorList.size() < 4 * 1024 * 1024) errorList += line;
+  Form1& f = StartAfterUncleanEnd(errorList);
+  const QString note = QStringLiteral("… (остальное не показано)");
+  const QString report = f.shell.ErrorReport();
+  EXPECT_LE(report.size(), 64 * 1024 + 1 + note.size());
+  EXPECT_TRUE(report.startsWith(QStringLiteral("\rInformation About Actions\r\r\t5\tLABEL7\t\tCLICK\r")));
+  EXPECT_TRUE(report.endsWith(QLatin1Char('\r') + note));
+  EXPECT_FALSE(report.contains(QLatin1Char('\n')));
+  EXPECT_TRUE(f.Picture18.Visible()) << "the run is still reported";
+
+  ShowReportPage();
+  EXPECT_EQ(f.Text1.Text(), report);
+  // The same cut report goes by mail.
+  ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1621SiMN1")));
+  ASSERT_EQ(services.launcher.urls.size(), 1);
+  EXPECT_EQ(ReadMail(services.launcher.urls[0]).body, WithCrLf(report));
+}
+
 TEST_F(ErrorReportTest, SelectAllThenCopyPutsTheWholeReportOnTheClipboard) {
   Form1& f = StartAfterUncleanEnd();
   ShowReportPage();

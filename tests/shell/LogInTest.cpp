@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "ShellFixture.h"
@@ -99,6 +100,35 @@ TEST_F(LogInTest, RefusedNamesTouchNothingOutsideTheDataFolder) {
   EXPECT_EQ(QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
   EXPECT_EQ(QDir(support::TestFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
   EXPECT_TRUE(QFileInfo(DataFolder() + QStringLiteral("/System/WorkTime")).exists());
+}
+
+TEST_F(LogInTest, AUserFolderThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
+  // A folder outside the data folder, and a user folder that leads to it.
+  const QString outside = support::TestFolder() + QStringLiteral("/outside");
+  ASSERT_TRUE(QDir().mkpath(outside));
+  ASSERT_TRUE(QFile::link(outside, Folder(QStringLiteral("Анна"))));
+  // A link to a folder inside the data folder is no user folder either.
+  ASSERT_TRUE(QDir().mkpath(Folder(QStringLiteral("Real"))));
+  ASSERT_TRUE(QFile::link(Folder(QStringLiteral("Real")), Folder(QStringLiteral("Alias"))));
+
+  for (const QString& name : {QStringLiteral("Анна"), QStringLiteral("анна"), QStringLiteral("Alias")}) {
+    SCOPED_TRACE(qPrintable(name));
+    EnterName(name);
+    EXPECT_TRUE(form->shell.UserName.isEmpty());
+    EXPECT_FALSE(form->shell.Authenticated);
+    EXPECT_EQ(form->Text2.BackColor(), 0x000080u);
+    EXPECT_EQ(form->Text2.ToolTipText(), QStringLiteral("Не удалось создать папку пользователя"));
+    form->Text2.SetText(QString());
+  }
+  EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  EXPECT_TRUE(QDir(Folder(QStringLiteral("Real"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  // The links stay as they were.
+  EXPECT_TRUE(QFileInfo(Folder(QStringLiteral("Анна"))).isSymLink());
+  EXPECT_TRUE(QFileInfo(Folder(QStringLiteral("Alias"))).isSymLink());
+
+  // Nor does the end of work write the settings through it.
+  form->shell.OpenMenu1211SMN1();
+  EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(LogInTest, ANameMatchesItsFolderInAnyLetterCase) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ShellFixture.h"
+#include "UserInput.h"
 #include "storage/FileSystem.h"
 
 namespace {
@@ -132,6 +133,32 @@ TEST_F(StartUpTest, AnUnwritableDataRootReportsNoFailureAndStillStarts) {
   services.clock.Advance(1000);
   f.shell.WorkTimeTimer_Timer();
   EXPECT_EQ(f.shell.WorkTimeCount, Variant::Integer(2));
+}
+
+TEST_F(StartUpTest, ARelativeDataRootIsTakenFromTheFolderTheProgramStartedIn) {
+  // Started from the test's folder with a root relative to it; the program
+  // then enters its System folder, and what it writes later must still land
+  // under the root it started with.
+  ASSERT_TRUE(QDir::setCurrent(support::TestFolder()));
+  qputenv("LADOVIR_DATA_ROOT", "portable/data/");
+  Form1& f = Start();
+  const QString data = support::TestFolder() + QStringLiteral("/portable/data/LD2");
+  EXPECT_EQ(f.shell.DataFolder, data);
+  EXPECT_TRUE(QFileInfo(data + QStringLiteral("/System/WorkTime")).isFile());
+  EXPECT_EQ(QDir(storage::CurDir()).canonicalPath(), QDir(data + QStringLiteral("/System")).canonicalPath());
+
+  // A click is logged into ErrorList, the clipboard text copied to
+  // ClipBoard: both in the data folder, nothing under the System folder's
+  // own relative twin.
+  support::UserInput input(f);
+  input.Click(*f.panel.Sections(3).button, forms::LeftButton, QPointF(3300, 300));
+  services.clipboard.text = QStringLiteral("Текст");
+  ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1309TMN2")));
+  ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN2")));
+  EXPECT_TRUE(f.reading.TextOpen);
+  EXPECT_TRUE(Bytes(data + QStringLiteral("/System/ErrorList")).contains("CLICK"));
+  EXPECT_EQ(Bytes(data + QStringLiteral("/System/ClipBoard")), QStringLiteral("Текст\r\n").toUtf8());
+  EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/System/portable")));
 }
 
 TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {

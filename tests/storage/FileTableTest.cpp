@@ -1,6 +1,9 @@
 #include "storage/FileTable.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <functional>
 #include <optional>
 
@@ -227,6 +230,37 @@ TEST(FileTableErrors, OpeningFailsWithTheRightNumber) {
   FileTable files;
   files.Open(5, existing, OpenMode::Input);
   EXPECT_EQ(ErrorNumberOf([&] { files.Open(5, existing, OpenMode::Input); }), ErrFileAlreadyOpen);
+}
+
+// Only a regular file is read as text, and the refusal never waits: a pipe
+// nobody writes to would block an ordinary open for good, a device such as
+// /dev/zero never ends. A link counts by what it leads to.
+TEST(FileTableErrors, InputTakesOnlyARegularFileAndNeverWaits) {
+  const QString text = PathIn(QStringLiteral("text.txt"));
+  WriteBytes(text, "abc");
+  const QString pipe = PathIn(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString zeroLink = PathIn(QStringLiteral("zero.txt"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroLink));
+  const QString textLink = PathIn(QStringLiteral("link.txt"));
+  ASSERT_TRUE(QFile::link(text, textLink));
+  const struct {
+    const char* name;
+    QString path;
+  } refused[] = {
+      {"a pipe", pipe},
+      {"a device", QStringLiteral("/dev/null")},
+      {"a link to a device", zeroLink},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    FileTable files;
+    EXPECT_EQ(ErrorNumberOf([&] { files.Open(TextFileNumber, c.path, OpenMode::Input); }), ErrPathFileAccess);
+    EXPECT_FALSE(files.IsOpen(TextFileNumber));
+  }
+  FileTable files;
+  files.Open(TextFileNumber, textLink, OpenMode::Input);
+  EXPECT_EQ(files.LineInput(TextFileNumber), QStringLiteral("abc"));
 }
 
 // An operation on a number that is not open, or open in the wrong mode, is an
