@@ -12,6 +12,10 @@ namespace forms {
 
 QStringList SplitLines(const QString& text);
 QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels);
+// How much of the text its first `count` lines of WrapLines hold: the
+// characters up to where the next line starts (a line break or the blanks
+// where the lines were wrapped included); all of it when it has no more.
+qsizetype LengthOfFirstLines(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count);
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics);
 
 }  // namespace forms

@@ -248,6 +248,8 @@ class Reading {
   double TiltedCanvasLimit() const;
   double CanvasHeightFor(const QString& text) const;
   bool WindowHolds(const QString& window) const;
+  // The most lines the shown window can hold.
+  qsizetype LinesAllowed() const;
   qsizetype FittingLength(const QString& window) const;
   // Cuts `window` to what fits; the rest goes in front of CarryText.
   void FitWindow(QString& window);

@@ -82,19 +82,37 @@ bool Reading::WindowHolds(const QString& window) const {
   if (TiltedText) {
     const forms::PictureBox& canvas = form.Picture28;
     const QString text = ReverseDirection ? Reversed(window) : window;
-    const double needed = LaidOutLines(text, canvas.Font(), canvas.Width()) * LineHeight(canvas.Font());
-    return needed <= std::max(TiltedCanvasLimit(), LineHeight(canvas.Font()));
+    return LaidOutLines(text, canvas.Font(), canvas.Width()) <= LinesAllowed();
   }
   const forms::Label& label = form.Label19;
-  const double needed = LaidOutLines(FlatCaption(window), label.Font(), label.Width()) * LineHeight(label.Font());
-  return needed <= std::max(FreeAreaHeight(), LineHeight(label.Font()));
+  return LaidOutLines(FlatCaption(window), label.Font(), label.Width()) <= LinesAllowed();
+}
+
+qsizetype Reading::LinesAllowed() const {
+  if (TiltedText) {
+    const double line = LineHeight(form.Picture28.Font());
+    return std::max<qsizetype>(1, static_cast<qsizetype>(TiltedCanvasLimit() / line));
+  }
+  const double line = LineHeight(form.Label19.Font());
+  return std::max<qsizetype>(1, static_cast<qsizetype>(FreeAreaHeight() / line));
 }
 
 qsizetype Reading::FittingLength(const QString& window) const {
-  if (WindowHolds(window)) return window.size();
-  // The longest start that fits, found among the word ends, or, when not
-  // even the first word fits, among the characters. A start holds fewer
-  // lines than a longer one, so halving the range finds it.
+  // Laid out as it stands (not reversed, not one character per line), the
+  // window's text fits up to where the line after the last allowed one
+  // starts: a word end, or where a word too wide for a line was broken.
+  const bool laidOutAsItStands = !ReverseDirection && (TiltedText || !VerticalPosition);
+  if (laidOutAsItStands) {
+    const forms::Control& box = TiltedText ? static_cast<const forms::Control&>(form.Picture28) : form.Label19;
+    const QFontMetrics metrics(forms::ToQFont(box.Font()));
+    const qsizetype length = forms::LengthOfFirstLines(window, metrics, forms::ToPixels(box.Width()), LinesAllowed());
+    if (length > 0) return length;
+  } else if (WindowHolds(window)) {
+    return window.size();
+  }
+  // Otherwise the longest start that fits, found among the word ends, or,
+  // when not even the first word fits, among the characters. A start holds
+  // fewer lines than a longer one, so halving the range finds it.
   for (const bool wordEnds : {true, false}) {
     const QList<qsizetype> places = CutPlaces(window, wordEnds);
     qsizetype lo = -1, hi = places.size();

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_FONT_DPI", "96");
   qputenv("QT_SCALE_FACTOR", "1");
+  qputenv("LC_ALL", "C.UTF-8");
   QLocale::setDefault(QLocale::c());
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir-tests"));
