@@ -61,7 +61,7 @@ void Shell::StartValues() {
 
   // Each section's dialog opens beside its header, the panel still at its
   // design width.
-  for (int s = 1; s <= 6; ++s) {
+  for (int s = 1; s <= taskpanel::SectionCount; ++s) {
     dialog.SupMenuLeft[s] = static_cast<qint32>(form.Picture1.Left() + form.Picture1.Width() + 120);
     dialog.SupMenuTop[s] = static_cast<qint32>(form.Picture1.Top() + form.panel.Sections(s).header->Top() - 120);
   }
