@@ -32,11 +32,11 @@ class Dialog {
  public:
   explicit Dialog(Form1& form);
 
-  // Current page of sections 1..6 ([0] unused).
-  std::array<int, 7> SectionPage{0, 1, 1, 1, 1, 1, 1};
-  // Where the dialog opens beside each section's header ([0] unused); 32-bit.
-  std::array<qint32, 7> SupMenuLeft{};
-  std::array<qint32, 7> SupMenuTop{};
+  // Current page of each section.
+  taskpanel::PerSection<int> SectionPage{0, 1, 1, 1, 1, 1, 1};
+  // Where the dialog opens beside each section's header; 32-bit.
+  taskpanel::PerSection<qint32> SupMenuLeft{};
+  taskpanel::PerSection<qint32> SupMenuTop{};
 
   // The full height of the dialog for the page built last: the target of
   // the opening animation; 16-bit twips.
@@ -156,8 +156,8 @@ class Dialog {
   // The place the opening dialog slides to (32-bit twips).
   qint32 SupMenuTargetLeft = 0;
   qint32 SupMenuTargetTop = 0;
-  // The user has placed that section's dialog ([0] unused).
-  std::array<bool, 7> SupMenuMoved{};
+  // The user has placed that section's dialog.
+  taskpanel::PerSection<bool> SupMenuMoved{};
   // Set by a header click: the closing dialog keeps its bottom inside the
   // window.
   bool SupMenuSwitching = false;

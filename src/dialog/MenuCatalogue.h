@@ -12,9 +12,11 @@
 #include <array>
 #include <span>
 
+#include "taskpanel/PerSection.h"
+
 namespace dialog {
 
-inline constexpr int SectionCount = 6;
+using taskpanel::SectionCount;
 inline constexpr int PagesPerSection = 4;
 inline constexpr int FramesPerPage = 4;
 inline constexpr int ItemsPerFrame = 4;

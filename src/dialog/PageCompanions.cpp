@@ -8,6 +8,7 @@
 
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/Palette.h"
 
 namespace dialog {
 
@@ -106,8 +107,8 @@ void Dialog::SetUpCompanion(Companion companion) {
       form.Text2.SetVisible(true);
       form.Text2.SetLeft(BoxLeft);
       form.Text2.SetWidth(BoxWidth);
-      form.Text2.SetBackColor(0xFFFFFF);
-      form.Text2.SetForeColor(0);
+      form.Text2.SetBackColor(palette::White);
+      form.Text2.SetForeColor(palette::Black);
       form.Text2.SetEnabled(true);
       if (form.shell.UserName.isEmpty()) form.Text2.SetText(QString());
       return;
@@ -116,7 +117,7 @@ void Dialog::SetUpCompanion(Companion companion) {
       form.Text3.SetLeft(BoxLeft);
       form.Text3.SetWidth(BoxWidth);
       form.Text3.SetBackColor(form.Frame1.BackColor());
-      form.Text3.SetForeColor(0);
+      form.Text3.SetForeColor(palette::Black);
       form.Text3.SetEnabled(false);
       if (form.shell.UserName.isEmpty()) form.Text3.SetText(QString());
       return;

@@ -3,6 +3,12 @@
 // shows it) runs its handler through this table, so the item dispatch stays
 // one lookup of the menu catalogue. Each subsystem registers the handlers it
 // owns when the window is wired, the ones it does not have yet as pending.
+//
+// A handler is named after the item it serves: "OpenMenu", "1", the section
+// digit, the two-digit number of the item label, the letters of the section
+// (F, S, T, Fo, Fi, Si for sections 1..6), "MN" and the page number. So
+// OpenMenu1316TMN2 is Label16 on page 3.2 and OpenMenu1407FoMN3 is Label7 on
+// page 4.3; the same label on another page has another handler.
 
 #include <QString>
 #include <functional>

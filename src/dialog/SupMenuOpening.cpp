@@ -72,7 +72,7 @@ void Dialog::ShowSupMenu() {
   if (window.isNull() || SupMenuGeneration != generation) return;
 
   // The log-in section withdraws the notice that asked for a log-in.
-  if (f.panel.CurrentSection == 5 && f.panel.NoticeCode[2] == QStringLiteral("1202_07_UA")) {
+  if (f.panel.CurrentSection == 5 && f.panel.NoticeCode[2] == taskpanel::LogInNeededNotice) {
     f.panel.NoticeArmed[2] = false;
     Skip([&] { f.Picture31.SetVisible(false); });
   }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "forms/Colour.h"
+#include "taskpanel/PerSection.h"
 
 namespace forms {
 class Control;
@@ -23,8 +24,7 @@ class Insets {
  public:
   explicit Insets(Form1& form);
 
-  // Per section 1..6 ([0] unused).
-  std::array<int, 7> InsetClosedHeight{};
+  taskpanel::PerSection<int> InsetClosedHeight{};
   int InsetSlotCount = 0;
   bool InsetSlotAdded = false;
   int OpenSlotExtraHeight = 0;

@@ -6,21 +6,21 @@
 #include "forms/DrawingControl.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
+#include "mainwindow/Palette.h"
 
 namespace {
 
 using forms::ControlDef;
 using K = forms::ControlKind;
 
-// Colours of the design, 0x00BBGGRR.
-constexpr forms::Colour Black = 0x000000;
-constexpr forms::Colour White = 0xFFFFFF;
-constexpr forms::Colour Charcoal = 0x212121;   // insets, hover bars, title strip
-constexpr forms::Colour BodyGrey = 0xE7E7E7;   // dialog page body and its frames
-constexpr forms::Colour GreyBlue = 0xB89F89;   // page bar, inset highlight
-constexpr forms::Colour DarkRed = 0x000080;    // dialog highlight
-constexpr forms::Colour PaleYellow = 0xE1FFFF; // dialog title while dragged
-constexpr forms::Colour Rose = 0xC0C0FF;       // inset slide preview
+using palette::Black;
+using palette::BodyGrey;
+using palette::Charcoal;
+using palette::DarkRed;
+using palette::GreyBlue;
+using palette::PaleYellow;
+using palette::Rose;
+using palette::White;
 constexpr forms::Colour WindowText = forms::SysWindowText;
 
 // Font sizes in points; the face is always the design face.

@@ -240,7 +240,7 @@ void Reading::RaiseEndOfTextNotice(quint64 text) {
   taskpanel::TaskPanel& panel = form.panel;
   // Marked before the slide, so that an opening during the slide withdraws
   // the notice as it withdraws any end-of-text notice.
-  panel.NoticeCode[3] = QStringLiteral("1302_SR");
+  panel.NoticeCode[3] = taskpanel::EndOfTextNotice;
   panel.RaiseNotice(3, QStringLiteral("Чтение текста окончено  ..."), TextDisplayName);
   if (textGeneration_ != text) return;
   panel.NoticeArmed[3] = true;

@@ -24,7 +24,7 @@ void Reading::EnableReadingTimers(bool enabled) {
 void Reading::StartReadingParam() {
   if (!TextOpen) return;
   if (form.dialog.SupMenuHideOnReading) form.dialog.HideSupMenu();
-  if (form.panel.NoticeCode[3] == QStringLiteral("1302_SR")) {
+  if (form.panel.NoticeCode[3] == taskpanel::EndOfTextNotice) {
     form.Picture32.SetVisible(false);
     form.panel.NoticeArmed[3] = false;
   }

@@ -133,7 +133,7 @@ void Reading::RaiseOpenFailedNotice(const QString& path) {
 }
 
 void Reading::WithdrawEndOfTextNotice() {
-  if (form.panel.NoticeCode[3] != QStringLiteral("1302_SR")) return;
+  if (form.panel.NoticeCode[3] != taskpanel::EndOfTextNotice) return;
   // The panel slides in if it stands open for this notice, and the arrow
   // goes with its armed flag, so that no later hover brings it back.
   form.panel.WithdrawNotice(3);

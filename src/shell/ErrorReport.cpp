@@ -30,7 +30,7 @@ QString MailLineBreaks(QString text) {
 
 bool Shell::MailToAuthor(ItemPage from, const QString& subject, const QString& body) {
   if (form.platform.launcher.OpenUrl(platform::MailtoLink(AuthorMailbox(), subject, MailLineBreaks(body)))) return true;
-  RaiseItemNotice(from, "MF", QStringLiteral("Не удалось открыть почтовую программу"));
+  RaiseItemNotice(from, taskpanel::MailFailedLetters, QStringLiteral("Не удалось открыть почтовую программу"));
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/FileUtilities.h"
 #include "shell/UserNames.h"
@@ -16,8 +17,8 @@ namespace shell {
 namespace {
 
 constexpr int Enter = 13;
-constexpr forms::Colour White = 0xFFFFFF;
-constexpr forms::Colour Black = 0x000000;
+using palette::Black;
+using palette::White;
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void Shell::RefuseInput(forms::TextBox& box, const QString& why) {
 
 void Shell::RaiseLogInNotice() {
   form.panel.ShowErrorTextParam02();
-  form.panel.NoticeCode[2] = QStringLiteral("1202_07_UA");
+  form.panel.NoticeCode[2] = taskpanel::LogInNeededNotice;
   form.panel.RaiseNotice(2, QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
 }
 
@@ -87,13 +88,13 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   // A first record that cannot be read still stands in a file of this
   // name: the user is known, whatever else of the file can be read loads,
   // and the user is told. A password flag that cannot be read asks for none.
-  const std::optional<storage::Variant> exists = ReadSettingsRecord(settings, 1);
+  const std::optional<storage::Variant> exists = ReadSettingsRecord(settings, UserExistsRecord);
   if (!exists || exists->AsFlag()) {
     form.Text2.SetBackColor(White);
     form.Text2.SetForeColor(Black);
     form.Text2.SetToolTipText(QStringLiteral("Пользователь зарегистрирован"));
     KnownUser = true;
-    const std::optional<storage::Variant> passwordSet = ReadSettingsRecord(settings, 2);
+    const std::optional<storage::Variant> passwordSet = ReadSettingsRecord(settings, PasswordSetRecord);
     SettingsDamaged = !exists || !passwordSet;
     PasswordRequired = passwordSet && passwordSet->AsFlag();
     if (PasswordRequired) {
@@ -109,7 +110,7 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   form.Text2.SetBackColor(static_cast<forms::Colour>(form.dialog.SupMenuHighlightColor.AsLong()));
   form.Text2.SetForeColor(White);
   form.Text2.SetToolTipText(QStringLiteral("Пользователь не зарегистрирован"));
-  settings.Put(1, storage::Variant::Integer(1));
+  settings.Put(UserExistsRecord, storage::Variant::Integer(1));
   if (!Skip([&] { WriteSettings(settings); })) {
     UserName.clear();
     RefuseInput(form.Text2, QStringLiteral("Не удалось сохранить настройки пользователя"));
@@ -155,8 +156,8 @@ void Shell::Text3_KeyPress(int& KeyAscii) {
       return;
     }
     // The password goes in before the flag that asks for it.
-    settings.Put(3, storage::Variant::String(typed));
-    settings.Put(2, storage::Variant::Integer(1));
+    settings.Put(PasswordRecord, storage::Variant::String(typed));
+    settings.Put(PasswordSetRecord, storage::Variant::Integer(1));
     WriteSettings(settings);
     form.Text3.SetBackColor(form.Frame1.BackColor());
     form.Text3.SetToolTipText(QStringLiteral("Пароль установлен"));
@@ -168,7 +169,7 @@ void Shell::Text3_KeyPress(int& KeyAscii) {
   // exactly; a number in its place never does. A password that cannot be
   // read cannot be checked: the user comes in, the password counts as
   // removed, and the load tells the user that settings were lost.
-  const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, 3);
+  const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, PasswordRecord);
   const bool textStored = stored && (stored->IsEmpty() || stored->Type() == storage::Variant::Tag::String);
   if (!stored || (textStored && stored->AsText() == typed)) {
     if (!stored) SettingsDamaged = true;
@@ -197,7 +198,7 @@ void Shell::OpenMenu1207SMN2() {
       form.Label60.SetCaption(QStringLiteral("Установить пароль"));
     EntryPasswordSet = false;
     storage::RecordImage settings = ReadSettings();
-    settings.Put(2, storage::Variant::Integer(0));
+    settings.Put(PasswordSetRecord, storage::Variant::Integer(0));
     WriteSettings(settings);
     return;
   }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/FileDialog.h"
+#include "shell/SettingsRecords.h"
 #include "storage/RecordCodec.h"
 #include "storage/Variant.h"
 
@@ -219,8 +220,8 @@ class Shell {
   QString AuthorPageUrl(const QString& path);
   // The notice beside section 4 that the update check failed.
   void ShowUpdateCheckFailed();
-  // A notice of a shell item beside its section: the code "1", the section,
-  // the two-digit page, "_" and the two letters.
+  // A notice of a shell item beside its section, coded by
+  // taskpanel::ItemNoticeCode from the item's page and the two letters.
   void RaiseItemNotice(ItemPage from, const char* letters, const QString& message);
   // The user closes section 5 or 6 for the run: the dialog closes, the
   // section's notice goes, and its title starts fading out.

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
 #include "storage/FileSystem.h"
 #include "storage/WholeFile.h"
@@ -13,8 +14,8 @@ namespace shell {
 
 namespace {
 
-constexpr forms::Colour White = 0xFFFFFF;
-constexpr forms::Colour Charcoal = 0x212121;
+using palette::Charcoal;
+using palette::White;
 
 // "7" reads ".07."; a text outside 1..12 is shown as it was read.
 QString MonthText(const QString& stored) {
@@ -35,7 +36,7 @@ void Shell::StartValues() {
   look.BackgroundMode = 1;
   dialog.SectionPage = {0, 1, 1, 1, 1, 1, 1};
   form.reading.ReadingMode = 1;
-  dialog.SupMenuTitleBackColor = storage::Variant::Long(0);
+  dialog.SupMenuTitleBackColor = storage::Variant::Long(palette::Black);
   form.reading.TextSource = 1;
   form.Label6.SetCaption(QString());
   dialog.SupMenuPausesReading = true;
@@ -49,18 +50,18 @@ void Shell::StartValues() {
   form.Label49.SetDragMode(forms::DragManual);
   dialog.SupMenuHoverUnderline = true;
   dialog.SupMenuHoverHighlight = dialog.SupMenuHoverBold = dialog.SupMenuHoverItalic = false;
-  dialog.SupMenuExtraForeColor = storage::Variant::Long(0xFFFFFF);
-  dialog.SupMenuExtraHighlightColor = storage::Variant::Long(0x000000);
-  dialog.SupMenuItemForeColor = storage::Variant::Long(0x000000);
-  dialog.SupMenuHighlightColor = storage::Variant::Long(0x000080);
-  dialog.SupMenuTitleHighlightColor = storage::Variant::Long(0xE1FFFF);
-  dialog.InsetHighlightColor = storage::Variant::Long(0xB89F89);
-  dialog.InsetItemForeColor = storage::Variant::Long(0xFFFFFF);
+  dialog.SupMenuExtraForeColor = storage::Variant::Long(White);
+  dialog.SupMenuExtraHighlightColor = storage::Variant::Long(palette::Black);
+  dialog.SupMenuItemForeColor = storage::Variant::Long(palette::Black);
+  dialog.SupMenuHighlightColor = storage::Variant::Long(palette::DarkRed);
+  dialog.SupMenuTitleHighlightColor = storage::Variant::Long(palette::PaleYellow);
+  dialog.InsetHighlightColor = storage::Variant::Long(palette::GreyBlue);
+  dialog.InsetItemForeColor = storage::Variant::Long(White);
   dialog.DropSpeed = 2;
 
   // Each section's dialog opens beside its header, the panel still at its
   // design width.
-  for (int s = 1; s <= 6; ++s) {
+  for (int s = 1; s <= taskpanel::SectionCount; ++s) {
     dialog.SupMenuLeft[s] = static_cast<qint32>(form.Picture1.Left() + form.Picture1.Width() + 120);
     dialog.SupMenuTop[s] = static_cast<qint32>(form.Picture1.Top() + form.panel.Sections(s).header->Top() - 120);
   }
@@ -100,7 +101,7 @@ void Shell::StartGeometry() {
     link->SetBackStyle(forms::Transparent);
     link->SetForeColor(White);
   }
-  form.dialog.SupMenuTitleForeColor = storage::Variant::Long(0xFFFFFF);
+  form.dialog.SupMenuTitleForeColor = storage::Variant::Long(White);
 
   form.Picture17.SetBackColor(form.Picture12.BackColor());
   form.Picture16.SetBackColor(form.Picture11.BackColor());

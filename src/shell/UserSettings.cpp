@@ -14,12 +14,6 @@ namespace shell {
 
 namespace {
 
-constexpr int PasswordRecord = 3;
-constexpr int FirstPageRecord = 4;
-constexpr int FirstFlagRecord = 10;
-constexpr int FlagsPerSection = 16;
-constexpr int LastLayoutRecord = FirstFlagRecord + 6 * FlagsPerSection - 1;
-
 // The user has reached an end of work: the file goes on past the password.
 bool HoldsSavedLayout(const storage::RecordImage& image) {
   return image.Bytes().size() > storage::RecordOffset(FirstPageRecord, image.RecordLength());
@@ -64,7 +58,7 @@ void Shell::TellSettingsDamaged() {
   SettingsDamageTold = true;
   taskpanel::TaskPanel& panel = form.panel;
   panel.ShowErrorTextParam(5);
-  panel.NoticeCode[5] = QStringLiteral("1501_SD");
+  panel.NoticeCode[5] = taskpanel::SettingsDamagedNotice;
   panel.RaiseNotice(5, QStringLiteral("Часть сохранённых настроек не удалось прочитать"));
 }
 
@@ -75,8 +69,8 @@ void Shell::GetUserInformation() {
   // A user who never reached an end of work has no layout: the current
   // pages and frames stay.
   if (HoldsSavedLayout(settings)) {
-    for (int s = 1; s <= 6; ++s) {
-      const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, FirstPageRecord + s - 1);
+    for (int s = 1; s <= taskpanel::SectionCount; ++s) {
+      const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, PageRecord(s));
       if (!stored) {
         SettingsDamaged = true;
         dialog.SectionPage[s] = TaskPanel::StartPageOf(s);
@@ -92,13 +86,12 @@ void Shell::GetUserInformation() {
         // Out of the 16-bit range: no page.
       }
     }
-    for (int s = 1; s <= 6; ++s)
+    for (int s = 1; s <= taskpanel::SectionCount; ++s)
       for (int p = 1; p <= 4; ++p)
         for (int f = 1; f <= 4; ++f) {
-          const int index = taskpanel::PinnedFrames::Index(s, p, f);
-          const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, FirstFlagRecord + index);
+          const std::optional<storage::Variant> stored = ReadSettingsRecord(settings, PinnedFrameRecord(s, p, f));
           if (!stored) SettingsDamaged = true;
-          form.panel.PinnedFrameFlags.at(index) = stored ? stored->AsFlag() : TaskPanel::PinnedAtStart(s, p);
+          form.panel.PinnedFrameFlags(s, p, f) = stored ? stored->AsFlag() : TaskPanel::PinnedAtStart(s, p);
         }
   }
   // Each section comes up on its loaded page with the loaded frames, as a
@@ -118,17 +111,19 @@ void Shell::PutUserInformation() {
                                QStringLiteral("Settings not saved: %1 cannot be read").arg(SettingsPath()));
     // What the log-in took for them: the user exists; a password that could
     // not be read, or whose flag could not be, is no password any more.
-    const bool existsRead = ReadSettingsRecord(settings, 1).has_value();
-    const bool flagRead = ReadSettingsRecord(settings, 2).has_value();
+    const bool existsRead = ReadSettingsRecord(settings, UserExistsRecord).has_value();
+    const bool flagRead = ReadSettingsRecord(settings, PasswordSetRecord).has_value();
     const bool passwordRead = ReadSettingsRecord(settings, PasswordRecord).has_value();
-    if (!existsRead) settings.Put(1, storage::Variant::Integer(1));
+    if (!existsRead) settings.Put(UserExistsRecord, storage::Variant::Integer(1));
     if (!passwordRead) settings.Put(PasswordRecord, storage::Variant());
-    if (!flagRead || !passwordRead) settings.Put(2, storage::Variant::Integer(0));
+    if (!flagRead || !passwordRead) settings.Put(PasswordSetRecord, storage::Variant::Integer(0));
   }
-  for (int s = 1; s <= 6; ++s)
-    settings.Put(FirstPageRecord + s - 1, storage::Variant::Integer(static_cast<qint16>(form.dialog.SectionPage[s])));
-  for (int i = 0; i < 6 * FlagsPerSection; ++i)
-    settings.Put(FirstFlagRecord + i, storage::Variant::Integer(form.panel.PinnedFrameFlags.at(i) ? 1 : 0));
+  for (int s = 1; s <= taskpanel::SectionCount; ++s)
+    settings.Put(PageRecord(s), storage::Variant::Integer(static_cast<qint16>(form.dialog.SectionPage[s])));
+  for (int s = 1; s <= taskpanel::SectionCount; ++s)
+    for (int p = 1; p <= 4; ++p)
+      for (int f = 1; f <= 4; ++f)
+        settings.Put(PinnedFrameRecord(s, p, f), storage::Variant::Integer(form.panel.PinnedFrameFlags(s, p, f) ? 1 : 0));
   WriteSettings(settings);
 }
 

@@ -56,7 +56,7 @@ void Shell::OpenAuthorPage(ItemPage from, const QString& path) {
   // With no browser to show the page the window stays where the user is,
   // and is told so.
   if (!form.platform.launcher.OpenUrl(AuthorPageUrl(path))) {
-    RaiseItemNotice(from, "WF", QStringLiteral("Не удалось открыть веб-страницу"));
+    RaiseItemNotice(from, taskpanel::PageFailedLetters, QStringLiteral("Не удалось открыть веб-страницу"));
     return;
   }
   OpenMenu1221SMN1();
@@ -99,15 +99,12 @@ void Shell::OpenMenu1407FoMN3() {
   OpenAuthorPage({4, 3}, *date > ThisVersionDate ? QStringLiteral("/sp/uy/ld2/") : QStringLiteral("/sp/un/ld2/"));
 }
 
-void Shell::ShowUpdateCheckFailed() { RaiseItemNotice({4, 3}, "UF", QStringLiteral("Не удалось проверить обновления")); }
+void Shell::ShowUpdateCheckFailed() { RaiseItemNotice({4, 3}, taskpanel::UpdateCheckFailedLetters, QStringLiteral("Не удалось проверить обновления")); }
 
 void Shell::RaiseItemNotice(ItemPage from, const char* letters, const QString& message) {
   // Armed first, so that the arrow stays to bring the notice back.
   form.panel.ShowErrorTextParam(from.section);
-  form.panel.NoticeCode[from.section] = QStringLiteral("1%1%2_%3")
-                                            .arg(from.section)
-                                            .arg(from.page, 2, 10, QLatin1Char('0'))
-                                            .arg(QLatin1String(letters));
+  form.panel.NoticeCode[from.section] = taskpanel::ItemNoticeCode(from.section, from.page, letters);
   form.panel.RaiseNotice(from.section, message);
 }
 

@@ -9,6 +9,7 @@
 
 #include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/Palette.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {
@@ -47,8 +48,8 @@ void TaskPanel::NoticePanelStartState() {
   form.Picture36.SetHeight(form.Label46.Height() + 240);
   form.Picture36.SetWidth(NoticeClosedWidth);
   form.Label27.SetBackStyle(forms::Transparent);
-  form.Label27.SetForeColor(0xFFFFFF);
-  form.Picture38.SetBackColor(0);
+  form.Label27.SetForeColor(palette::White);
+  form.Picture38.SetBackColor(palette::Black);
   PrintGlyph(form.Picture38, Opened, false);
 }
 
@@ -246,7 +247,7 @@ void TaskPanel::Label27_MouseMove() {
   if (NoticeMessageHovered) return;
   form.dialog.LabelMouseMove();
   // The end-of-text notice names the text that was read.
-  if (NoticeOpenSection == 3 && NoticeCode[3] == QStringLiteral("1302_SR")) {
+  if (NoticeOpenSection == 3 && NoticeCode[3] == EndOfTextNotice) {
     NoticeToolTip[3] = form.reading.TextDisplayName;
     form.Label27.SetToolTipText(NoticeToolTip[3]);
   }

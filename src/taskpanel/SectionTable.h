@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "taskpanel/PerSection.h"
+
 namespace forms {
 class Label;
 class PictureBox;
@@ -15,7 +17,6 @@ class Form1;
 
 namespace taskpanel {
 
-inline constexpr int SectionCount = 6;
 inline constexpr int SlotsPerInset = 4;
 
 struct Section {

@@ -2,6 +2,7 @@
 
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/Palette.h"
 
 namespace taskpanel {
 
@@ -9,8 +10,8 @@ namespace {
 constexpr double DesignPanelWidth = 3915;
 constexpr double StartInsetHeight = 120;
 constexpr double FromRightEdge = 315;
-constexpr forms::Colour HoverBarColour = 0x212121;
-constexpr forms::Colour PanelLettersColour = 0xFFFFFF;
+constexpr forms::Colour HoverBarColour = palette::Charcoal;
+constexpr forms::Colour PanelLettersColour = palette::White;
 }  // namespace
 
 TaskPanel::TaskPanel(Form1& owner) : form(owner), sections_(MakeSectionTable(owner)) {}
@@ -23,10 +24,10 @@ bool TaskPanel::IsDocked() const {
 void TaskPanel::SetStartState() {
   form.dialog.SectionPage = {0, 1, 1, 2, 1, 1, 1};
   CurrentSection = 1;
-  form.Picture1.SetBackColor(0);
+  form.Picture1.SetBackColor(palette::Black);
   for (const auto& s : sections_) {
-    s.header->SetBackColor(0);
-    s.noticeArrow->SetBackColor(0);
+    s.header->SetBackColor(palette::Black);
+    s.noticeArrow->SetBackColor(palette::Black);
     s.button->SetBackColor(HoverBarColour);
     s.button->SetBackStyle(0);
     if (s.title) {

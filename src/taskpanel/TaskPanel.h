@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <array>
 
+#include "taskpanel/NoticeCodes.h"
 #include "taskpanel/PinnedFrames.h"
 #include "taskpanel/SectionTable.h"
 
@@ -28,9 +29,8 @@ class TaskPanel {
   forms::PictureBox* CurrentSectionHeader = nullptr;
   forms::PictureBox* CurrentNoticeArrow = nullptr;
   forms::Control* LastTaskPanelObject = nullptr;
-  // Per section 1..6 ([0] unused).
-  std::array<QString, 7> NoticeCode{};
-  std::array<bool, 7> NoticeArmed{};
+  PerSection<QString> NoticeCode{};
+  PerSection<bool> NoticeArmed{};
   // The one section whose notice the notice panel stands open beside, from
   // the start of its slide-out to the end of its slide-in (0: closed).
   int NoticeOpenSection = 0;
@@ -42,8 +42,8 @@ class TaskPanel {
   const OpenSectionView NoticeOpen{NoticeOpenSection};
   // Each section's own message and its tool tip, shown when its arrow opens
   // the panel.
-  std::array<QString, 7> NoticeMessage{};
-  std::array<QString, 7> NoticeToolTip{};
+  PerSection<QString> NoticeMessage{};
+  PerSection<QString> NoticeToolTip{};
   // Every slide of the notice panel takes a new number; a slide that finds
   // a newer one after processing events has been overtaken and stops.
   quint64 NoticeGeneration = 0;
