@@ -13,7 +13,7 @@
 
 #include "AppFixture.h"
 #include "UserInput.h"
-#include "platform/KeyEventHotKeys.h"
+#include "platform/qt/KeyEventHotKeys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/SystemPlatform.h"
+#include "platform/qt/SystemPlatform.h"
 
 namespace platform {
 
