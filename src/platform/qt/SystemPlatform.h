@@ -3,6 +3,7 @@
 // QApplication. Tell the hot keys and the dialogs about the main window once
 // it exists (hotKeys.Watch, fileDialog.SetParent, ...).
 
+#include "platform/qt/ApplicationProcess.h"
 #include "platform/qt/DesktopLauncher.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "platform/qt/LinuxSystemInfo.h"
@@ -41,6 +42,7 @@ class SystemPlatform {
   LinuxSystemInfo systemInfo;
   SystemClock clock;
   SeededRandom random;
+  ApplicationProcess process;
 
  private:
   Platform platform_;
