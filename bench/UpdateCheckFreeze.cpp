@@ -26,7 +26,7 @@
 #include "forms/Font.h"
 #include "forms/Timer.h"
 #include "mainwindow/Form1.h"
-#include "platform/NetworkDownloader.h"
+#include "platform/qt/NetworkDownloader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "forms/Font.h"
 #include "mainwindow/Form1.h"
-#include "platform/SystemPlatform.h"
+#include "platform/qt/SystemPlatform.h"
 
 namespace {
 

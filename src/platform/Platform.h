@@ -10,6 +10,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/Launcher.h"
 #include "platform/Pointer.h"
+#include "platform/Process.h"
 #include "platform/Random.h"
 #include "platform/SystemInfo.h"
 #include "platform/TrayIcon.h"
@@ -32,6 +33,7 @@ struct Platform {
     SystemInfo& systemInfo;
     Clock& clock;
     Random& random;
+    Process& process;
 };
 
 } // namespace platform

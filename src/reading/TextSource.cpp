@@ -6,11 +6,10 @@
 // the next opening only. A text that cannot be opened stays closed and the
 // user is told so beside section 3.
 
-#include <QFileInfo>
-
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "reading/ItemCaptions.h"
+#include "storage/FileQueries.h"
 
 namespace reading {
 
@@ -129,7 +128,7 @@ void Reading::OpenFileReadParam() {
 
 void Reading::RaiseOpenFailedNotice(const QString& path) {
   ++textGeneration_;
-  form.panel.RaiseNotice(3, QStringLiteral("Не удалось открыть файл"), QFileInfo(path).fileName());
+  form.panel.RaiseNotice(3, QStringLiteral("Не удалось открыть файл"), storage::FileName(path));
 }
 
 void Reading::WithdrawEndOfTextNotice() {

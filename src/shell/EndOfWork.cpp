@@ -1,7 +1,5 @@
 // The end of work, the window's own events and the hot keys.
 
-#include <QCoreApplication>
-
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 
@@ -22,10 +20,7 @@ void Shell::OpenMenu1211SMN1() {
     timer->SetEnabled(false);
   form.platform.instanceGuard.Release();
   form.Hide();
-  if (EndProcess)
-    EndProcess();
-  else
-    QCoreApplication::exit(0);
+  form.platform.process.End();
 }
 
 void Shell::HotKeyTimer_Timer() {
@@ -70,10 +65,7 @@ void Shell::Form_Unload() {
   WorkEnded = true;
   Skip([&] { UnloadTray(); });
   form.platform.instanceGuard.Release();
-  if (EndProcess)
-    EndProcess();
-  else
-    QCoreApplication::exit(0);
+  form.platform.process.End();
 }
 
 }  // namespace shell

@@ -1,9 +1,7 @@
 #include "shell/FileUtilities.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "storage/FileError.h"
+#include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
 
 namespace shell {
@@ -18,21 +16,19 @@ int DelTree(QString folder) {
   if (folder.isEmpty()) return -1;
   if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   if (!folder.contains(QLatin1Char('/'))) return -1;
-  const QFileInfo info(folder);
-  if (info.isSymLink() || !info.isDir()) return -1;
+  if (!storage::IsPlainFolder(folder)) return -1;
 
   QStringList subfolders;
   try {
     for (const storage::FolderEntry& entry : storage::ListFolder(folder)) {
       const QString path = folder + QLatin1Char('/') + entry.Name;
-      const QFileInfo item(path);
-      if (item.isDir() && !item.isSymLink()) {
+      if (storage::IsPlainFolder(path)) {
         subfolders << entry.Name;
         continue;
       }
       // A link is deleted as it stands: clearing its attributes would change
       // whatever it points to.
-      if (!item.isSymLink() && (entry.Attributes & storage::Attribute::ReadOnly)) storage::ClearAttr(path);
+      if (!storage::IsLink(path) && (entry.Attributes & storage::Attribute::ReadOnly)) storage::ClearAttr(path);
       storage::Kill(path);
     }
     for (const QString& name : subfolders) {
@@ -47,12 +43,12 @@ int DelTree(QString folder) {
 }
 
 bool IsUserFolderOf(const QString& dataFolder, const QString& folder) {
-  const QFileInfo info(folder);
-  if (!info.exists() || info.isSymLink() || !info.isDir()) return false;
-  if (info.fileName().compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0) return false;
-  if (info.fileName() == QStringLiteral(".") || info.fileName() == QStringLiteral("..")) return false;
-  const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
-  return !parent.isEmpty() && parent == QFileInfo(dataFolder).canonicalFilePath();
+  if (!storage::IsPlainFolder(folder)) return false;
+  const QString name = storage::FileName(folder);
+  if (name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0) return false;
+  if (name == QStringLiteral(".") || name == QStringLiteral("..")) return false;
+  const QString parent = storage::CanonicalPath(storage::ParentFolder(folder));
+  return !parent.isEmpty() && parent == storage::CanonicalPath(dataFolder);
 }
 
 }  // namespace shell

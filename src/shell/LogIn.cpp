@@ -3,13 +3,12 @@
 // is a plain folder name; a password guards the loading of the user's saved
 // pages and pinned frames.
 
-#include <QDir>
-
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/FileUtilities.h"
 #include "shell/UserNames.h"
+#include "storage/FileQueries.h"
 #include "storage/WholeFile.h"
 
 namespace shell {
@@ -59,8 +58,8 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   const QString folderName = UserFolderName(DataFolder, name);
   const QString folder = DataFolder + QLatin1Char('/') + folderName;
   const QString cannotCreate = QStringLiteral("Не удалось создать папку пользователя");
-  if (!QFileInfo(folder).isDir()) {
-    if (!QDir().mkdir(folder)) {
+  if (!storage::FolderExists(folder)) {
+    if (!storage::MakeFolder(folder)) {
       RefuseInput(form.Text2, cannotCreate);
       return;
     }

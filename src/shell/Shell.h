@@ -77,8 +77,6 @@ class Shell {
   void Form_DragDrop(float X, float Y);
   void Form_Unload();
   void HotKeyTimer_Timer();
-  // Ends the program; tests put a recorder here.
-  std::function<void()> EndProcess;
   bool WorkEnded = false;
 
   // Log-in on page 5.1 and the user items of page 2.2.

@@ -2,11 +2,10 @@
 // started in. Up to the data folder every step only sets fields and control
 // properties; from the data folder on a failing step is skipped.
 
-#include <QDir>
-
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
+#include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
 #include "storage/WholeFile.h"
 
@@ -164,11 +163,11 @@ void Shell::Form_Load() {
   // relative path would from then on point elsewhere.
   const QString root = platform::DataRoot();
   DataFolder = platform::DataFolderPath(root);
-  Skip([&] { QDir().mkpath(root); });
+  Skip([&] { storage::MakeFolderPath(root); });
   Skip([&] { storage::MkDir(DataFolder); });
   Skip([&] { storage::MkDir(SystemFolder()); });
 
-  OpenFileRecordPath = QDir::homePath();
+  OpenFileRecordPath = storage::HomeFolder();
   CustomColors.fill(0xFFFFFF);
   OpenWorkTime();
   ReportUncleanEnd();

@@ -1,8 +1,7 @@
 #include "shell/UserNames.h"
 
-#include <QDir>
-
 #include "storage/Cp1251.h"
+#include "storage/FileQueries.h"
 #include "storage/RecordCodec.h"
 
 namespace shell {
@@ -24,7 +23,7 @@ QString UserNameRefusal(const QString& name) {
 }
 
 QString UserFolderName(const QString& dataFolder, const QString& name) {
-  const QStringList entries = QDir(dataFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  const QStringList entries = storage::SubfolderNames(dataFolder);
   for (const QString& entry : entries)
     if (entry == name) return entry;
   for (const QString& entry : entries)

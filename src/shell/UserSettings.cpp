@@ -4,10 +4,9 @@
 // written. Every record is read on its own: one that cannot be read takes
 // its start value, the others load, and the user is told once.
 
-#include <QFileInfo>
-
 #include "mainwindow/Form1.h"
 #include "storage/FileError.h"
+#include "storage/FileQueries.h"
 #include "storage/WholeFile.h"
 
 namespace shell {
@@ -25,7 +24,7 @@ QString Shell::UserFolder() const { return DataFolder + QLatin1Char('/') + UserN
 QString Shell::SettingsPath() const { return UserFolder() + QStringLiteral("/CurrentSettings"); }
 
 storage::RecordImage Shell::ReadSettings() const {
-  return QFileInfo::exists(SettingsPath()) ? storage::RecordImage::Load(SettingsPath()) : storage::RecordImage();
+  return storage::Exists(SettingsPath()) ? storage::RecordImage::Load(SettingsPath()) : storage::RecordImage();
 }
 
 void Shell::WriteSettings(const storage::RecordImage& image) const {

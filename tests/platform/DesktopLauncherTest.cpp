@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFolders.h"
-#include "platform/DesktopLauncher.h"
+#include "platform/qt/DesktopLauncher.h"
 
 namespace platform {
 namespace {

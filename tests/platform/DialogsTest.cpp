@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "TestFolders.h"
-#include "platform/QtColourDialog.h"
-#include "platform/QtFileDialog.h"
-#include "platform/QtFontDialog.h"
+#include "platform/qt/QtColourDialog.h"
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtFontDialog.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/KeyEventHotKeys.h"
+#include "platform/qt/KeyEventHotKeys.h"
 
 #include <QApplication>
 #include <QLineEdit>

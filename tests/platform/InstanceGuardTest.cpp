@@ -1,4 +1,4 @@
-#include "platform/LockFileInstanceGuard.h"
+#include "platform/qt/LockFileInstanceGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/OverridePointer.h"
+#include "platform/qt/OverridePointer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFolders.h"
-#include "platform/PointerFiles.h"
+#include "platform/qt/PointerFiles.h"
 
 namespace platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "platform/LinuxSystemInfo.h"
-#include "platform/SeededRandom.h"
-#include "platform/SystemClipboard.h"
+#include "platform/qt/LinuxSystemInfo.h"
+#include "platform/qt/SeededRandom.h"
+#include "platform/qt/SystemClipboard.h"
 
 namespace platform {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "AppFixture.h"
 #include "UserInput.h"
-#include "platform/KeyEventHotKeys.h"
+#include "platform/qt/KeyEventHotKeys.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ class LogInKeyboardTest : public support::AppFixture {
     platform::Platform& s = services.Get();
     withRealKeys = std::make_unique<platform::Platform>(platform::Platform{
         s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon, s.pointer, hotKeys,
-        s.downloader, s.launcher, s.systemInfo, s.clock, s.random});
+        s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process});
     form = std::make_unique<Form1>(*withRealKeys);
-    form->shell.EndProcess = [this] { ++processEnds; };
     hotKeys.Watch(form->Widget());
     form->RunLoad();
     input = std::make_unique<support::UserInput>(*form);

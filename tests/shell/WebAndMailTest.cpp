@@ -11,7 +11,7 @@
 #include "ReportFixture.h"
 #include "UserInput.h"
 #include "forms/DoEvents.h"
-#include "platform/NetworkDownloader.h"
+#include "platform/qt/NetworkDownloader.h"
 #include "shell/AuthorSettings.h"
 
 namespace {

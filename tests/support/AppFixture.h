@@ -16,9 +16,6 @@ class AppFixture : public ::testing::Test {
   // Creates Form1 without running its start-up.
   Form1& Create() {
     form = std::make_unique<Form1>(services.Get());
-    // The end of the process is counted, never carried out: an exit of the
-    // application would also end every event loop that a later test starts.
-    form->shell.EndProcess = [this] { ++processEnds; };
     return *form;
   }
   // Creates Form1 and runs its start-up, as the program does.
@@ -31,7 +28,8 @@ class AppFixture : public ::testing::Test {
 
   support::ScriptedPlatform services;
   std::unique_ptr<Form1> form;
-  int processEnds = 0;
+  // The ends of the process, counted by the scripted process.
+  int& processEnds = services.process.ends;
 };
 
 }  // namespace support

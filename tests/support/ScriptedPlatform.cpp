@@ -4,6 +4,6 @@ namespace support {
 
 ScriptedPlatform::ScriptedPlatform()
     : platform_{instanceGuard, clipboard, fileDialog, colourDialog, fontDialog, tray, pointer,
-                hotKeys,       downloader, launcher, systemInfo, clock, random} {}
+                hotKeys,       downloader, launcher, systemInfo, clock, random, process} {}
 
 }  // namespace support

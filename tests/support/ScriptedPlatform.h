@@ -11,6 +11,7 @@
 #include "ScriptedHotKeys.h"
 #include "ScriptedInstanceGuard.h"
 #include "ScriptedPointer.h"
+#include "ScriptedProcess.h"
 #include "ScriptedRandom.h"
 #include "ScriptedSystemInfo.h"
 #include "ScriptedTrayIcon.h"
@@ -39,6 +40,7 @@ class ScriptedPlatform {
   ScriptedSystemInfo systemInfo;
   FakeClock clock;
   ScriptedRandom random;
+  ScriptedProcess process;
 
  private:
   platform::Platform platform_;

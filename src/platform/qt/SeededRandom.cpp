@@ -1,4 +1,4 @@
-#include "platform/SeededRandom.h"
+#include "platform/qt/SeededRandom.h"
 
 namespace platform {
 

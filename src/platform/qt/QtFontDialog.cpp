@@ -1,4 +1,4 @@
-#include "platform/QtFontDialog.h"
+#include "platform/qt/QtFontDialog.h"
 
 #include <QFont>
 #include <QFontDialog>

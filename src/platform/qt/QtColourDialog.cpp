@@ -1,4 +1,4 @@
-#include "platform/QtColourDialog.h"
+#include "platform/qt/QtColourDialog.h"
 
 #include <QColorDialog>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/LinuxSystemInfo.h"
+#include "platform/qt/LinuxSystemInfo.h"
 
 #include <QGuiApplication>
 #include <QScreen>

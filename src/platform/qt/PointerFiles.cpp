@@ -1,4 +1,4 @@
-#include "platform/PointerFiles.h"
+#include "platform/qt/PointerFiles.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/NetworkDownloader.h"
+#include "platform/qt/NetworkDownloader.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -3,20 +3,21 @@
 // QApplication. Tell the hot keys and the dialogs about the main window once
 // it exists (hotKeys.Watch, fileDialog.SetParent, ...).
 
-#include "platform/DesktopLauncher.h"
-#include "platform/KeyEventHotKeys.h"
-#include "platform/LinuxSystemInfo.h"
-#include "platform/LockFileInstanceGuard.h"
-#include "platform/NetworkDownloader.h"
-#include "platform/OverridePointer.h"
+#include "platform/qt/ApplicationProcess.h"
+#include "platform/qt/DesktopLauncher.h"
+#include "platform/qt/KeyEventHotKeys.h"
+#include "platform/qt/LinuxSystemInfo.h"
+#include "platform/qt/LockFileInstanceGuard.h"
+#include "platform/qt/NetworkDownloader.h"
+#include "platform/qt/OverridePointer.h"
 #include "platform/Platform.h"
-#include "platform/QtColourDialog.h"
-#include "platform/QtFileDialog.h"
-#include "platform/QtFontDialog.h"
-#include "platform/QtTrayIcon.h"
-#include "platform/SeededRandom.h"
-#include "platform/SystemClipboard.h"
-#include "platform/SystemClock.h"
+#include "platform/qt/QtColourDialog.h"
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtFontDialog.h"
+#include "platform/qt/QtTrayIcon.h"
+#include "platform/qt/SeededRandom.h"
+#include "platform/qt/SystemClipboard.h"
+#include "platform/qt/SystemClock.h"
 
 namespace platform {
 
@@ -41,6 +42,7 @@ class SystemPlatform {
   LinuxSystemInfo systemInfo;
   SystemClock clock;
   SeededRandom random;
+  ApplicationProcess process;
 
  private:
   Platform platform_;

@@ -1,9 +1,9 @@
-#include "platform/SystemPlatform.h"
+#include "platform/qt/SystemPlatform.h"
 
 namespace platform {
 
 SystemPlatform::SystemPlatform()
     : platform_{instanceGuard, clipboard, fileDialog, colourDialog, fontDialog, tray, pointer,
-                hotKeys,       downloader, launcher, systemInfo, clock, random} {}
+                hotKeys,       downloader, launcher, systemInfo, clock, random, process} {}
 
 }  // namespace platform

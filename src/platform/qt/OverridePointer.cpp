@@ -1,8 +1,8 @@
-#include "platform/OverridePointer.h"
+#include "platform/qt/OverridePointer.h"
 
 #include <QGuiApplication>
 
-#include "platform/PointerFiles.h"
+#include "platform/qt/PointerFiles.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/DesktopLauncher.h"
+#include "platform/qt/DesktopLauncher.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>

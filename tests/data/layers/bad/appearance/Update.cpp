@@ -1,0 +1,3 @@
+#include <QNetworkReply>
+#include <QtNetwork>
+#include <QImage>

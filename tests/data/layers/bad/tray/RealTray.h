@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/TrayIcon.h"
+#include "platform/qt/QtTrayIcon.h"
