@@ -168,7 +168,7 @@ void Shell::Form_Load() {
   Skip([&] { storage::MkDir(SystemFolder()); });
 
   OpenFileRecordPath = storage::HomeFolder();
-  CustomColors.fill(0xFFFFFF);
+  CustomColors.fill(White);
   OpenWorkTime();
   ReportUncleanEnd();
   Skip([&] { LoadTray(); });
