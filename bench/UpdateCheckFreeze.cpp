@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
 
     const qint64 from = downloader.start, to = downloader.end;
     const QFileInfo updateFile(form.shell.SystemFolder() + QStringLiteral("/UpdateFile"));
-    const QString shown = services.launcher.urls.isEmpty() ? form.Label27.Caption() : services.launcher.urls.join(' ');
+    const QString shown =
+        services.launcher.urls.isEmpty() ? form.Label27.Caption() : services.launcher.urls.join(QLatin1Char(' '));
     std::printf("site %-17s check %6.0f ms, download %6.0f ms: pump still for %6.0f ms (%lld passes), "
                 "longest tick gap %4.0f ms; UpdateFile %lld bytes; shows: %s\n",
                 site.name, took / 1e6, (to - from) / 1e6, LongestGap(passes, from, to) / 1e6,

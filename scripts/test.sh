@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test twice: in build/ with warnings as
+# errors, then in build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" -DLADOVIR_BUILD_TESTS=ON
+scripts="$(dirname "${BASH_SOURCE[0]}")"
+
+source "$scripts/setup.sh" -DLADOVIR_BUILD_TESTS=ON -DLADOVIR_WERROR=ON
 cmake --build "$LADOVIR_BUILD" --parallel
-ctest --test-dir "$LADOVIR_BUILD" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$LADOVIR_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 180
+
+bash "$scripts/sanitized-test.sh"

@@ -48,13 +48,13 @@ TEST_F(ChosenMarks, LayoutAndTextSourceRows) {
            {&f.Label44, "Расположить по центру"}, {&f.Label45, "Установить вручную"}});
   f.appearance.BackgroundModeChoice = 2;
   f.dialog.SetLightOnChosenLabel_111();
-  EXPECT_EQ(Marked({&f.Label42, &f.Label43, &f.Label44, &f.Label45}), QStringList{"Label43"});
+  EXPECT_EQ(Marked({&f.Label42, &f.Label43, &f.Label44, &f.Label45}), QStringList{QStringLiteral("Label43")});
 
   Caption({{&f.Label20, "Из указанного файла"}, {&f.Label32, "Из буфера обмена"}});
   f.Label20.SetForeColor(f.dialog.InsetHighlightColor.AsLong());
   f.reading.TextSource = 3;
   f.dialog.SetLightOnChosenLabel_312();
-  EXPECT_EQ(Marked({&f.Label20, &f.Label32, &f.Label33, &f.Label34}), QStringList{"Label32"});
+  EXPECT_EQ(Marked({&f.Label20, &f.Label32, &f.Label33, &f.Label34}), QStringList{QStringLiteral("Label32")});
 }
 
 // The transition rows are known by themselves, also while a show runs; rows
@@ -65,14 +65,14 @@ TEST_F(ChosenMarks, TransitionRowsAreKnownByTheTransitionCaptions) {
   Caption({{&f.Label42, "Остановить показ картинок"}, {&f.Label44, "Переход с затемнениями"},
            {&f.Label45, "Мгновенный переход"}});
   f.dialog.SetLightOnChosenLabel_113();
-  EXPECT_EQ(Marked({&f.Label44, &f.Label45}), QStringList{"Label45"});
+  EXPECT_EQ(Marked({&f.Label44, &f.Label45}), QStringList{QStringLiteral("Label45")});
 
   Caption({{&f.Label42, "Растянуть на весь экран"}, {&f.Label44, "Расположить по центру"},
            {&f.Label45, "Установить вручную"}});
   f.Label44.SetForeColor(f.dialog.InsetHighlightColor.AsLong());
   f.Label45.SetForeColor(f.dialog.InsetItemForeColor.AsLong());
   f.dialog.SetLightOnChosenLabel_113();
-  EXPECT_EQ(Marked({&f.Label44, &f.Label45}), QStringList{"Label44"});
+  EXPECT_EQ(Marked({&f.Label44, &f.Label45}), QStringList{QStringLiteral("Label44")});
 }
 
 // After a mode change the mode rows are marked, the option rows re-captioned;
@@ -86,23 +86,23 @@ TEST_F(ChosenMarks, ReadingModeRowsOptionRowsAndOtherRows) {
   Caption({{&f.Label20, "Обычный текст"}, {&f.Label32, "Разбросанный текст"}, {&f.Label33, "Движущийся текст"},
            {&f.Label34, "Цикличное перемещение"}});
   f.dialog.SetLightOnChosenLabel_311();
-  EXPECT_EQ(Marked({&f.Label20, &f.Label32, &f.Label33, &f.Label34}), QStringList{"Label33"});
+  EXPECT_EQ(Marked({&f.Label20, &f.Label32, &f.Label33, &f.Label34}), QStringList{QStringLiteral("Label33")});
 
   Caption({{&f.Label20, "Нормальное направление"}, {&f.Label34, "Вертикальное положение"}});
   f.dialog.SetLightOnChosenLabel_311();
-  EXPECT_EQ(f.Label20.Caption(), "Обратное направление");
-  EXPECT_EQ(f.Label34.Caption(), "Горизонтальное положение");
+  EXPECT_EQ(f.Label20.Caption(), QStringLiteral("Обратное направление"));
+  EXPECT_EQ(f.Label34.Caption(), QStringLiteral("Горизонтальное положение"));
   EXPECT_TRUE(f.reading.ReverseDirection);
 
   Caption({{&f.Label20, "Ширина текста - 400"}, {&f.Label32, "Время задержки - 1000"}});
   f.dialog.SetLightOnChosenLabel_311();
-  EXPECT_EQ(f.Label20.Caption(), "Ширина текста - 400");
-  EXPECT_EQ(f.Label32.Caption(), "Время задержки - 1000");
+  EXPECT_EQ(f.Label20.Caption(), QStringLiteral("Ширина текста - 400"));
+  EXPECT_EQ(f.Label32.Caption(), QStringLiteral("Время задержки - 1000"));
 
   OpenOn(3, 1);
   f.reading.ReadingMode = 1;
   f.dialog.SetLightOnChosenLabel_311();
-  EXPECT_EQ(f.Label21.Caption(), "Нормальное направление");
+  EXPECT_EQ(f.Label21.Caption(), QStringLiteral("Нормальное направление"));
   EXPECT_FALSE(f.reading.ReverseDirection);
 }
 

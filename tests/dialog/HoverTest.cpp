@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Options, HoverOptions,
                                            OptionCase{"Italic", false, false, false, true},
                                            OptionCase{"All", true, true, true, true},
                                            OptionCase{"None", false, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Hover, TheLookIsAppliedOnceAndMovesAreNeverLogged) {
   Form1& f = Started();
@@ -132,16 +132,16 @@ TEST_F(Hover, InformationLinesShowNoLook) {
 TEST_F(Hover, ItemToolTipsAreSetOnTheFirstMove) {
   Form1& f = Started();
   OpenOn(2, 1);
-  ASSERT_EQ(f.Label11.Caption().left(42), "Завершить текущий сеанс работы в программе");
-  f.Label11.SetToolTipText("старое");
+  ASSERT_EQ(f.Label11.Caption().left(42), QStringLiteral("Завершить текущий сеанс работы в программе"));
+  f.Label11.SetToolTipText(QStringLiteral("старое"));
   input->Move(f.Label11);
-  EXPECT_EQ(f.Label11.ToolTipText(), "Горячая клавиша для этого действия - Escape");
+  EXPECT_EQ(f.Label11.ToolTipText(), QStringLiteral("Горячая клавиша для этого действия - Escape"));
   input->Move(f.Label21);
-  EXPECT_EQ(f.Label21.ToolTipText(), "Горячая клавиша для этого действия - Space");
+  EXPECT_EQ(f.Label21.ToolTipText(), QStringLiteral("Горячая клавиша для этого действия - Space"));
   input->Move(f.Label7);
-  f.Label11.SetCaption("Другое");
+  f.Label11.SetCaption(QStringLiteral("Другое"));
   input->Move(f.Label11);
-  EXPECT_EQ(f.Label11.ToolTipText(), "");
+  EXPECT_EQ(f.Label11.ToolTipText(), QStringLiteral(""));
 }
 
 // The links refresh their tool tip on every move, hovered or not.
@@ -149,10 +149,11 @@ TEST_F(Hover, LinkToolTipFollowsEveryMove) {
   Form1& f = Started();
   OpenOn(1, 1);
   input->Move(f.Label13, QPointF(30, 60));
-  EXPECT_EQ(f.Label13.ToolTipText(), "Изменение внешнего вида панели управления и информационной вставки");
-  f.Label13.SetCaption("Выпадающие диалоги");
+  EXPECT_EQ(f.Label13.ToolTipText(),
+            QStringLiteral("Изменение внешнего вида панели управления и информационной вставки"));
+  f.Label13.SetCaption(QStringLiteral("Выпадающие диалоги"));
   input->Move(f.Label13, QPointF(60, 60));
-  EXPECT_EQ(f.Label13.ToolTipText(), "Изменение внешнего вида выпадающего диалога и его заголовка");
+  EXPECT_EQ(f.Label13.ToolTipText(), QStringLiteral("Изменение внешнего вида выпадающего диалога и его заголовка"));
 }
 
 TEST_F(Hover, EffectItemsAreMarkedOnlyOnTheDialogOptionsPage) {
@@ -220,14 +221,14 @@ TEST_F(Hover, SectionButtonResetRedrawsItsNoticeArrow) {
     f.panel.NoticeOpenSection = c.open ? 2 : 0;
     f.Picture36.SetVisible(c.panelShown);
     f.Picture31.SetVisible(true);
-    f.Picture31.SetTag("-");
+    f.Picture31.SetTag(QStringLiteral("-"));
     f.Label47.SetBackStyle(forms::Opaque);
     f.dialog.Hovered[f.Label47] = true;
     f.dialog.LabelMouseMove();
     EXPECT_EQ(f.Label47.BackStyle(), forms::Transparent) << c.name;
     EXPECT_EQ(f.panel.CurrentNoticeArrow, &f.Picture31) << c.name;
     EXPECT_EQ(f.Picture31.Visible(), c.arrowShown) << c.name;
-    EXPECT_EQ(f.Picture31.Tag(), c.tag) << c.name;
+    EXPECT_EQ(f.Picture31.Tag(), Text(c.tag)) << c.name;
   }
 }
 

@@ -43,12 +43,13 @@ TEST_F(ItemDispatch, EveryCaptionedItemRunsItsPageHandler) {
       for (const dialog::MenuItem& item : frame.items) {
         forms::Label& label = f.Get<forms::Label>(Text(item.label));
         if (!label.Visible() || !label.IsShown() || label.Caption().isEmpty()) continue;
-        SCOPED_TRACE(QString("%1 on %2.%3").arg(label.Name()).arg(page.section).arg(page.page).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 on %2.%3").arg(label.Name()).arg(page.section).arg(page.page).toStdString());
         ran.clear();
         input->Click(label);
         EXPECT_EQ(ran, *item.handler ? QStringList{Text(item.handler)} : QStringList{});
         const bool twoTabs = label.Name().size() == 6;  // Label7..Label9
-        EXPECT_EQ(LoggedEvents().last(), label.Name().toUpper() + (twoTabs ? "\t\tCLICK" : "\tCLICK"));
+        EXPECT_EQ(LoggedEvents().last(),
+                  label.Name().toUpper() + (twoTabs ? QStringLiteral("\t\tCLICK") : QStringLiteral("\tCLICK")));
         ++clicked;
         OpenOn(page.section, page.page);  // a handler's look or page may have changed
       }
@@ -63,11 +64,11 @@ TEST_F(ItemDispatch, TheSectionShownDecides) {
   OpenOn(2, 1);
   f.panel.CurrentSection = 3;
   input->Click(f.Label8);
-  EXPECT_EQ(ran, QStringList{"OpenMenu1208SMN1"});
+  EXPECT_EQ(ran, QStringList{QStringLiteral("OpenMenu1208SMN1")});
   f.dialog.SupMenuSection = 0;  // closed: the section clicked last
   f.dialog.SectionPage[3] = 2;
   f.dialog.ClickLabel08();
-  EXPECT_EQ(ran, QStringList({"OpenMenu1208SMN1", "OpenMenu1308TMN2"}));
+  EXPECT_EQ(ran, QStringList({QStringLiteral("OpenMenu1208SMN1"), QStringLiteral("OpenMenu1308TMN2")}));
 }
 
 // A blank item takes no click: the click at its place goes to its frame.
@@ -99,22 +100,22 @@ TEST_F(ItemDispatch, EveryHandlerTheCatalogueNamesIsRegistered) {
 TEST(PageHandlers, APendingHandlerGivesWayToARealOneWhicheverIsRegisteredFirst) {
   dialog::PageHandlers handlers;
   QStringList ran;
-  handlers.RegisterPending("OpenMenu1107FMN1");
-  EXPECT_TRUE(handlers.Has("OpenMenu1107FMN1"));
-  EXPECT_TRUE(handlers.Run("OpenMenu1107FMN1"));
-  handlers.Register("OpenMenu1107FMN1", [&ran] { ran << "later"; });
-  handlers.Register("OpenMenu1216SMN1", [&ran] { ran << "earlier"; });
-  handlers.RegisterPending("OpenMenu1216SMN1");
-  handlers.Run("OpenMenu1107FMN1");
-  handlers.Run("OpenMenu1216SMN1");
-  EXPECT_EQ(ran, QStringList({"later", "earlier"}));
+  handlers.RegisterPending(QStringLiteral("OpenMenu1107FMN1"));
+  EXPECT_TRUE(handlers.Has(QStringLiteral("OpenMenu1107FMN1")));
+  EXPECT_TRUE(handlers.Run(QStringLiteral("OpenMenu1107FMN1")));
+  handlers.Register(QStringLiteral("OpenMenu1107FMN1"), [&ran] { ran << QStringLiteral("later"); });
+  handlers.Register(QStringLiteral("OpenMenu1216SMN1"), [&ran] { ran << QStringLiteral("earlier"); });
+  handlers.RegisterPending(QStringLiteral("OpenMenu1216SMN1"));
+  handlers.Run(QStringLiteral("OpenMenu1107FMN1"));
+  handlers.Run(QStringLiteral("OpenMenu1216SMN1"));
+  EXPECT_EQ(ran, QStringList({QStringLiteral("later"), QStringLiteral("earlier")}));
 }
 
 TEST_F(ItemDispatch, UnregisteredHandlerDoesNothingButTheClickIsLogged) {
   Form1& f = Started();
   OpenOn(2, 1);
   input->Click(f.Label9);
-  EXPECT_EQ(LoggedEvents().last(), "LABEL9\t\tCLICK");
+  EXPECT_EQ(LoggedEvents().last(), QStringLiteral("LABEL9\t\tCLICK"));
 }
 
 struct DoubleClickCase {
@@ -138,7 +139,7 @@ TEST_P(ItemDoubleClicks, RunTheItemAsTheCatalogueSays) {
   OpenOn(c.section, c.page);
   input->Move(f.Picture7, QPointF(60, 300));
   const QStringList before = LoggedEvents();
-  input->DoubleClick(f.Get<forms::Label>(c.label));
+  input->DoubleClick(f.Get<forms::Label>(Text(c.label)));
   EXPECT_EQ(ran, c.handlers);
   EXPECT_EQ(counters, c.counters);
   EXPECT_EQ(LoggedEvents().mid(before.size()), c.events);
@@ -147,17 +148,22 @@ TEST_P(ItemDoubleClicks, RunTheItemAsTheCatalogueSays) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemDoubleClicks,
     ::testing::Values(
-        DoubleClickCase{"BehaviourItemTwice", 2, 1, "Label8", {"OpenMenu1208SMN1", "OpenMenu1208SMN1"}, {0, 2},
-                        {"LABEL8\t\tCLICK", "LABEL8\t\tDOUBLE_CLICK"}},
-        DoubleClickCase{"LayoutItemAsksForAPicture", 1, 1, "Label9", {"OpenMenu1109FMN1", "OpenMenu1109FMN1"}, {0, 2},
-                        {"LABEL9\t\tCLICK", "LABEL9\t\tDOUBLE_CLICK"}},
-        DoubleClickCase{"Label10", 3, 2, "Label9", {"OpenMenu1309TMN2", "OpenMenu1309TMN2"}, {0, 2},
-                        {"LABEL9\t\tCLICK", "LABEL9\t\tDOUBLE_CLICK"}},
-        DoubleClickCase{"OtherItemsOnce", 2, 1, "Label11", {"OpenMenu1211SMN1"}, {0}, {"LABEL11\tCLICK"}},
-        DoubleClickCase{"Label51BesideABar", 3, 3, "Label51", {}, {}, {"LABEL51\tCLICK", "LABEL51\tDOUBLE_CLICK"}},
-        DoubleClickCase{"SlideShowItem", 1, 1, "Label51", {"OpenMenu1151FMN1"}, {0},
-                        {"LABEL51\tCLICK", "LABEL51\tDOUBLE_CLICK"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        DoubleClickCase{"BehaviourItemTwice", 2, 1, "Label8",
+                        {QStringLiteral("OpenMenu1208SMN1"), QStringLiteral("OpenMenu1208SMN1")}, {0, 2},
+                        {QStringLiteral("LABEL8\t\tCLICK"), QStringLiteral("LABEL8\t\tDOUBLE_CLICK")}},
+        DoubleClickCase{"LayoutItemAsksForAPicture", 1, 1, "Label9",
+                        {QStringLiteral("OpenMenu1109FMN1"), QStringLiteral("OpenMenu1109FMN1")}, {0, 2},
+                        {QStringLiteral("LABEL9\t\tCLICK"), QStringLiteral("LABEL9\t\tDOUBLE_CLICK")}},
+        DoubleClickCase{"Label10", 3, 2, "Label9",
+                        {QStringLiteral("OpenMenu1309TMN2"), QStringLiteral("OpenMenu1309TMN2")}, {0, 2},
+                        {QStringLiteral("LABEL9\t\tCLICK"), QStringLiteral("LABEL9\t\tDOUBLE_CLICK")}},
+        DoubleClickCase{"OtherItemsOnce", 2, 1, "Label11", {QStringLiteral("OpenMenu1211SMN1")}, {0},
+                        {QStringLiteral("LABEL11\tCLICK")}},
+        DoubleClickCase{"Label51BesideABar", 3, 3, "Label51", {}, {},
+                        {QStringLiteral("LABEL51\tCLICK"), QStringLiteral("LABEL51\tDOUBLE_CLICK")}},
+        DoubleClickCase{"SlideShowItem", 1, 1, "Label51", {QStringLiteral("OpenMenu1151FMN1")}, {0},
+                        {QStringLiteral("LABEL51\tCLICK"), QStringLiteral("LABEL51\tDOUBLE_CLICK")}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ItemDispatch, SlideShowDoubleClickLeavesThePictureMark) {
   Form1& f = Started();
@@ -177,18 +183,18 @@ TEST_F(ItemDispatch, UnderlineDoubleClickKeepsItemAndInsetCopyAgreeing) {
     OpenOn(1, 4);
     f.Label51.SetCaption(Text(caption));
     f.Label42.SetCaption(Text(caption));  // the inset copy of the same option
-    f.Label43.SetCaption("Подсвечивать");
+    f.Label43.SetCaption(QStringLiteral("Подсвечивать"));
     input->DoubleClick(f.Label51);
     EXPECT_EQ(f.dialog.SupMenuHoverUnderline, option);
     EXPECT_EQ(f.Label51.Caption(), Text(after));
     EXPECT_EQ(f.Label51.Font().Underline, option);
     EXPECT_EQ(f.Label42.Caption(), Text(after));
-    EXPECT_EQ(f.Label43.Caption(), "Не подсвечивать");
+    EXPECT_EQ(f.Label43.Caption(), QStringLiteral("Не подсвечивать"));
   }
   // An inset showing other rows is left as it is.
-  f.Label42.SetCaption("Выбрать цвет фона");
+  f.Label42.SetCaption(QStringLiteral("Выбрать цвет фона"));
   input->DoubleClick(f.Label51);
-  EXPECT_EQ(f.Label42.Caption(), "Выбрать цвет фона");
+  EXPECT_EQ(f.Label42.Caption(), QStringLiteral("Выбрать цвет фона"));
 }
 
 // A drop on an item or value label hands the label, its frame and the point
@@ -214,14 +220,14 @@ TEST_F(ItemDispatch, DropsOnItemAndValueLabels) {
     EXPECT_EQ(f.dialog.DropTargetFrame, c.frame);
     EXPECT_EQ(f.dialog.DropX, c.dropX);
     EXPECT_EQ(f.dialog.DropY, c.dropY);
-    EXPECT_EQ(LoggedEvents().last(), c.event);
+    EXPECT_EQ(LoggedEvents().last(), Text(c.event));
   }
   // The same through a real drag of a frame onto an item.
   OpenOn(2, 1);
   input->Drag(f.Frame1, QPointF(150, 150), f.Label16, QPointF(90, 60));
   EXPECT_EQ(f.dialog.ActiveLabel, &f.Label16);
   EXPECT_EQ(f.dialog.DropTargetFrame, &f.Frame3);
-  EXPECT_EQ(LoggedEvents().last(), "LABEL16\tDRAG_DROP");
+  EXPECT_EQ(LoggedEvents().last(), QStringLiteral("LABEL16\tDRAG_DROP"));
 }
 
 }  // namespace

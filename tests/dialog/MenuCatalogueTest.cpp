@@ -18,10 +18,10 @@ using dialog::Text;
 // Each frame owns four item labels; the catalogue may not move a label to
 // another frame.
 const std::map<int, std::set<QString>> kFrameLabels{
-    {1, {"Label7", "Label8", "Label9", "Label10"}},
-    {2, {"Label11", "Label21", "Label12", "Label23"}},
-    {3, {"Label16", "Label18", "Label22", "Label17"}},
-    {4, {"Label51", "Label52", "Label53", "Label54"}},
+    {1, {QStringLiteral("Label7"), QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("Label10")}},
+    {2, {QStringLiteral("Label11"), QStringLiteral("Label21"), QStringLiteral("Label12"), QStringLiteral("Label23")}},
+    {3, {QStringLiteral("Label16"), QStringLiteral("Label18"), QStringLiteral("Label22"), QStringLiteral("Label17")}},
+    {4, {QStringLiteral("Label51"), QStringLiteral("Label52"), QStringLiteral("Label53"), QStringLiteral("Label54")}},
 };
 
 TEST(MenuCatalogue, EveryPageHasTheFourFramesWithTheirOwnLabelsAtTheirRows) {
@@ -37,13 +37,14 @@ TEST(MenuCatalogue, EveryPageHasTheFourFramesWithTheirOwnLabelsAtTheirRows) {
         // Row 1 and 2 as the builder's row table fixes them; Frame2 turns
         // its rows over outside pages 1.1 and 1.2.
         const QString label = Text(item.label);
-        int row = (label == "Label8" || label == "Label10" || label == "Label18" || label == "Label17" ||
-                   label == "Label52" || label == "Label54")
+        int row = (label == QStringLiteral("Label8") || label == QStringLiteral("Label10") ||
+                   label == QStringLiteral("Label18") || label == QStringLiteral("Label17") ||
+                   label == QStringLiteral("Label52") || label == QStringLiteral("Label54"))
                       ? 2
                       : 1;
         if (frame.number == 2) {
           const bool elevenFirst = page.section == 1 && page.page <= 2;
-          const bool eleven = label == "Label11" || label == "Label12";
+          const bool eleven = label == QStringLiteral("Label11") || label == QStringLiteral("Label12");
           row = (eleven == elevenFirst) ? 1 : 2;
         }
         EXPECT_EQ(item.row, row) << page.section << "." << page.page << " " << item.label;
@@ -77,7 +78,7 @@ TEST(MenuCatalogue, PagesAreFoundByNumberAndByNameWithinTheirSection) {
   for (int missing : {52, 53, 54, 62, 63, 64, 15, 70})
     EXPECT_EQ(FindPage(missing / 10, missing % 10), nullptr) << missing;
   ASSERT_NE(FindPage(6, 1), nullptr);
-  EXPECT_EQ(Text(dialog::Section(6).title), "Сообщение о программных ошибках");
+  EXPECT_EQ(Text(dialog::Section(6).title), QStringLiteral("Сообщение о программных ошибках"));
 }
 
 // The task panel pins a frame into the slot, with the caption, that its own
@@ -138,7 +139,7 @@ TEST(MenuCatalogue, HandlersAgreeWithTheDispatchTables) {
   for (const auto& [page, labels] : section1)
     for (int label : labels)
       expected[{1, page, QStringLiteral("Label%1").arg(label)}] =
-          QStringLiteral("OpenMenu11%1FMN%2").arg(label, 2, 10, QChar('0')).arg(page);
+          QStringLiteral("OpenMenu11%1FMN%2").arg(label, 2, 10, QLatin1Char('0')).arg(page);
   struct Entry {
     int section, page, label;
     const char* handler;

@@ -197,7 +197,7 @@ TEST_P(PageBuilderTest, BuildsThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, PageBuilderTest, ::testing::ValuesIn(Pages()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 class PageBuilder : public DialogFixture {};
 

@@ -19,7 +19,8 @@ class PageLinks : public dialogtest::OpenDialogFixture {
   // Slot captions of the section's inset, "" for a hidden slot.
   QStringList ShownSlots(int section) {
     QStringList shown;
-    for (forms::Label* slot : form->panel.Sections(section).slots) shown << (slot->Visible() ? slot->Caption() : "");
+    for (forms::Label* slot : form->panel.Sections(section).slots)
+      shown << (slot->Visible() ? slot->Caption() : QStringLiteral(""));
     return shown;
   }
 };
@@ -37,7 +38,7 @@ TEST_F(PageLinks, EveryLinkOfEveryPageSwitchesToItsPage) {
       if (name.isEmpty()) continue;
       const MenuPage* to = dialog::FindPageByName(from.section, name);
       ASSERT_NE(to, nullptr) << name.toStdString();
-      SCOPED_TRACE(QString("%1.%2 -> %3").arg(from.section).arg(from.page).arg(name).toStdString());
+      SCOPED_TRACE(QStringLiteral("%1.%2 -> %3").arg(from.section).arg(from.page).arg(name).toStdString());
       f.reading.ReadingMode = 3;  // the frame of page 3.3 that counts only in mode 3 counts
       f.reading.PinnedTiltFrameByMode[3] = true;
       f.reading.TiltedTextByMode[3] = 1;  // the tilt frame of page 3.1 shows
@@ -48,13 +49,13 @@ TEST_F(PageLinks, EveryLinkOfEveryPageSwitchesToItsPage) {
 
       EXPECT_EQ(f.dialog.SectionPage[from.section], to->page);
       EXPECT_EQ(f.Label6.Caption(), Text(to->title));
-      QStringList expected{"", "", "", ""};
+      QStringList expected{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
       for (const dialog::MenuFrame& frame : to->frames)
         if (frame.slot) expected[frame.slot - 1] = Text(frame.slotCaption);
       EXPECT_EQ(ShownSlots(from.section), expected);
-      EXPECT_EQ(f.insets.InsetSlotCount, expected.size() - expected.count(""));
+      EXPECT_EQ(f.insets.InsetSlotCount, expected.size() - expected.count(QStringLiteral("")));
       EXPECT_EQ(f.Picture6.Height(), f.Picture7.Height() + 1200);
-      EXPECT_EQ(LoggedEvents().last(), Links()[l]->Name().toUpper() + "\tCLICK");
+      EXPECT_EQ(LoggedEvents().last(), Links()[l]->Name().toUpper() + QStringLiteral("\tCLICK"));
       ++switches;
     }
   }
@@ -69,7 +70,8 @@ TEST_F(PageLinks, AnUnpinnedPageHidesTheInsetAndOtherInsetsKeepTheirSlots) {
   for (int frame = 1; frame <= 4; ++frame) f.panel.PinnedFrameFlags(1, 3, frame) = false;
   input->Click(f.Label13);  // "Панель управления"
   EXPECT_EQ(f.dialog.SectionPage[1], 3);
-  EXPECT_EQ(ShownSlots(1), QStringList({"", "", "", ""}));
+  EXPECT_EQ(ShownSlots(1),
+            QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
   EXPECT_FALSE(f.Picture11.Visible());
   EXPECT_EQ(ShownSlots(2), section2Before);
 }
@@ -126,9 +128,9 @@ TEST_F(PageLinks, ADropOnALinkIsLoggedWithTheLinksName) {
   f.Frame1.SetDragMode(forms::DragAutomatic);
   input->Drag(f.Frame1, QPointF(150, 150), f.Label14, QPointF(300, 120));
   EXPECT_EQ(f.dialog.ActiveLabel, &f.Label14);
-  EXPECT_EQ(f.dialog.DragTargetName, "LABEL14");
+  EXPECT_EQ(f.dialog.DragTargetName, QStringLiteral("LABEL14"));
   EXPECT_EQ(f.dialog.DropX, 300);
-  EXPECT_EQ(LoggedEvents().last(), "LABEL14\tDRAG_DROP");
+  EXPECT_EQ(LoggedEvents().last(), QStringLiteral("LABEL14\tDRAG_DROP"));
   EXPECT_EQ(f.dialog.SectionPage[1], 1);
 }
 

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"NumbersOutsideModeThree", 3, "Общие настройки", 3, {1, 4}, {"Количественные данные", "", "", ""}},
         SwitchCase{"UpdatesPage", 4, "Проверить обновления", 3, {1, 3}, {"Проверка обновлений", "", "", ""}},
         SwitchCase{"NumberedPage", 4, "4", 4, {2}, {"", "", "3", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PageSwitch, ACaptionThatNamesNoPageKeepsPageAndSlots) {
   Form1& f = Window();
@@ -128,7 +128,9 @@ TEST_F(PageSwitch, OnlyTheSwitchedSectionsInsetChanges) {
   f.panel.PinnedFrameFlags(2, 2, 1) = true;
   f.panel.PinnedFrameFlags(2, 2, 3) = true;
   Switch(f, 2, "Центр безопасности");
-  EXPECT_EQ(ShownSlots(f, 2), (std::vector<QString>{"Пользователь", "Отслеживание ошибок", "", ""}));
+  EXPECT_EQ(ShownSlots(f, 2), (std::vector<QString>{QStringLiteral("Пользователь"),
+                                                     QStringLiteral("Отслеживание ошибок"), QStringLiteral(""),
+                                                     QStringLiteral("")}));
   for (int other : {1, 3, 4}) EXPECT_EQ(ShownSlots(f, other), std::vector<QString>(4)) << other;
   EXPECT_EQ(f.dialog.SectionPage[1], 1);
   EXPECT_EQ(f.dialog.SectionPage[3], 1);
@@ -153,9 +155,9 @@ TEST_F(PageSwitch, AnOverflowingSwitchGrowsTheSwitchedSectionsOwnInset) {
   }
   // Section 4 has one slot, unfolded by 1000 twips of rows; it was the last
   // slot opened.
-  sec(4).slots[0]->SetCaption("Автор");
+  sec(4).slots[0]->SetCaption(QStringLiteral("Автор"));
   sec(4).slots[0]->SetVisible(true);
-  sec(4).rows[0]->SetCaption("Пункт");
+  sec(4).rows[0]->SetCaption(QStringLiteral("Пункт"));
   sec(4).rows[0]->SetVisible(true);
   sec(4).inset->SetHeight(510 + 1000);
   sec(4).inset->SetVisible(true);

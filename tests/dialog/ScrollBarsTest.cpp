@@ -50,7 +50,7 @@ TEST_F(ScrollBars, TrackClicksReachTheReadingNumbers) {
   EXPECT_EQ(f.reading.TextWidth, width + 10);
 
   f.HScroll3.SetValue(99999);
-  EXPECT_EQ(f.Label121.Caption(), "5000");
+  EXPECT_EQ(f.Label121.Caption(), QStringLiteral("5000"));
   EXPECT_EQ(f.reading.DelayTime, 5000);
   EXPECT_EQ(f.reading.DelayTimeByMode[f.reading.ReadingMode], 5000);
 }
@@ -59,20 +59,20 @@ TEST_F(ScrollBars, TrackClicksReachTheReadingNumbers) {
 TEST_F(ScrollBars, TheSameValueTouchesNothing) {
   Form1& f = Started();
   OpenOn(3, 3);
-  f.Label121.SetCaption("x");
+  f.Label121.SetCaption(QStringLiteral("x"));
   f.reading.DelayTime = 7;
   f.HScroll3.SetValue(f.HScroll3.Value());
-  EXPECT_EQ(f.Label121.Caption(), "x");
+  EXPECT_EQ(f.Label121.Caption(), QStringLiteral("x"));
   EXPECT_EQ(f.reading.DelayTime, 7);
 }
 
 // Start-up sets the delay bar, whose handler sets the reading timer.
 TEST_F(ScrollBars, StartUpSetsTheDelayThroughItsBar) {
   Form1& f = Started();
-  EXPECT_EQ(f.Label121.Caption(), "1000");
+  EXPECT_EQ(f.Label121.Caption(), QStringLiteral("1000"));
   EXPECT_EQ(f.ReadTimer.Interval(), 1000);
-  EXPECT_EQ(f.Label118.Caption(), "200");
-  EXPECT_EQ(f.Label123.Caption(), "400");
+  EXPECT_EQ(f.Label118.Caption(), QStringLiteral("200"));
+  EXPECT_EQ(f.Label123.Caption(), QStringLiteral("400"));
 }
 
 TEST_F(ScrollBars, ValueLabelsEndHoverLooks) {

@@ -21,7 +21,8 @@ TEST_F(StateCaptions, DialogHoverOptionsAtTheirStartValues) {
   Target(f, {&f.Label51, &f.Label52, &f.Label53, &f.Label54});
   f.dialog.LabelCaptionsMenu14_1();
   EXPECT_EQ(Captions({&f.Label51, &f.Label52, &f.Label53, &f.Label54}),
-            (std::vector<QString>{"Подчёркивать", "Не подсвечивать", "Не выделять", "Не наклонять"}));
+            (std::vector<QString>{QStringLiteral("Подчёркивать"), QStringLiteral("Не подсвечивать"),
+                                  QStringLiteral("Не выделять"), QStringLiteral("Не наклонять")}));
 }
 
 TEST_F(StateCaptions, BehaviourOptionsAndTheDropSpeed) {
@@ -29,9 +30,10 @@ TEST_F(StateCaptions, BehaviourOptionsAndTheDropSpeed) {
   Target(f, {&f.Label60, &f.Label61, &f.Label62, &f.Label63});
   for (forms::Label* row : f.insets.CaptionTarget) row->SetVisible(false);
   f.dialog.LabelCaptionsMenu21_1();
-  EXPECT_EQ(Captions({&f.Label60, &f.Label61, &f.Label62, &f.Label63}),
-            (std::vector<QString>{"Не скрывать во время чтения", "Перемещение запрещено", "Приостанавливать чтение",
-                                  "Нормальное выпадение"}));
+  EXPECT_EQ(
+      Captions({&f.Label60, &f.Label61, &f.Label62, &f.Label63}),
+      (std::vector<QString>{QStringLiteral("Не скрывать во время чтения"), QStringLiteral("Перемещение запрещено"),
+                            QStringLiteral("Приостанавливать чтение"), QStringLiteral("Нормальное выпадение")}));
   for (forms::Label* row : f.insets.CaptionTarget) EXPECT_TRUE(row->Visible());
   // A speed outside 1, 2, 4 leaves the caption as it was.
   f.dialog.DropSpeed = 3;
@@ -61,9 +63,10 @@ TEST_F(StateCaptions, ModeOptionsLoadTheCurrentCopies) {
   f.reading.TiltedText = true;
   Target(f, {&f.Label21, &f.Label23, &f.Label11, &f.Label12});
   f.dialog.LabelCaptionsMenu31_1();
-  EXPECT_EQ(Captions({&f.Label21, &f.Label23, &f.Label11, &f.Label12}),
-            (std::vector<QString>{"Обратное направление", "Текст без наклона", "Фиксированное положение",
-                                  "Вертикальное положение"}));
+  EXPECT_EQ(
+      Captions({&f.Label21, &f.Label23, &f.Label11, &f.Label12}),
+      (std::vector<QString>{QStringLiteral("Обратное направление"), QStringLiteral("Текст без наклона"),
+                            QStringLiteral("Фиксированное положение"), QStringLiteral("Вертикальное положение")}));
   EXPECT_TRUE(f.reading.ReverseDirection);
   EXPECT_FALSE(f.reading.TiltedText);
   EXPECT_FALSE(f.reading.UnpredictablePosition);

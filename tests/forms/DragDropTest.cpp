@@ -57,16 +57,16 @@ TEST_F(DragDrop, DragOverThreeControlsThenDropOnTheLast) {
   Input().Release(*second, forms::LeftButton, QPointF(300, 150));
 
   EXPECT_EQ(log.lines, (QStringList{
-                           "Frame1:DragOver0 of Frame1",  // the source, at the start
-                           "Frame1:DragOver1 of Frame1",  // left
-                           "Picture1:DragOver0 of Frame1",
-                           "Picture1:DragOver1 of Frame1",
-                           "Label38:DragOver0 of Frame1",
-                           "Label38:DragOver2 of Frame1",
-                           "Label38:DragOver1 of Frame1",
-                           "Label39:DragOver0 of Frame1",
-                           "Label39:Drop",
-                           "Frame1:DragEnded",
+                           QStringLiteral("Frame1:DragOver0 of Frame1"),  // the source, at the start
+                           QStringLiteral("Frame1:DragOver1 of Frame1"),  // left
+                           QStringLiteral("Picture1:DragOver0 of Frame1"),
+                           QStringLiteral("Picture1:DragOver1 of Frame1"),
+                           QStringLiteral("Label38:DragOver0 of Frame1"),
+                           QStringLiteral("Label38:DragOver2 of Frame1"),
+                           QStringLiteral("Label38:DragOver1 of Frame1"),
+                           QStringLiteral("Label39:DragOver0 of Frame1"),
+                           QStringLiteral("Label39:Drop"),
+                           QStringLiteral("Frame1:DragEnded"),
                        }));
   EXPECT_EQ(dropped, frame);
   EXPECT_EQ(dropX, 300.0f);
@@ -119,7 +119,7 @@ TEST_F(DragDrop, ADragStartedByCodeInMouseDownDropsAtTheRelease) {
     first->Drag(forms::DragBegin);
   };
   Input().Drag(*first, std::nullopt, *second, std::nullopt);
-  EXPECT_EQ(Drops(), QStringList{"Label39:Drop of Label38"});
+  EXPECT_EQ(Drops(), QStringList{QStringLiteral("Label39:Drop of Label38")});
   EXPECT_TRUE(log.lines.filter(QStringLiteral("Label38:Click")).isEmpty());
   EXPECT_EQ(log.lines.last(), QStringLiteral("Label38:DragEnded"));
 }

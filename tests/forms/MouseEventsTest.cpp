@@ -29,13 +29,15 @@ class MouseEvents : public FormTest {
 
 TEST_F(MouseEvents, ClickIsRaisedAfterMouseUp) {
   Input().Click(*label);
-  EXPECT_EQ(log.lines, (QStringList{"Label7:MouseDown1", "Label7:MouseUp1", "Label7:Click"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Label7:MouseDown1"), QStringLiteral("Label7:MouseUp1"),
+                                    QStringLiteral("Label7:Click")}));
 }
 
 TEST_F(MouseEvents, DoubleClickGivesOneClickThenDblClick) {
   Input().DoubleClick(*label);
-  EXPECT_EQ(log.lines, (QStringList{"Label7:MouseDown1", "Label7:MouseUp1", "Label7:Click", "Label7:DblClick",
-                                    "Label7:MouseUp1"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Label7:MouseDown1"), QStringLiteral("Label7:MouseUp1"),
+                                    QStringLiteral("Label7:Click"), QStringLiteral("Label7:DblClick"),
+                                    QStringLiteral("Label7:MouseUp1")}));
 }
 
 TEST_F(MouseEvents, ReleaseAwayFromThePressedControlIsNoClick) {
@@ -43,12 +45,12 @@ TEST_F(MouseEvents, ReleaseAwayFromThePressedControlIsNoClick) {
   Input().Move(*other);
   Input().Release(*other);
   // The mouse stays with the pressed control until the release.
-  EXPECT_EQ(log.lines, (QStringList{"Label7:MouseDown1", "Label7:MouseUp1"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Label7:MouseDown1"), QStringLiteral("Label7:MouseUp1")}));
 }
 
 TEST_F(MouseEvents, RightButtonRaisesNoClick) {
   Input().Click(*label, forms::RightButton);
-  EXPECT_EQ(log.lines, (QStringList{"Label7:MouseDown2", "Label7:MouseUp2"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Label7:MouseDown2"), QStringLiteral("Label7:MouseUp2")}));
 }
 
 TEST_F(MouseEvents, MovesArriveWithoutAButtonAndWithTheHeldButtons) {

@@ -21,7 +21,7 @@ TEST_F(FormTest, APopupMenuRaisesTheChosenItemsClickBeforeShowReturns) {
   support::UserInput::ChooseInNextPopup(QStringLiteral("Выделить всё"));
   menu.Show(form->Widget()->mapToGlobal(QPoint(50, 50)));
   log.Add(QStringLiteral("returned"));
-  EXPECT_EQ(log.lines, (QStringList{"SelectAll", "returned"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("SelectAll"), QStringLiteral("returned")}));
 
   // A disabled item cannot be chosen.
   menu.Item(QStringLiteral("Copy")).Enabled = false;

@@ -49,7 +49,8 @@ TEST_F(ScrollBars, ArrowAndTrackClicksRaiseChange) {
   Input().Click(*bar, forms::LeftButton, PartCentre(QStyle::SC_ScrollBarAddLine));
   Input().Click(*bar, forms::LeftButton, PartCentre(QStyle::SC_ScrollBarSubLine));
   Input().Click(*bar, forms::LeftButton, PartCentre(QStyle::SC_ScrollBarAddPage));
-  EXPECT_EQ(log.lines, (QStringList{"Change 1010", "Change 1000", "Change 1100"}));
+  EXPECT_EQ(log.lines,
+            (QStringList{QStringLiteral("Change 1010"), QStringLiteral("Change 1000"), QStringLiteral("Change 1100")}));
 }
 
 TEST_F(ScrollBars, ThumbDragScrollsThenChangesOnce) {
@@ -91,12 +92,16 @@ TEST_P(CodeTable, CodeChangesRaiseChangeOnlyWhenTheValueMoves) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CodeTable,
     testing::Values(
-        CodeCase{"new value", [](forms::HScrollBar& b) { b.SetValue(400); }, {"Change 400"}, 400},
+        CodeCase{"new value", [](forms::HScrollBar& b) { b.SetValue(400); }, {QStringLiteral("Change 400")}, 400},
         CodeCase{"same value", [](forms::HScrollBar& b) { b.SetValue(1000); }, {}, 1000},
-        CodeCase{"above the range is clamped", [](forms::HScrollBar& b) { b.SetValue(9000); }, {"Change 5000"}, 5000},
-        CodeCase{"below the range is clamped", [](forms::HScrollBar& b) { b.SetValue(-5); }, {"Change 100"}, 100},
-        CodeCase{"range shrinks under the value", [](forms::HScrollBar& b) { b.SetMax(600); }, {"Change 600"}, 600},
-        CodeCase{"range grows past the value", [](forms::HScrollBar& b) { b.SetMin(2000); }, {"Change 2000"}, 2000},
+        CodeCase{"above the range is clamped", [](forms::HScrollBar& b) { b.SetValue(9000); },
+                 {QStringLiteral("Change 5000")}, 5000},
+        CodeCase{"below the range is clamped", [](forms::HScrollBar& b) { b.SetValue(-5); },
+                 {QStringLiteral("Change 100")}, 100},
+        CodeCase{"range shrinks under the value", [](forms::HScrollBar& b) { b.SetMax(600); },
+                 {QStringLiteral("Change 600")}, 600},
+        CodeCase{"range grows past the value", [](forms::HScrollBar& b) { b.SetMin(2000); },
+                 {QStringLiteral("Change 2000")}, 2000},
         CodeCase{"range change that keeps the value", [](forms::HScrollBar& b) { b.SetMax(2000); }, {}, 1000}),
     [](const testing::TestParamInfo<CodeCase>& p) { return std::to_string(p.index); });
 
@@ -108,7 +113,7 @@ TEST_F(ScrollBars, AChangeHandlerMaySetTheValueAgain) {
     bar->SetValue(bar->Value() / 100 * 100);
   };
   bar->SetValue(1234);
-  EXPECT_EQ(log.lines, (QStringList{"Change 1234", "Change 1200"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Change 1234"), QStringLiteral("Change 1200")}));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST_F(TextBoxes, TypingRaisesKeyPressAndChangePerCharacter) {
   name->SetFocus();
   Input().Type(QStringLiteral("Юл"));
   Input().Key(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(log.lines, (QStringList{"KeyPress 1070", "Change Ю", "KeyPress 1083", "Change Юл", "KeyPress 13"}));
+  EXPECT_EQ(log.lines,
+            (QStringList{QStringLiteral("KeyPress 1070"), QStringLiteral("Change Ю"), QStringLiteral("KeyPress 1083"),
+                         QStringLiteral("Change Юл"), QStringLiteral("KeyPress 13")}));
   EXPECT_EQ(name->Text(), QStringLiteral("Юл"));
 }
 
@@ -49,15 +51,17 @@ TEST_F(TextBoxes, EveryButtonReachesAMultiLineBoxOnce) {
   report.SetText(QStringLiteral("\rстрока 1\rстрока 2"));
   log.Watch(report);
   for (const int button : {forms::LeftButton, forms::RightButton, forms::MiddleButton}) Input().Click(report, button);
-  EXPECT_EQ(log.lines, (QStringList{"Text1:MouseDown1", "Text1:MouseUp1", "Text1:Click", "Text1:MouseDown2",
-                                    "Text1:MouseUp2", "Text1:MouseDown4", "Text1:MouseUp4"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Text1:MouseDown1"), QStringLiteral("Text1:MouseUp1"),
+                                    QStringLiteral("Text1:Click"), QStringLiteral("Text1:MouseDown2"),
+                                    QStringLiteral("Text1:MouseUp2"), QStringLiteral("Text1:MouseDown4"),
+                                    QStringLiteral("Text1:MouseUp4")}));
 }
 
 TEST_F(TextBoxes, CodeEditsRaiseChangeOnlyForANewText) {
   name->SetText(QStringLiteral("Пользователь"));
   name->SetText(QStringLiteral("Пользователь"));
   name->SetText(QString());
-  EXPECT_EQ(log.lines, (QStringList{"Change Пользователь", "Change "}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Change Пользователь"), QStringLiteral("Change ")}));
 }
 
 TEST_F(TextBoxes, AChangeHandlerThatPutsTheTextBackEnds) {

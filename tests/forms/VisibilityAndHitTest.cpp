@@ -107,7 +107,8 @@ TEST_F(FormTest, AnEmptyAutoSizeLabelHasNoWidthAndTakesNoClick) {
   log.Watch(panel);
   log.Watch(link);
   Input().Click(panel, forms::LeftButton, QPointF(300, 400));
-  EXPECT_EQ(log.lines, (QStringList{"Picture1:MouseDown1", "Picture1:MouseUp1", "Picture1:Click"}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Picture1:MouseDown1"), QStringLiteral("Picture1:MouseUp1"),
+                                    QStringLiteral("Picture1:Click")}));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ void WhenShown(std::function<void(D&)> answer) {
     QPointer<D> dialog;
     bool answered = false;
   };
-  auto* poll = new QTimer;
+  // The application owns the poll, so a poll still waiting when the tests end goes with it.
+  auto* poll = new QTimer(QCoreApplication::instance());
   auto state = std::make_shared<State>();
   QObject::connect(poll, &QTimer::timeout, [poll, answer, state] {
     auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());

@@ -40,7 +40,9 @@ class LockFileInstanceGuardTest : public testing::Test {
     for (const QString& name : names_) QFile::remove(LockFileInstanceGuard::LockFilePath(name));
   }
   QString UniqueName(const char* what) {
-    names_ << QStringLiteral("viz app.previnstance research %1 %2").arg(QCoreApplication::applicationPid()).arg(what);
+    names_ << QStringLiteral("viz app.previnstance research %1 %2")
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(QString::fromUtf8(what));
     return names_.last();
   }
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, NotATextFile,
                                          NotAText{"Folder", Folder, QStringLiteral("x.txt")},
                                          NotAText{"DevNull", NullDevice, QStringLiteral("null")},
                                          NotAText{"LinkToDevZero", LinkToZeros, QStringLiteral("zero.txt")}),
-                         [](const testing::TestParamInfo<NotAText>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NotAText>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace readingtest

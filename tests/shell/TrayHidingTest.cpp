@@ -27,8 +27,9 @@ TEST_F(TrayHidingTest, StartUpPutsUpTheIconWithItsThreeRows) {
   EXPECT_TRUE(services.tray.shown);
   EXPECT_FALSE(services.tray.icon.isNull());
   ASSERT_EQ(services.tray.menu.size(), 3);
-  const QStringList rows[] = {{"Восстановить окно программы", "TrayRestoreWindow"}, {"-", ""},
-                              {"Выйти из программы", "TrayExit"}};
+  const QStringList rows[] = {{QStringLiteral("Восстановить окно программы"), QStringLiteral("TrayRestoreWindow")},
+                              {QStringLiteral("-"), QStringLiteral("")},
+                              {QStringLiteral("Выйти из программы"), QStringLiteral("TrayExit")}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(services.tray.menu[i].caption, rows[i][0]);
     EXPECT_EQ(services.tray.menu[i].key, rows[i][1]);
@@ -73,7 +74,7 @@ TEST_F(TrayHidingTest, HidingMakesTheIconAnewSaysSoAndStopsTheHotKeys) {
   Hide();
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.HotKeyTimer.Enabled());
-  EXPECT_EQ(services.tray.calls.mid(0, 2), (QStringList{"Remove", "Add"}));
+  EXPECT_EQ(services.tray.calls.mid(0, 2), (QStringList{QStringLiteral("Remove"), QStringLiteral("Add")}));
   EXPECT_EQ(services.tray.menu.size(), 3);
   ASSERT_EQ(services.tray.shownBalloons.size(), 1);
   EXPECT_EQ(services.tray.shownBalloons[0].message, QStringLiteral("Окно программы свёрнуто в область задач"));

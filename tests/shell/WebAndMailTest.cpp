@@ -302,7 +302,7 @@ TEST_F(WebAndMailTest, AnUpdateFileFarLongerThanAnyIsAFailedCheckAndIsNotReadOn)
     Form1& f = Start();
     services.random.Queue({0.0});
     Use("OpenMenu1407FoMN3");
-    EXPECT_TRUE(services.launcher.urls.isEmpty()) << services.launcher.urls.join(' ').toStdString();
+    EXPECT_TRUE(services.launcher.urls.isEmpty()) << services.launcher.urls.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(f.Label27.Caption(), CheckFailed);
     EXPECT_TRUE(f.Visible());
     EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("UpdateFile"))))
@@ -322,7 +322,9 @@ TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {
     form->Show();
   }
   for (const QString& url : services.launcher.urls) names.insert(url.section(QLatin1Char('/'), -1));
-  EXPECT_EQ(names, (std::set<QString>{"1.html", "2.html", "3.html", "4.html", "5.html", "6.html", "7.html"}));
+  EXPECT_EQ(names, (std::set<QString>{QStringLiteral("1.html"), QStringLiteral("2.html"), QStringLiteral("3.html"),
+                                      QStringLiteral("4.html"), QStringLiteral("5.html"), QStringLiteral("6.html"),
+                                      QStringLiteral("7.html")}));
 }
 
 TEST(AuthorSettings, TheEnvironmentOverridesTheDefaults) {

@@ -48,7 +48,8 @@ TEST(FileSystem, ListingTellsFoldersHiddenAndReadOnlyEntriesApart) {
   for (const FolderEntry& entry : ListFolder(folder)) seen << QStringLiteral("%1=%2").arg(entry.Name).arg(entry.Attributes);
   // A link to a folder is not a folder of the tree: deleting the tree deletes
   // the link and never what it points to.
-  EXPECT_EQ(seen, QStringList({".hidden=2", "CurrentSettings=0", "link=0", "locked=1", "sub=16"}));
+  EXPECT_EQ(seen, QStringList({QStringLiteral(".hidden=2"), QStringLiteral("CurrentSettings=0"),
+                               QStringLiteral("link=0"), QStringLiteral("locked=1"), QStringLiteral("sub=16")}));
 
   const QString locked = folder + QStringLiteral("/locked");
   EXPECT_EQ(GetAttr(locked), Attribute::ReadOnly);

@@ -99,7 +99,8 @@ TEST(FileTableText, PrintWritesWindows1251LinesThatLineInputReadsBack) {
   files.Open(ErrorListFileNumber, path, OpenMode::Input);
   QStringList lines;
   while (!files.Eof(ErrorListFileNumber)) lines << files.LineInput(ErrorListFileNumber);
-  EXPECT_EQ(lines, QStringList({"Information About Actions", "", "\t5\tLABEL7\t\tCLICK", "Ёж"}));
+  EXPECT_EQ(lines, QStringList({QStringLiteral("Information About Actions"), QStringLiteral(""),
+                                QStringLiteral("\t5\tLABEL7\t\tCLICK"), QStringLiteral("Ёж")}));
   EXPECT_EQ(ErrorNumberOf([&] { files.LineInput(ErrorListFileNumber); }), ErrInputPastEndOfFile);
 }
 

@@ -104,11 +104,12 @@ TEST(TextReader, LinesEndInCrLfLfOrCr) {
     QStringList lines;
   };
   const Case cases[] = {
-      {"every ending", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-      {"empty lines", "\r\n\r\n", {"", ""}},
-      {"last line without ending", "one\r\nlast", {"one", "last"}},
-      {"CR LF split across refills", "abc\r\nd", {"abc", "d"}},
-      {"LF CR is two endings", "a\n\rb", {"a", "", "b"}},
+      {"every ending", "a\r\nb\nc\rd",
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+      {"empty lines", "\r\n\r\n", {QStringLiteral(""), QStringLiteral("")}},
+      {"last line without ending", "one\r\nlast", {QStringLiteral("one"), QStringLiteral("last")}},
+      {"CR LF split across refills", "abc\r\nd", {QStringLiteral("abc"), QStringLiteral("d")}},
+      {"LF CR is two endings", "a\n\rb", {QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}},
       {"empty file", "", {}},
   };
   for (const Case& c : cases) {

@@ -66,7 +66,8 @@ TEST_F(Form3Test, WithoutANotificationAreaTheIconIsNotShown) {
 
 TEST_F(Form3Test, RowsAreNumberedFromZeroAndTheFirstIsTheDefault) {
   WithThreeRows();
-  EXPECT_EQ(Captions(area.menu), (QStringList{"Восстановить", "-", "Выйти"}));
+  EXPECT_EQ(Captions(area.menu),
+            (QStringList{QStringLiteral("Восстановить"), QStringLiteral("-"), QStringLiteral("Выйти")}));
   EXPECT_EQ(area.menu[2].key, QStringLiteral("exit"));
   EXPECT_EQ(component.DefaultMenuIndex(), 0);
   EXPECT_EQ(area.defaultIndex, 0);
@@ -87,14 +88,14 @@ TEST_F(Form3Test, RemovingARowMovesTheLaterRowsUpAndRowZeroOnlyLosesItsCaption) 
   WithThreeRows();
   EXPECT_EQ(component.RemoveMenuItem(1), 0);
   ASSERT_EQ(component.mnuSysTray().size(), 2u);
-  EXPECT_EQ(Captions(area.menu), (QStringList{"Восстановить", "Выйти"}));
+  EXPECT_EQ(Captions(area.menu), (QStringList{QStringLiteral("Восстановить"), QStringLiteral("Выйти")}));
   EXPECT_EQ(area.menu[1].key, QStringLiteral("exit"));
 
   component.RemoveMenuItem(7);
   EXPECT_EQ(component.mnuSysTray().size(), 2u);
   component.RemoveMenuItem(0);
   ASSERT_EQ(component.mnuSysTray().size(), 2u);
-  EXPECT_EQ(Captions(area.menu), (QStringList{"", "Выйти"}));
+  EXPECT_EQ(Captions(area.menu), (QStringList{QStringLiteral(""), QStringLiteral("Выйти")}));
   EXPECT_EQ(area.menu[0].key, QStringLiteral("restore"));
 }
 
@@ -109,7 +110,7 @@ TEST_F(Form3Test, AChosenRowRaisesMenuClickWithItsIndexAndKey) {
   EXPECT_TRUE(area.menuOpen);
   EXPECT_FALSE(area.ClickMenu(0));  // disabled
   EXPECT_TRUE(area.ClickMenu(2));
-  EXPECT_EQ(clicks, QStringList{"2 exit"});
+  EXPECT_EQ(clicks, QStringList{QStringLiteral("2 exit")});
 }
 
 TEST_F(Form3Test, TheDesktopsNotificationsBecomeEvents) {
@@ -132,8 +133,10 @@ TEST_F(Form3Test, TheDesktopsNotificationsBecomeEvents) {
   area.ClickBalloon();
   area.TimeOutBalloon();
   area.HideBalloon();
-  EXPECT_EQ(events, (QStringList{"down 1", "up 1", "down 2", "up 2", "move", "double 1", "balloon shown",
-                                 "balloon clicked", "balloon timed out", "balloon hidden"}));
+  EXPECT_EQ(events, (QStringList{QStringLiteral("down 1"), QStringLiteral("up 1"), QStringLiteral("down 2"),
+                                 QStringLiteral("up 2"), QStringLiteral("move"), QStringLiteral("double 1"),
+                                 QStringLiteral("balloon shown"), QStringLiteral("balloon clicked"),
+                                 QStringLiteral("balloon timed out"), QStringLiteral("balloon hidden")}));
 }
 
 TEST_F(Form3Test, TextsAreCutToTheirFields) {
