@@ -3,12 +3,12 @@
 // while reading through a part of it, and the cost of one tick at the
 // largest window of 5000 characters.
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "ScriptedPlatform.h"
 #include "mainwindow/Form1.h"
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     worst = std::max(worst, one.nsecsElapsed() / 1e6);
   }
   const double mean = clock.nsecsElapsed() / 1e6 / ticks;
-  std::printf("tick at 5000 characters: mean %.3f ms, worst %.3f ms (frame 16 ms); %.0f characters read\n", mean,
-              worst, form.reading.CharsReadInText);
+  std::printf("tick at 5000 characters: mean %.3f ms, worst %.3f ms (frame 16 ms); %.0f characters read\n", mean, worst,
+              form.reading.CharsReadInText);
   std::printf("peak memory: %ld KB before opening, %ld KB after reading (%+ld KB)\n", before, PeakKilobytes(),
               PeakKilobytes() - before);
   QFile::remove(path);

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     timer.SetEnabled(true);
     loop.exec();
     const double period = lastStart / 1e6 / ticks;
-    std::printf("interval %d ms, handler %d ms: mean period %.2f ms, ratio %.4f\n", interval,
-                interval * 6 / 10, period, period / interval);
+    std::printf("interval %d ms, handler %d ms: mean period %.2f ms, ratio %.4f\n", interval, interval * 6 / 10, period,
+                period / interval);
   }
   return 0;
 }

@@ -53,8 +53,7 @@ class BadSite {
     if (socket->property("answered").toBool()) return;
     socket->setProperty("answered", true);
     switch (kind_) {
-      case Site::Silent:
-        return;
+      case Site::Silent: return;
       case Site::Trickle: {
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
         auto* drip = new QTimer(socket);
@@ -168,11 +167,12 @@ int main(int argc, char** argv) {
     const QFileInfo updateFile(form.shell.SystemFolder() + QStringLiteral("/UpdateFile"));
     const QString shown =
         services.launcher.urls.isEmpty() ? form.Label27.Caption() : services.launcher.urls.join(QLatin1Char(' '));
-    std::printf("site %-17s check %6.0f ms, download %6.0f ms: pump still for %6.0f ms (%lld passes), "
-                "longest tick gap %4.0f ms; UpdateFile %lld bytes; shows: %s\n",
-                site.name, took / 1e6, (to - from) / 1e6, LongestGap(passes, from, to) / 1e6,
-                CountWithin(passes, from, to), LongestGap(ticks, from, to) / 1e6,
-                updateFile.exists() ? static_cast<long long>(updateFile.size()) : -1LL, qPrintable(shown));
+    std::printf(
+        "site %-17s check %6.0f ms, download %6.0f ms: pump still for %6.0f ms (%lld passes), "
+        "longest tick gap %4.0f ms; UpdateFile %lld bytes; shows: %s\n",
+        site.name, took / 1e6, (to - from) / 1e6, LongestGap(passes, from, to) / 1e6, CountWithin(passes, from, to),
+        LongestGap(ticks, from, to) / 1e6, updateFile.exists() ? static_cast<long long>(updateFile.size()) : -1LL,
+        qPrintable(shown));
     std::fflush(stdout);
   }
   std::printf("peak memory %ld MB\n", PeakMemoryMegabytes());

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     app.installTranslator(&dialogTexts);
   const QStringList missing = forms::InstallFontSubstitutes();
   if (!missing.isEmpty())
-    std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
+    std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n",
+                 qPrintable(missing.join(QStringLiteral(", "))));
 
   platform::SystemPlatform services;
   Form1 form(services.Get());

@@ -5,6 +5,9 @@
 
 #include "mainwindow/Form1.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace appearance {
 
 namespace {
@@ -36,3 +39,4 @@ void Appearance::RegisterPendingPageHandlers() {
 }
 
 }  // namespace appearance
+// clang-format on

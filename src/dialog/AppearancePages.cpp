@@ -4,6 +4,9 @@
 #include "dialog/CatalogueRows.h"
 #include "dialog/PageTables.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace dialog {
 
 using namespace rows;
@@ -115,3 +118,4 @@ const std::array<MenuPage, 4>& AppearancePages() {
 }
 
 }  // namespace dialog
+// clang-format on

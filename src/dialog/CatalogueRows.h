@@ -58,8 +58,14 @@ constexpr std::array<MenuItem, ItemsPerFrame> BlankOf(int frame) {
 // A frame without items.
 constexpr MenuFrame Empty(int number, const char* caption, Place place, Shown shown = Shown::Always, int slot = 0,
                           const char* slotCaption = "") {
-  return {.number = number, .caption = caption, .shown = shown, .place = place, .placeOtherwise = place,
-          .slot = slot, .slotCaption = slotCaption, .items = BlankOf(number)};
+  return {.number = number,
+          .caption = caption,
+          .shown = shown,
+          .place = place,
+          .placeOtherwise = place,
+          .slot = slot,
+          .slotCaption = slotCaption,
+          .items = BlankOf(number)};
 }
 
 // A hidden frame parked where the page leaves it.

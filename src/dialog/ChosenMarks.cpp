@@ -33,7 +33,9 @@ bool Shows(const forms::Label& row, const char* caption) { return row.Caption() 
 
 }  // namespace
 
-void Dialog::SecondMenuSetColor_111() { Unmark(form.Frame1, {&form.Label7, &form.Label8, &form.Label9, &form.Label10}); }
+void Dialog::SecondMenuSetColor_111() {
+  Unmark(form.Frame1, {&form.Label7, &form.Label8, &form.Label9, &form.Label10});
+}
 void Dialog::SecondMenuSetColor_112() {
   Unmark(form.Frame1, {&form.Label16, &form.Label17, &form.Label18, &form.Label22});
 }

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "dialog/MenuCatalogue.h"
-#include "storage/Variant.h"
-#include "dialog/PageHandlers.h"
 #include "dialog/HoverFlags.h"
+#include "dialog/MenuCatalogue.h"
+#include "dialog/PageHandlers.h"
+#include "storage/Variant.h"
 
 namespace forms {
 class Control;
@@ -24,7 +24,6 @@ class TextBox;
 class Form1;
 
 namespace dialog {
-
 
 struct ItemLabelRow;
 
@@ -223,7 +222,6 @@ class Dialog {
   void ClickLabel09();
   void ClickLabel10();
 
-
  private:
   // The passes of one opening or closing, counted in `passes`.
   forms::PassLoop SlidePasses(quint64 generation, qint64& passes);
@@ -254,8 +252,7 @@ class Dialog {
 
   void BuildFrame(const MenuPage& page, const MenuFrame& frame);
   void SetUpCompanion(Companion companion);
-  void SetUpBar(forms::HScrollBar& bar, forms::Label& valueLabel, int min, int max, int largeChange,
-                int smallChange);
+  void SetUpBar(forms::HScrollBar& bar, forms::Label& valueLabel, int min, int max, int largeChange, int smallChange);
   void LoadModeValuesOnBars(int page);
   void RunStateCaptions(StateCaptions routine);
   bool Holds(Setting setting) const;

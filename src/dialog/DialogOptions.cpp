@@ -39,7 +39,6 @@ int NextSpeed(int dropSpeed) {
   return dropSpeed;
 }
 
-
 // Writes the item's caption into the dialog label when the dialog shows the
 // page, and into the inset row when the row shows one of the item's
 // captions (the row stands for this item).

@@ -55,7 +55,7 @@ void Dialog::FrameControlMouseMove(forms::Control& control) {
 }
 
 void Dialog::WireEvents() {
-  forms::Control* const frameControls[] = {&form.Label5, &form.Label6, &form.Picture6,
+  forms::Control* const frameControls[] = {&form.Label5,   &form.Label6,   &form.Picture6,
                                            &form.Picture7, &form.Picture8, &form.Picture12};
   for (forms::Control* control : frameControls)
     control->MouseMove = [this, control](int, int, float, float) { FrameControlMouseMove(*control); };

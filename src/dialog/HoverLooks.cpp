@@ -16,7 +16,6 @@ bool StartsWith(const QString& caption, const char* prefix) { return caption.sta
 
 }  // namespace
 
-
 void Dialog::SecondMenuItemsVision() {
   if (!ActiveLabel) return;
   forms::Label& label = *ActiveLabel;

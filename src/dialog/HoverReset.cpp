@@ -76,8 +76,7 @@ bool Dialog::ItemMarked(const forms::Label& item) const {
   const MenuPage* page = FindPage(section, SectionPage[section]);
   const MenuFrame* frame = nullptr;
   const MenuItem* found = page ? FindItem(*page, item.Name(), &frame) : nullptr;
-  return found && frame->mark != Choice::None && found->markValue != 0 &&
-         found->markValue == ChoiceValue(frame->mark);
+  return found && frame->mark != Choice::None && found->markValue != 0 && found->markValue == ChoiceValue(frame->mark);
 }
 
 void Dialog::LabelMouseMove() {

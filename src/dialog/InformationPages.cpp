@@ -4,6 +4,9 @@
 #include "dialog/CatalogueRows.h"
 #include "dialog/PageTables.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace dialog {
 
 using namespace rows;
@@ -114,3 +117,4 @@ const std::array<MenuPage, 6>& InformationPages() {
 }
 
 }  // namespace dialog
+// clang-format on

@@ -42,8 +42,8 @@ inline constexpr std::array<ItemLabelRow, 16> ItemLabelRows{{
 }};
 
 // The value labels beside the scroll bars.
-inline constexpr std::array<const char*, 8> ValueLabelNames{
-    "Label116", "Label117", "Label118", "Label119", "Label120", "Label121", "Label122", "Label123"};
+inline constexpr std::array<const char*, 8> ValueLabelNames{"Label116", "Label117", "Label118", "Label119",
+                                                            "Label120", "Label121", "Label122", "Label123"};
 
 // The page links, in the order the hover reset restores them.
 inline constexpr std::array<const char*, 3> PageLinkNames{"Label13", "Label14", "Label15"};

@@ -14,6 +14,9 @@
 
 #include "taskpanel/PerSection.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace dialog {
 
 using taskpanel::SectionCount;
@@ -155,3 +158,4 @@ const MenuItem* FindItem(const MenuPage& page, QStringView label, const MenuFram
 inline QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace dialog
+// clang-format on

@@ -68,17 +68,10 @@ void Dialog::SetUpBar(forms::HScrollBar& bar, forms::Label& valueLabel, int min,
 void Dialog::SetUpCompanion(Companion companion) {
   switch (companion) {
     case Companion::None:
-    case Companion::SlidePreview:
-      return;
-    case Companion::TiltAngleBar:
-      SetUpBar(form.HScroll1, form.Label118, 0, 360, 10, 1);
-      return;
-    case Companion::CharsBar:
-      SetUpBar(form.HScroll1, form.Label118, 10, 5000, 10, 1);
-      return;
-    case Companion::DelayBar:
-      SetUpBar(form.HScroll3, form.Label121, 10, 5000, 10, 1);
-      return;
+    case Companion::SlidePreview: return;
+    case Companion::TiltAngleBar: SetUpBar(form.HScroll1, form.Label118, 0, 360, 10, 1); return;
+    case Companion::CharsBar: SetUpBar(form.HScroll1, form.Label118, 10, 5000, 10, 1); return;
+    case Companion::DelayBar: SetUpBar(form.HScroll3, form.Label121, 10, 5000, 10, 1); return;
     case Companion::WidthBar: {
       // The widest text window that fits beside the panel, in whole tens of
       // pixels; never below the bar's minimum, so that a narrow window

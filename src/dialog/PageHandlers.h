@@ -22,7 +22,9 @@ class PageHandlers {
   // A handler whose subsystem does not have it yet: known by name, it does
   // nothing. A real handler registered under the name, before or after,
   // keeps its place or takes this one's.
-  void RegisterPending(const QString& name) { handlers_.try_emplace(name, [] {}); }
+  void RegisterPending(const QString& name) {
+    handlers_.try_emplace(name, [] {});
+  }
   bool Has(const QString& name) const { return handlers_.count(name) != 0; }
   // Runs the handler of that name; false when none is registered (an item
   // whose action is not part of the program does nothing).

@@ -69,7 +69,8 @@ void Dialog::SelectMenu() {
 
   // Beside the section's header, unless the user placed the dialog; never
   // below the window's bottom edge, nor above its top margin.
-  const forms::Control* header = panel.CurrentSectionHeader ? panel.CurrentSectionHeader : panel.Sections(section).header;
+  const forms::Control* header =
+      panel.CurrentSectionHeader ? panel.CurrentSectionHeader : panel.Sections(section).header;
   const float besideHeader = static_cast<float>(header->Top() + form.Picture1.Top() - 120);
   const float lowest = static_cast<float>(BottomLimit(form));
   if (lowest >= besideHeader) {

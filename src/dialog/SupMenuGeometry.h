@@ -26,9 +26,7 @@ inline double AnchorTop(const Form1& f) {
 }
 
 // The largest Left of a dialog left of a panel docked at the right edge.
-inline double RightLimit(const Form1& f) {
-  return f.Width() - f.Picture1.Width() - f.Picture6.Width() - 240;
-}
+inline double RightLimit(const Form1& f) { return f.Width() - f.Picture1.Width() - f.Picture6.Width() - 240; }
 
 // The largest Top at which the dialog's bottom stays inside the window;
 // never above the window's top margin: a dialog taller than the window

@@ -164,8 +164,7 @@ void Dialog::HideSupMenu() {
     Skip([&] { p6.SetHeight(p6.Height() - heightStep); });
     if (p6.Left() != AnchorLeft(f))
       Skip([&] { p6.SetLeft(p6.Left() - (SupMenuTargetLeft - AnchorLeft(f)) / divisor); });
-    if (p6.Top() != AnchorTop(f))
-      Skip([&] { p6.SetTop(p6.Top() - (SupMenuTargetTop - AnchorTop(f)) / divisor); });
+    if (p6.Top() != AnchorTop(f)) Skip([&] { p6.SetTop(p6.Top() - (SupMenuTargetTop - AnchorTop(f)) / divisor); });
     // While the dialog at its anchor would not fit above the window's
     // bottom, the shrinking dialog keeps its bottom inside.
     if (SupMenuSwitching && BottomLimit(f) < AnchorTop(f) && AnchorTop(f) > p6.Top())

@@ -11,11 +11,11 @@ namespace {
 QColor SystemQColor(int index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
-    case 5: return palette.color(QPalette::Base);             // window background
-    case 8: return palette.color(QPalette::Text);             // window text
+    case 5: return palette.color(QPalette::Base);  // window background
+    case 8: return palette.color(QPalette::Text);  // window text
     case 13: return palette.color(QPalette::Highlight);
     case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);          // button face
+    case 15: return palette.color(QPalette::Button);  // button face
     case 18: return palette.color(QPalette::ButtonText);
     case 17: return palette.color(QPalette::Disabled, QPalette::Text);  // grey text
     case 24: return palette.color(QPalette::ToolTipBase);
@@ -33,8 +33,6 @@ QColor ToQColor(Colour colour) {
                 static_cast<int>((value >> 16) & 0xFF));
 }
 
-Colour FromQColor(const QColor& colour) {
-  return RGB(colour.red(), colour.green(), colour.blue());
-}
+Colour FromQColor(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
 
 }  // namespace forms

@@ -33,8 +33,8 @@ int ButtonsOf(Qt::MouseButtons buttons) {
 }
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? ShiftMask : 0) |
-         (modifiers & Qt::ControlModifier ? CtrlMask : 0) | (modifiers & Qt::AltModifier ? AltMask : 0);
+  return (modifiers & Qt::ShiftModifier ? ShiftMask : 0) | (modifiers & Qt::ControlModifier ? CtrlMask : 0) |
+         (modifiers & Qt::AltModifier ? AltMask : 0);
 }
 
 // The pointer shapes the program can ask for, by their classic numbers.
@@ -43,10 +43,9 @@ struct PointerShape {
   Qt::CursorShape shape;
 };
 constexpr PointerShape PointerShapes[] = {
-    {1, Qt::ArrowCursor},   {2, Qt::CrossCursor},     {3, Qt::IBeamCursor},
-    {5, Qt::SizeAllCursor}, {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor},
-    {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor}, {10, Qt::UpArrowCursor},
-    {11, Qt::WaitCursor},   {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},
+    {1, Qt::ArrowCursor},      {2, Qt::CrossCursor},    {3, Qt::IBeamCursor},         {5, Qt::SizeAllCursor},
+    {6, Qt::SizeBDiagCursor},  {7, Qt::SizeVerCursor},  {8, Qt::SizeFDiagCursor},     {9, Qt::SizeHorCursor},
+    {10, Qt::UpArrowCursor},   {11, Qt::WaitCursor},    {12, Qt::ForbiddenCursor},    {13, Qt::BusyCursor},
     {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor}, {16, Qt::PointingHandCursor},
 };
 
@@ -75,9 +74,7 @@ Form& Control::ParentForm() const {
 
 QWidget* Control::Widget() const { return widget_; }
 
-bool Control::IsWindowless() const {
-  return kind_ == ControlKind::Label || kind_ == ControlKind::Shape;
-}
+bool Control::IsWindowless() const { return kind_ == ControlKind::Label || kind_ == ControlKind::Shape; }
 
 void Control::AttachWidget(QWidget* widget) {
   widget_ = widget;
@@ -249,8 +246,8 @@ void Control::SetFontUnderline(bool value) {
 }
 
 bool Control::HandleMouseEvent(QMouseEvent* event, QWidget* receiver) {
-  const QPointF pixels = receiver->mapTo(widget_.data(), event->position()) -
-                         QPointF(ChildOriginPixels(), ChildOriginPixels());
+  const QPointF pixels =
+      receiver->mapTo(widget_.data(), event->position()) - QPointF(ChildOriginPixels(), ChildOriginPixels());
   const float x = static_cast<float>(ToTwips(pixels.x()));
   const float y = static_cast<float>(ToTwips(pixels.y()));
   const int shift = ShiftOf(event->modifiers());
@@ -284,7 +281,8 @@ bool Control::HandleMouseEvent(QMouseEvent* event, QWidget* receiver) {
       Raise(name_, "MouseUp", MouseUp, button, shift, x, y);
       if (left && leftPressed_) {
         leftPressed_ = false;
-        const bool over = widget_ && widget_->rect().contains(receiver->mapTo(widget_.data(), event->position().toPoint()));
+        const bool over =
+            widget_ && widget_->rect().contains(receiver->mapTo(widget_.data(), event->position().toPoint()));
         if (over && !doubleClicked_) Raise(name_, "Click", Click);
         doubleClicked_ = false;
       }
@@ -293,8 +291,7 @@ bool Control::HandleMouseEvent(QMouseEvent* event, QWidget* receiver) {
     case QEvent::MouseMove:
       Raise(name_, "MouseMove", MouseMove, ButtonsOf(event->buttons()), shift, x, y);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -23,7 +23,7 @@ struct ControlDef {
   Colour ForeColor = Unset;
   double FontSize = 0;  // 0: the container's font
   bool Bold = false;
-  int BackStyle = -1;  // labels and shapes; -1 keeps the kind's default
+  int BackStyle = -1;     // labels and shapes; -1 keeps the kind's default
   bool AutoSize = false;  // labels and picture boxes
   bool Visible = true;
   int DragMode = DragManual;
@@ -31,7 +31,7 @@ struct ControlDef {
   int BorderStyle = -1;  // -1 keeps the kind's default
   bool MultiLine = false;
   const char* PasswordChar = nullptr;  // text boxes
-  int ScaleMode = 0;  // 0 keeps twips
+  int ScaleMode = 0;                   // 0 keeps twips
   int Alignment = 0;
   bool Enabled = true;
   // Shapes only.

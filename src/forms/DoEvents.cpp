@@ -60,8 +60,7 @@ void NoteVisibleChange() { State().changedSinceLastPass = true; }
 long long PassCount() { return State().passes; }
 void SetPassHook(std::function<void()> hook) { State().hook = std::move(hook); }
 
-void SetClock(std::function<Clock::time_point()> now,
-              std::function<void(Clock::time_point)> waitUntil) {
+void SetClock(std::function<Clock::time_point()> now, std::function<void(Clock::time_point)> waitUntil) {
   State().now = std::move(now);
   State().waitUntil = std::move(waitUntil);
 }

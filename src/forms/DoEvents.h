@@ -39,8 +39,7 @@ void SetPassHook(std::function<void()> hook);
 
 // The clock and the wait used for pacing; tests replace them to observe the
 // waits without spending wall time. Empty functions restore the real ones.
-void SetClock(std::function<Clock::time_point()> now,
-              std::function<void(Clock::time_point)> waitUntil);
+void SetClock(std::function<Clock::time_point()> now, std::function<void(Clock::time_point)> waitUntil);
 
 }  // namespace Pacing
 }  // namespace forms

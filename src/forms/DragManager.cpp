@@ -63,8 +63,8 @@ void DragManager::Begin(Control& source, const QPoint& grab) {
 void DragManager::SendDragOver(Control& target, const QPoint& formPixels, int state) {
   if (!source_ || !target.Widget()) return;
   const QPointF at = TwipsIn(target, formPixels);
-  Raise(target.Name(), "DragOver", target.DragOver, *source_, static_cast<float>(at.x()),
-        static_cast<float>(at.y()), state);
+  Raise(target.Name(), "DragOver", target.DragOver, *source_, static_cast<float>(at.x()), static_cast<float>(at.y()),
+        state);
 }
 
 void DragManager::MoveTo(const QPoint& formPixels) {
@@ -93,8 +93,7 @@ void DragManager::Finish(bool drop) {
   if (drop && form_.Widget()->rect().contains(position_)) {
     Control& target = form_.ControlAt(position_);
     const QPointF at = TwipsIn(target, position_);
-    Raise(target.Name(), "DragDrop", target.DragDrop, *source, static_cast<float>(at.x()),
-          static_cast<float>(at.y()));
+    Raise(target.Name(), "DragDrop", target.DragDrop, *source, static_cast<float>(at.x()), static_cast<float>(at.y()));
   }
   Raise(source->Name(), "DragEnded", source->DragEnded);
 }
@@ -117,8 +116,7 @@ bool DragManager::eventFilter(QObject* watched, QEvent* event) {
       Finish(true);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

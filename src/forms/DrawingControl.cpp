@@ -11,13 +11,9 @@ namespace forms {
 DrawingControl::DrawingControl(ControlKind kind, const QString& name, Control* container)
     : Control(kind, name, container) {}
 
-double DrawingControl::ToPixelsX(double v) const {
-  return scaleMode_ == ScalePixels ? v : v / TwipsPerPixel;
-}
+double DrawingControl::ToPixelsX(double v) const { return scaleMode_ == ScalePixels ? v : v / TwipsPerPixel; }
 
-double DrawingControl::FromPixels(double pixels) const {
-  return scaleMode_ == ScalePixels ? pixels : ToTwips(pixels);
-}
+double DrawingControl::FromPixels(double pixels) const { return scaleMode_ == ScalePixels ? pixels : ToTwips(pixels); }
 
 QSize DrawingControl::InnerPixels() const {
   if (!Widget()) return QSize();
@@ -129,8 +125,8 @@ void DrawingControl::Line(double x1, double y1, double x2, double y2, Colour col
   NoteChange();
 }
 
-void DrawingControl::PaintPicture(const QImage& source, double x, double y, double width, double height,
-                                  double sourceX, double sourceY, double sourceWidth, double sourceHeight) {
+void DrawingControl::PaintPicture(const QImage& source, double x, double y, double width, double height, double sourceX,
+                                  double sourceY, double sourceWidth, double sourceHeight) {
   if (source.isNull()) return;
   FitSurface();
   const QRectF from(ToPixelsX(sourceX), ToPixelsX(sourceY),

@@ -48,9 +48,8 @@ class DrawingControl : public Control {
 
   // Paints a picture (or part of one) at a place, at its own size when no
   // size is given, else stretched; source rectangle in this control's scale.
-  void PaintPicture(const QImage& source, double x, double y, double width = -1, double height = -1,
-                    double sourceX = 0, double sourceY = 0, double sourceWidth = -1,
-                    double sourceHeight = -1);
+  void PaintPicture(const QImage& source, double x, double y, double width = -1, double height = -1, double sourceX = 0,
+                    double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1);
 
   // The surface itself, in pixels.
   const QImage& Image() const { return image_; }

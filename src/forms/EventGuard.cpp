@@ -11,8 +11,7 @@ long long caughtErrors = 0;
 
 void Report(const QString& where, const char* event, const QString& message) {
   ++caughtErrors;
-  std::fprintf(stderr, "ladovir: error in %s_%s: %s\n", qPrintable(where), event,
-               qPrintable(message));
+  std::fprintf(stderr, "ladovir: error in %s_%s: %s\n", qPrintable(where), event, qPrintable(message));
 }
 }  // namespace
 

@@ -64,8 +64,7 @@ QStringList InstallFontSubstitutes() {
   for (const auto& s : Substitutes) {
     const QString installed = QString::fromLatin1(s.installedFace);
     QFont::insertSubstitution(QString::fromLatin1(s.designFace), installed);
-    if (!families.contains(installed, Qt::CaseInsensitive) && !missing.contains(installed))
-      missing << installed;
+    if (!families.contains(installed, Qt::CaseInsensitive) && !missing.contains(installed)) missing << installed;
   }
   return missing;
 }

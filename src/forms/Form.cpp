@@ -15,9 +15,7 @@ namespace forms {
 // resizing and activation to its form.
 class Form::Window : public ControlCanvas {
  public:
-  explicit Window(Form& form) : ControlCanvas(form, nullptr), form_(form) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
+  explicit Window(Form& form) : ControlCanvas(form, nullptr), form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {

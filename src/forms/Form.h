@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "forms/DrawingControl.h"
 #include "forms/DragManager.h"
+#include "forms/DrawingControl.h"
 #include "forms/PopupMenu.h"
 #include "forms/Timer.h"
 

@@ -7,8 +7,7 @@
 
 namespace forms {
 
-Frame::Frame(const QString& name, Control& container)
-    : Control(ControlKind::Frame, name, &container) {
+Frame::Frame(const QString& name, Control& container) : Control(ControlKind::Frame, name, &container) {
   auto* canvas = new ControlCanvas(*this, container.Widget());
   canvas->setAttribute(Qt::WA_OpaquePaintEvent);
   AttachWidget(canvas);

@@ -31,8 +31,7 @@ class Bar : public QScrollBar {
 
 }  // namespace
 
-HScrollBar::HScrollBar(const QString& name, Control& container)
-    : Control(ControlKind::HScrollBar, name, &container) {
+HScrollBar::HScrollBar(const QString& name, Control& container) : Control(ControlKind::HScrollBar, name, &container) {
   bar_ = new Bar(*this, container.Widget());
   bar_->setTracking(true);
   QObject::connect(bar_, &QScrollBar::valueChanged, [this](int v) { OnBarValue(v); });

@@ -9,8 +9,7 @@
 
 namespace forms {
 
-Label::Label(const QString& name, Control& container)
-    : Control(ControlKind::Label, name, &container) {
+Label::Label(const QString& name, Control& container) : Control(ControlKind::Label, name, &container) {
   AttachWidget(new ControlCanvas(*this, container.Widget()));
 }
 
@@ -102,4 +101,3 @@ void Label::Paint(QPainter& painter) {
 }
 
 }  // namespace forms
-

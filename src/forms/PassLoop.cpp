@@ -9,8 +9,7 @@
 
 namespace forms {
 
-PassLoop::PassLoop(Form& window, qint64& counter, double distance, double smallestStep,
-                   std::function<bool()> overtaken)
+PassLoop::PassLoop(Form& window, qint64& counter, double distance, double smallestStep, std::function<bool()> overtaken)
     : window_(window.Widget()), counter_(counter), overtaken_(std::move(overtaken)) {
   const double step = smallestStep > 0 ? smallestStep : 1;
   // Twice the steps the distance needs, and some to spare for nested

@@ -34,8 +34,7 @@ class PassLoop {
   // the loop expects to move; smallestStep: the least a step of it can move
   // (the step may shrink when the speed changes); overtaken: tells that a
   // newer animation has taken over the same controls.
-  PassLoop(Form& window, qint64& counter, double distance, double smallestStep,
-           std::function<bool()> overtaken = {});
+  PassLoop(Form& window, qint64& counter, double distance, double smallestStep, std::function<bool()> overtaken = {});
 
   // Processes pending events and adds 1 to the pass counter. False when the
   // loop must end instead of making this turn's pass.

@@ -7,25 +7,45 @@
 
 namespace forms {
 
-Shape::Shape(const QString& name, Control& container)
-    : Control(ControlKind::Shape, name, &container) {
+Shape::Shape(const QString& name, Control& container) : Control(ControlKind::Shape, name, &container) {
   auto* canvas = new ControlCanvas(*this, container.Widget());
   canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
   AttachWidget(canvas);
 }
 
-void Shape::SetFigure(ShapeKind figure) { figure_ = figure; NoteChange(); }
-void Shape::SetBorderColor(Colour colour) { borderColor_ = colour; NoteChange(); }
-void Shape::SetBorderWidth(int pixels) { borderWidth_ = pixels; NoteChange(); }
-void Shape::SetBorderStyle(int style) { borderStyle_ = style; NoteChange(); }
-void Shape::SetFillColor(Colour colour) { fillColor_ = colour; NoteChange(); }
-void Shape::SetFillStyle(int style) { fillStyle_ = style; NoteChange(); }
-void Shape::SetBackStyle(int style) { backStyle_ = style; NoteChange(); }
+void Shape::SetFigure(ShapeKind figure) {
+  figure_ = figure;
+  NoteChange();
+}
+void Shape::SetBorderColor(Colour colour) {
+  borderColor_ = colour;
+  NoteChange();
+}
+void Shape::SetBorderWidth(int pixels) {
+  borderWidth_ = pixels;
+  NoteChange();
+}
+void Shape::SetBorderStyle(int style) {
+  borderStyle_ = style;
+  NoteChange();
+}
+void Shape::SetFillColor(Colour colour) {
+  fillColor_ = colour;
+  NoteChange();
+}
+void Shape::SetFillStyle(int style) {
+  fillStyle_ = style;
+  NoteChange();
+}
+void Shape::SetBackStyle(int style) {
+  backStyle_ = style;
+  NoteChange();
+}
 
 void Shape::Paint(QPainter& painter) {
   QRectF area = Widget()->rect();
-  const bool squared = figure_ == ShapeKind::Square || figure_ == ShapeKind::Circle ||
-                       figure_ == ShapeKind::RoundedSquare;
+  const bool squared =
+      figure_ == ShapeKind::Square || figure_ == ShapeKind::Circle || figure_ == ShapeKind::RoundedSquare;
   if (squared) {
     const double side = std::min(area.width(), area.height());
     area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);

@@ -47,10 +47,8 @@ class TextBox::Input : public QObject {
           return false;
         return box_.HandleMouseEvent(mouse, static_cast<QWidget*>(watched));
       }
-      case QEvent::KeyPress:
-        return HandleKey(static_cast<QKeyEvent*>(event));
-      default:
-        return false;
+      case QEvent::KeyPress: return HandleKey(static_cast<QKeyEvent*>(event));
+      default: return false;
     }
   }
 
@@ -103,9 +101,7 @@ TextBox::TextBox(const QString& name, Control& container, bool multiLine)
 
 TextBox::~TextBox() = default;
 
-QString TextBox::WidgetText() const {
-  return line_ ? line_->text() : FromEditor(page_->toPlainText());
-}
+QString TextBox::WidgetText() const { return line_ ? line_->text() : FromEditor(page_->toPlainText()); }
 
 void TextBox::SetText(const QString& text) {
   if (text == text_) return;
@@ -167,8 +163,7 @@ void TextBox::SetSelLength(int length) {
   }
   QTextCursor c = page_->textCursor();
   c.setPosition(start);
-  c.setPosition(std::clamp(start + length, 0, static_cast<int>(page_->toPlainText().size())),
-                QTextCursor::KeepAnchor);
+  c.setPosition(std::clamp(start + length, 0, static_cast<int>(page_->toPlainText().size())), QTextCursor::KeepAnchor);
   page_->setTextCursor(c);
 }
 

@@ -19,8 +19,10 @@ qsizetype FittingStart(const QString& line, const QFontMetrics& metrics, int wid
   if (line.size() > 1 && line[0].isHighSurrogate() && line[1].isLowSurrogate()) lo = 2;
   while (lo < hi) {
     const qsizetype mid = (lo + hi + 1) / 2;
-    if (metrics.horizontalAdvance(line.left(mid)) <= widthPixels) lo = mid;
-    else hi = mid - 1;
+    if (metrics.horizontalAdvance(line.left(mid)) <= widthPixels)
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   if (lo < line.size() && line[lo].isLowSurrogate()) --lo;
   return std::max<qsizetype>(lo, 1);

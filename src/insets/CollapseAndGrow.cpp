@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "forms/PassLoop.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
-#include "forms/PassLoop.h"
-#include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
 
 namespace insets {
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int CollapseDivisions = 70;  // a collapse takes about 70 steps
 constexpr int SmallestCollapseStep = 5;
-constexpr double LessWhenEmpty = 90;  // 570 - 480: no slot, no inset gap
+constexpr double LessWhenEmpty = 90;    // 570 - 480: no slot, no inset gap
 constexpr double SectionSixSlack = 15;  // section 5 stops this close above
 constexpr double SectionSixInsetSlack = 30;
 constexpr double GrowDistance = 40;  // one grow step is 40 / DropSpeed twips
@@ -33,8 +33,7 @@ double CollapseRemaining(const Form1& form, int section) {
   if (section == taskpanel::SectionCount) return s.inset->Height() - (closed + SectionSixInsetSlack);
   const double empty = slots == 0 ? LessWhenEmpty : 0;
   const double slack = section == 5 ? SectionSixSlack : 0;
-  const double target =
-      static_cast<float>(s.header->Top() + closed + NextHeaderBelowClosedSlots - empty + slack);
+  const double target = static_cast<float>(s.header->Top() + closed + NextHeaderBelowClosedSlots - empty + slack);
   return form.panel.Sections(section + 1).header->Top() - target;
 }
 

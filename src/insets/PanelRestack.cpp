@@ -6,8 +6,8 @@
 
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
-#include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
 
 namespace insets {
 

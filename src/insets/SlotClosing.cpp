@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/PassLoop.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
-#include "forms/PassLoop.h"
-#include "mainwindow/SkipFailing.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
 
 namespace insets {
 

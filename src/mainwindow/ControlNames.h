@@ -1,4 +1,7 @@
 #pragma once
+
+// The tables below are laid out by hand, a row a line.
+// clang-format off
 // The names of the main window's controls and timers by kind. Form1 declares
 // one member per name and binds it to the control its table made.
 
@@ -54,3 +57,4 @@
 #define FORM1_TIMERS(X) \
   X(ReadTimer) X(LocalTimeTimer) X(TotalTimeTimer) X(SlideShowTimer) X(ModifyPictureTimer) X(HotKeyTimer) \
   X(WorkTimeTimer) X(AuthorizationLabelTimer) X(HideErrorLabelTimer) X(ShowAuthorizationLabel)
+// clang-format on

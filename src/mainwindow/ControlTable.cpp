@@ -8,6 +8,9 @@
 #include "forms/Shape.h"
 #include "mainwindow/Palette.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace {
 
 using forms::ControlDef;
@@ -365,3 +368,4 @@ std::span<const ControlDef> Form1Controls() {
 }
 
 std::span<const forms::TimerDef> Form1Timers() { return Timers; }
+// clang-format on

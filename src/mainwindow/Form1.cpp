@@ -22,14 +22,9 @@ Form1ControlTree::Form1ControlTree() : forms::Form(QStringLiteral("Form1")) {
 
 Form1::Form1(platform::Platform& services)
     : platform(services),
-      FORM1_LABELS(LADOVIR_LABEL)
-      FORM1_PICTURES(LADOVIR_PICTURE)
-      FORM1_FRAMES(LADOVIR_FRAME)
-      FORM1_TEXTBOXES(LADOVIR_TEXTBOX)
-      FORM1_SCROLLBARS(LADOVIR_SCROLLBAR)
-      FORM1_SHAPES(LADOVIR_SHAPE)
-      FORM1_TIMERS(LADOVIR_TIMER)
-      shell(*this),
+      FORM1_LABELS(LADOVIR_LABEL) FORM1_PICTURES(LADOVIR_PICTURE) FORM1_FRAMES(LADOVIR_FRAME)
+          FORM1_TEXTBOXES(LADOVIR_TEXTBOX) FORM1_SCROLLBARS(LADOVIR_SCROLLBAR) FORM1_SHAPES(LADOVIR_SHAPE)
+              FORM1_TIMERS(LADOVIR_TIMER) shell(*this),
       reading(*this),
       dialog(*this),
       panel(*this),

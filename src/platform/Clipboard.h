@@ -4,10 +4,10 @@
 namespace platform {
 
 class Clipboard {
-public:
-    virtual ~Clipboard() = default;
-    virtual QString Text() = 0;               // "" when the clipboard holds no text
-    virtual void SetText(const QString& text) = 0;
+ public:
+  virtual ~Clipboard() = default;
+  virtual QString Text() = 0;  // "" when the clipboard holds no text
+  virtual void SetText(const QString& text) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -4,9 +4,9 @@
 namespace platform {
 
 class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual QDateTime Now() = 0; // local time
+ public:
+  virtual ~Clock() = default;
+  virtual QDateTime Now() = 0;  // local time
 };
 
-} // namespace platform
+}  // namespace platform

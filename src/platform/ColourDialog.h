@@ -10,16 +10,16 @@ using ColourValue = quint32;
 using CustomColours = std::array<ColourValue, 16>;
 
 struct ColourChoice {
-    ColourValue colour = 0;
-    CustomColours custom{};
+  ColourValue colour = 0;
+  CustomColours custom{};
 };
 
 class ColourDialog {
-public:
-    virtual ~ColourDialog() = default;
-    // Seeded with a colour and the 16 custom colours; nullopt on Cancel, in
-    // which case the caller keeps its custom colours unchanged.
-    virtual std::optional<ColourChoice> ChooseColour(ColourValue seed, const CustomColours& custom) = 0;
+ public:
+  virtual ~ColourDialog() = default;
+  // Seeded with a colour and the 16 custom colours; nullopt on Cancel, in
+  // which case the caller keeps its custom colours unchanged.
+  virtual std::optional<ColourChoice> ChooseColour(ColourValue seed, const CustomColours& custom) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -16,4 +16,4 @@ QString DataFolderPath(const QString& root);
 // DataRoot() followed by "/LD2".
 QString DataFolderPath();
 
-} // namespace platform
+}  // namespace platform

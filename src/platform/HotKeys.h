@@ -6,12 +6,12 @@ namespace platform {
 // asynchronous key-state read: non-zero when the key is down now or has been
 // pressed since the previous read of that key.
 class HotKeys {
-public:
-    static constexpr int Escape = 27;
-    static constexpr int Space = 32;
+ public:
+  static constexpr int Escape = 27;
+  static constexpr int Space = 32;
 
-    virtual ~HotKeys() = default;
-    virtual short AsyncKeyState(int virtualKey) = 0;
+  virtual ~HotKeys() = default;
+  virtual short AsyncKeyState(int virtualKey) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

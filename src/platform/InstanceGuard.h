@@ -7,11 +7,11 @@ namespace platform {
 // second start learns at once that the name is held. A guard left behind by a
 // process that died does not block the next start.
 class InstanceGuard {
-public:
-    virtual ~InstanceGuard() = default;
-    // True when this process now holds the name; false when another one does.
-    virtual bool Acquire(const QString& name) = 0;
-    virtual void Release() = 0;
+ public:
+  virtual ~InstanceGuard() = default;
+  // True when this process now holds the name; false when another one does.
+  virtual bool Acquire(const QString& name) = 0;
+  virtual void Release() = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -5,11 +5,11 @@ namespace platform {
 
 // Hands web pages and mail links to the desktop.
 class Launcher {
-public:
-    virtual ~Launcher() = default;
-    // True only when a program took the link: a browser or mail client that
-    // could not be started is a failure, not a success.
-    virtual bool OpenUrl(const QString& url) = 0;
+ public:
+  virtual ~Launcher() = default;
+  // True only when a program took the link: a browser or mail client that
+  // could not be started is a failure, not a success.
+  virtual bool OpenUrl(const QString& url) = 0;
 };
 
 // "mailto:" + mailbox + "?subject=..." (+ "&body=..." when body is not
@@ -17,4 +17,4 @@ public:
 // so that "&", "#", "?" and line breaks reach the mail client as typed.
 QString MailtoLink(const QString& mailbox, const QString& subject, const QString& body = QString());
 
-} // namespace platform
+}  // namespace platform

@@ -20,20 +20,20 @@ namespace platform {
 // Every system service the program uses, in one place. main() hands the real
 // services in; tests hand in scripted ones.
 struct Platform {
-    InstanceGuard& instanceGuard;
-    Clipboard& clipboard;
-    FileDialog& fileDialog;
-    ColourDialog& colourDialog;
-    FontDialog& fontDialog;
-    TrayIcon& trayIcon;
-    Pointer& pointer;
-    HotKeys& hotKeys;
-    Downloader& downloader;
-    Launcher& launcher;
-    SystemInfo& systemInfo;
-    Clock& clock;
-    Random& random;
-    Process& process;
+  InstanceGuard& instanceGuard;
+  Clipboard& clipboard;
+  FileDialog& fileDialog;
+  ColourDialog& colourDialog;
+  FontDialog& fontDialog;
+  TrayIcon& trayIcon;
+  Pointer& pointer;
+  HotKeys& hotKeys;
+  Downloader& downloader;
+  Launcher& launcher;
+  SystemInfo& systemInfo;
+  Clock& clock;
+  Random& random;
+  Process& process;
 };
 
-} // namespace platform
+}  // namespace platform

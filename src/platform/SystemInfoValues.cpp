@@ -10,8 +10,8 @@ OsVersion ParseKernelVersion(const QString& release) {
   // the distribution's, not the kernel's.
   const QString text = release.trimmed();
   qsizetype end = 0;
-  while (end < text.size() && (text[end] == QLatin1Char('.') ||
-                               (text[end] >= QLatin1Char('0') && text[end] <= QLatin1Char('9'))))
+  while (end < text.size() &&
+         (text[end] == QLatin1Char('.') || (text[end] >= QLatin1Char('0') && text[end] <= QLatin1Char('9'))))
     ++end;
   const QStringList parts = text.left(end).split(QLatin1Char('.'));
   OsVersion version;

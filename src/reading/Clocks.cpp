@@ -37,8 +37,7 @@ void Reading::LocalTimeTimer_Timer() {
 
 void Reading::TotalTimeTimer_Timer() {
   AddSecond(TotalReadMinutes, TotalReadSeconds);
-  ShowTime(form.Label18, QStringLiteral("Время затраченное на чтение всего  >  "), TotalReadMinutes,
-           TotalReadSeconds);
+  ShowTime(form.Label18, QStringLiteral("Время затраченное на чтение всего  >  "), TotalReadMinutes, TotalReadSeconds);
   ShowTime(form.Label32, QStringLiteral("Время всего  >  "), TotalReadMinutes, TotalReadSeconds);
 }
 

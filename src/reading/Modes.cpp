@@ -23,14 +23,23 @@ struct OptionToggle {
   std::array<int, ModeCount + 1> Reading::*byMode;
 };
 
-constexpr OptionToggle ReverseToggle{"Label21", "Label20", "Нормальное направление",
-                                     "Обратное направление", &Reading::ReverseDirection,
+constexpr OptionToggle ReverseToggle{"Label21",
+                                     "Label20",
+                                     "Нормальное направление",
+                                     "Обратное направление",
+                                     &Reading::ReverseDirection,
                                      &Reading::ReverseDirectionByMode};
-constexpr OptionToggle PositionToggle{"Label11", "Label33", "Фиксированное положение",
-                                      "Непредсказуемое положение", &Reading::UnpredictablePosition,
+constexpr OptionToggle PositionToggle{"Label11",
+                                      "Label33",
+                                      "Фиксированное положение",
+                                      "Непредсказуемое положение",
+                                      &Reading::UnpredictablePosition,
                                       &Reading::UnpredictablePositionByMode};
-constexpr OptionToggle VerticalToggle{"Label12", "Label34", "Горизонтальное положение",
-                                      "Вертикальное положение", &Reading::VerticalPosition,
+constexpr OptionToggle VerticalToggle{"Label12",
+                                      "Label34",
+                                      "Горизонтальное положение",
+                                      "Вертикальное положение",
+                                      &Reading::VerticalPosition,
                                       &Reading::VerticalPositionByMode};
 
 void SetRow(forms::Label& row, const QString& prefix, int value) {
@@ -76,16 +85,13 @@ void Reading::LoadModeIntoCurrent() {
 void Reading::ReadParam() {
   const int m = ReadingMode;
   switch (form.dialog.SectionPage[3]) {
-    case 1:
-      form.HScroll1.SetValue(TiltAngleByMode[m]);
-      break;
+    case 1: form.HScroll1.SetValue(TiltAngleByMode[m]); break;
     case 3:
       form.HScroll1.SetValue(CharsPerWindowByMode[m]);
       form.HScroll6.SetValue(TextWidthByMode[m]);
       form.HScroll3.SetValue(DelayTimeByMode[m]);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -160,7 +166,8 @@ namespace {
 
 // Both the dialog item (while page 3.1 is current) and the inset copy read
 // the state from their own caption, so one click changes the option once.
-void Toggle(Reading& reading, Form1& form, const OptionToggle& t, bool pageCurrent, const std::function<void()>& onOff) {
+void Toggle(Reading& reading, Form1& form, const OptionToggle& t, bool pageCurrent,
+            const std::function<void()>& onOff) {
   const QString off = QString::fromUtf8(t.off), on = QString::fromUtf8(t.on);
   auto set = [&](bool value) {
     reading.*t.current = value;

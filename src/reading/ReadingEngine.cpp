@@ -51,7 +51,9 @@ QString Reversed(const QString& text) {
 
 QString CounterText(double count) {
   const QString digits = QString::number(static_cast<qint64>(count));
-  if (count > 999999) return digits.left(digits.size() - 6) + QLatin1Char('.') + digits.mid(digits.size() - 6, 3) + QLatin1Char('.') + digits.right(3);
+  if (count > 999999)
+    return digits.left(digits.size() - 6) + QLatin1Char('.') + digits.mid(digits.size() - 6, 3) + QLatin1Char('.') +
+           digits.right(3);
   if (count > 999) return digits.left(digits.size() - 3) + QLatin1Char('.') + digits.right(3);
   return digits;
 }
@@ -189,7 +191,8 @@ void Reading::ShowWindowText() {
   }
   if (UnpredictablePosition) Skip([&] { PlaceAtRandom(); });
   // A window that grew past the free area comes back into it.
-  else Skip([&] { KeepInFreeArea(shown); });
+  else
+    Skip([&] { KeepInFreeArea(shown); });
   // After the drawing: the vertical layout changes the flat window only.
   if (VerticalPosition) Skip([&] { form.Label19.SetCaption(MakeVerticalText(form.Label19.Caption())); });
   if (!TiltedText) {

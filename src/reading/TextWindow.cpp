@@ -40,9 +40,8 @@ void Reading::TextPosition() {
     KeepInFreeArea(TiltedText ? static_cast<forms::Control&>(form.Picture29) : form.Label19);
     ShowTextWindow();
 
-    const bool resume =
-        (ReadingPaused && !form.panel.TextLabelDragged && ReadingWasRunning) || ResumeAfterTextDrag ||
-        (ReadingPausedByDialog && !TextJustDropped);
+    const bool resume = (ReadingPaused && !form.panel.TextLabelDragged && ReadingWasRunning) || ResumeAfterTextDrag ||
+                        (ReadingPausedByDialog && !TextJustDropped);
     if (resume && !NoResumeOnce) Resume();
     TextBorder();
   }

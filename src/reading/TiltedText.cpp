@@ -94,9 +94,7 @@ void Reading::ChangeTextCorner() {
 
 void Reading::ChooseTextCorner() { ConstantTiltAngle = ConstantTiltAngleByMode[ReadingMode]; }
 
-void Reading::ChooseDragDropTextCorner() {
-  form.panel.PinnedFrameFlags(3, 1, 1) = PinnedTiltFrameByMode[ReadingMode];
-}
+void Reading::ChooseDragDropTextCorner() { form.panel.PinnedFrameFlags(3, 1, 1) = PinnedTiltFrameByMode[ReadingMode]; }
 
 void Reading::OpenMenu1307TMN1() {
   ChooseTextCorner();
@@ -207,8 +205,8 @@ void Reading::ResizeTiltGroup(bool grow) {
   } else {
     while (body.Height() > BodyWithoutGroup) {
       pass(-step);
-      const double besideHeader = form.Picture1.Top() +
-                                  (form.panel.CurrentSectionHeader ? form.panel.CurrentSectionHeader->Top() : 0) - 120;
+      const double besideHeader =
+          form.Picture1.Top() + (form.panel.CurrentSectionHeader ? form.panel.CurrentSectionHeader->Top() : 0) - 120;
       if (besideHeader > dialog.Top()) dialog.SetTop(form.Height() - dialog.Height() - 120);
     }
     body.SetHeight(BodyWithoutGroup);

@@ -118,8 +118,10 @@ qsizetype Reading::FittingLength(const QString& window) const {
     qsizetype lo = -1, hi = places.size();
     while (hi - lo > 1) {
       const qsizetype mid = (lo + hi) / 2;
-      if (WindowHolds(window.left(places[mid]))) lo = mid;
-      else hi = mid;
+      if (WindowHolds(window.left(places[mid])))
+        lo = mid;
+      else
+        hi = mid;
     }
     if (lo >= 0) return places[lo];
   }
@@ -151,12 +153,15 @@ void Reading::KeepInFreeArea(forms::Control& window) {
   const forms::Control& panel = form.Picture1;
   if (panel.Left() == TextMargin) {
     if (window.Left() < panel.Width() + 240) window.SetLeft(panel.Width() + 240);
-    if (window.Left() > form.Width() - window.Width() - TextMargin) window.SetLeft(form.Width() - window.Width() - TextMargin);
+    if (window.Left() > form.Width() - window.Width() - TextMargin)
+      window.SetLeft(form.Width() - window.Width() - TextMargin);
   } else {
-    if (window.Left() > panel.Left() - window.Width() - TextMargin) window.SetLeft(panel.Left() - window.Width() - TextMargin);
+    if (window.Left() > panel.Left() - window.Width() - TextMargin)
+      window.SetLeft(panel.Left() - window.Width() - TextMargin);
     if (window.Left() < TextMargin) window.SetLeft(TextMargin);
   }
-  if (window.Top() > form.Height() - window.Height() - TextMargin) window.SetTop(form.Height() - window.Height() - TextMargin);
+  if (window.Top() > form.Height() - window.Height() - TextMargin)
+    window.SetTop(form.Height() - window.Height() - TextMargin);
   if (window.Top() < TextMargin) window.SetTop(TextMargin);
 }
 

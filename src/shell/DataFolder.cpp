@@ -17,8 +17,7 @@ storage::Variant StoredCount(storage::FileTable& files, int record) {
   try {
     const storage::Variant value = files.Get(storage::WorkTimeFileNumber, record);
     if (value.IsNumeric() && value.Type() != storage::Variant::Tag::Date && value.AsLong() >= 0) return value;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return storage::Variant::Integer(0);
 }
 

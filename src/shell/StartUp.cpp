@@ -120,14 +120,17 @@ void Shell::ReportUncleanEnd() {
   // that did not end through the end of work; an unwritable data folder
   // tells of nothing.
   qint64 length = 0;
-  const bool opened = Skip([&] { files.Open(n, SystemFolder() + QStringLiteral("/ErrorList"), storage::OpenMode::Append); });
+  const bool opened =
+      Skip([&] { files.Open(n, SystemFolder() + QStringLiteral("/ErrorList"), storage::OpenMode::Append); });
   const bool measured = opened && Skip([&] { length = files.Lof(n); });
   if (measured && length > 0) {
     Skip([&] { files.Close(n); });
     PrintSystemInformation();
     form.Picture18.SetVisible(true);
     const int u = storage::UserInfoFileNumber;
-    Skip([&] { files.Open(u, SystemFolder() + QStringLiteral("/UserInfo"), storage::OpenMode::Random, {.recordLength = 50}); });
+    Skip([&] {
+      files.Open(u, SystemFolder() + QStringLiteral("/UserInfo"), storage::OpenMode::Random, {.recordLength = 50});
+    });
     Skip([&] {
       UserInfoValue = files.Get(u, 2);
       FailureDay = UserInfoValue.AsText();
@@ -187,8 +190,8 @@ void Shell::Form_Load() {
 
   // Left-over temporary files of a run that did not end cleanly.
   Skip([&] { storage::ChDir(SystemFolder()); });
-  for (const auto& [number, name] : {std::pair{storage::ClipBoardFileNumber, "ClipBoard"},
-                                     std::pair{storage::UpdateFileNumber, "UpdateFile"}}) {
+  for (const auto& [number, name] :
+       {std::pair{storage::ClipBoardFileNumber, "ClipBoard"}, std::pair{storage::UpdateFileNumber, "UpdateFile"}}) {
     Skip([&] { form.files.Close(number); });
     Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(name)); });
   }

@@ -29,8 +29,8 @@ void Shell::LoadTray() {
   Skip([&] {
     form.tray.reset();
     // The icon shows the window's own icon from the start.
-    form.tray = std::make_unique<tray::Form3>(form.platform.trayIcon,
-                                              form.Widget()->windowIcon().pixmap(32, 32).toImage());
+    form.tray =
+        std::make_unique<tray::Form3>(form.platform.trayIcon, form.Widget()->windowIcon().pixmap(32, 32).toImage());
     form.tray->MenuClick = [this](int lIndex, const QString& sKey) { tray_MenuClick(lIndex, sKey); };
     form.tray->SysTrayMouseMove = [this] { tray_SysTrayMouseMove(); };
     form.tray->SysTrayMouseUp = [this](int eButton) { tray_SysTrayMouseUp(eButton); };

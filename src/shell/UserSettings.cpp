@@ -122,7 +122,8 @@ void Shell::PutUserInformation() {
   for (int s = 1; s <= taskpanel::SectionCount; ++s)
     for (int p = 1; p <= 4; ++p)
       for (int f = 1; f <= 4; ++f)
-        settings.Put(PinnedFrameRecord(s, p, f), storage::Variant::Integer(form.panel.PinnedFrameFlags(s, p, f) ? 1 : 0));
+        settings.Put(PinnedFrameRecord(s, p, f),
+                     storage::Variant::Integer(form.panel.PinnedFrameFlags(s, p, f) ? 1 : 0));
   WriteSettings(settings);
 }
 

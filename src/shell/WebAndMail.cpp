@@ -99,7 +99,9 @@ void Shell::OpenMenu1407FoMN3() {
   OpenAuthorPage({4, 3}, *date > ThisVersionDate ? QStringLiteral("/sp/uy/ld2/") : QStringLiteral("/sp/un/ld2/"));
 }
 
-void Shell::ShowUpdateCheckFailed() { RaiseItemNotice({4, 3}, taskpanel::UpdateCheckFailedLetters, QStringLiteral("Не удалось проверить обновления")); }
+void Shell::ShowUpdateCheckFailed() {
+  RaiseItemNotice({4, 3}, taskpanel::UpdateCheckFailedLetters, QStringLiteral("Не удалось проверить обновления"));
+}
 
 void Shell::RaiseItemNotice(ItemPage from, const char* letters, const QString& message) {
   // Armed first, so that the arrow stays to bring the notice back.

@@ -27,11 +27,11 @@ struct FolderEntry {
   int Attributes;  // Attribute bits
 };
 
-void Kill(const QString& path);      // deletes a file (not a folder)
-void MkDir(const QString& path);     // its parent must exist; an existing entry is an error
-void ChDir(const QString& path);     // the process's current folder
+void Kill(const QString& path);   // deletes a file (not a folder)
+void MkDir(const QString& path);  // its parent must exist; an existing entry is an error
+void ChDir(const QString& path);  // the process's current folder
 QString CurDir();
-void RmDir(const QString& path);     // an empty folder
+void RmDir(const QString& path);  // an empty folder
 
 // Every entry of `folder` except "." and "..", hidden ones included, sorted
 // by name.

@@ -57,7 +57,8 @@ void CheckPath(const QString& path, OpenMode mode) {
   if (path.isEmpty()) throw FileError(ErrBadFileNameOrNumber, QStringLiteral("Bad file name"));
   const QFileInfo info(path);
   if (!info.absoluteDir().exists()) throw FileError(ErrPathNotFound, QStringLiteral("Path not found: %1").arg(path));
-  if (info.isDir()) throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1 is a folder").arg(path));
+  if (info.isDir())
+    throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1 is a folder").arg(path));
   if (mode == OpenMode::Input && !info.exists()) {
     throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
   }
@@ -75,7 +76,8 @@ void OpenRegularForReading(QFile& file, const QString& path) {
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
-    throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
+    throw FileError(ErrPathFileAccess,
+                    QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -156,7 +158,8 @@ bool FileTable::IsOpen(int number) const {
 FileTable::Slot& FileTable::OpenSlot(int number, const char* operation) const {
   CheckNumber(number);
   if (!slots_[number - 1]) {
-    throw FileError(ErrBadFileNameOrNumber, QStringLiteral("%1: file #%2 is not open").arg(QLatin1String(operation)).arg(number));
+    throw FileError(ErrBadFileNameOrNumber,
+                    QStringLiteral("%1: file #%2 is not open").arg(QLatin1String(operation)).arg(number));
   }
   return *slots_[number - 1];
 }

@@ -50,9 +50,9 @@ QByteArray EncodeValue(const Variant& value) {
     case Variant::Tag::String: {
       const std::optional<QByteArray> bytes = Cp1251::Encode(value.StringValue());
       if (!bytes) {
-        throw FileError(ErrInvalidProcedureCall,
-                        QStringLiteral("The text holds characters that Windows-1251 cannot store: %1")
-                            .arg(value.StringValue()));
+        throw FileError(
+            ErrInvalidProcedureCall,
+            QStringLiteral("The text holds characters that Windows-1251 cannot store: %1").arg(value.StringValue()));
       }
       if (bytes->size() > std::numeric_limits<quint16>::max()) {
         throw FileError(ErrBadRecordLength, QStringLiteral("String too long for a record"));
@@ -81,9 +81,9 @@ QByteArray EncodeRecord(const Variant& value, int recordLength) {
   CheckRecordLength(recordLength);
   QByteArray record = EncodeValue(value);
   if (record.size() > recordLength) {
-    throw FileError(ErrBadRecordLength, QStringLiteral("Value of %1 bytes does not fit a record of %2 bytes")
-                                            .arg(record.size())
-                                            .arg(recordLength));
+    throw FileError(
+        ErrBadRecordLength,
+        QStringLiteral("Value of %1 bytes does not fit a record of %2 bytes").arg(record.size()).arg(recordLength));
   }
   record.append(recordLength - record.size(), '\0');
   return record;

@@ -15,8 +15,8 @@ enum class TextEncoding { Windows1251, Utf8 };
 struct Utf8Step {
   enum Kind { Valid, Incomplete, Invalid };
   Kind kind;
-  int length;              // bytes taken by a Valid sequence
-  char32_t codePoint;      // its character
+  int length;          // bytes taken by a Valid sequence
+  char32_t codePoint;  // its character
 };
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.

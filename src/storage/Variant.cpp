@@ -69,9 +69,7 @@ Variant Variant::Date(double days) {
   return v;
 }
 
-Variant Variant::FromTime(const QTime& time) {
-  return Date(time.msecsSinceStartOfDay() / 1000.0 / SecondsPerDay);
-}
+Variant Variant::FromTime(const QTime& time) { return Date(time.msecsSinceStartOfDay() / 1000.0 / SecondsPerDay); }
 
 Variant Variant::String(const QString& text) {
   Variant v;
@@ -97,13 +95,13 @@ double Variant::AsDouble() const {
 }
 
 qint16 Variant::AsInteger() const {
-  return static_cast<qint16>(RoundToWhole(AsDouble(), std::numeric_limits<qint16>::min(),
-                                          std::numeric_limits<qint16>::max()));
+  return static_cast<qint16>(
+      RoundToWhole(AsDouble(), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 qint32 Variant::AsLong() const {
-  return static_cast<qint32>(RoundToWhole(AsDouble(), std::numeric_limits<qint32>::min(),
-                                          std::numeric_limits<qint32>::max()));
+  return static_cast<qint32>(
+      RoundToWhole(AsDouble(), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 QString Variant::AsText() const {

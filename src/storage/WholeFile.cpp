@@ -1,14 +1,14 @@
 #include "WholeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "FileError.h"
 
@@ -79,9 +79,8 @@ std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content, 
     return QStringLiteral("Cannot %1 %2: %3").arg(step, path, SystemMessage(error));
   };
   struct stat old;
-  const mode_t mode = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)
-                          ? old.st_mode & 07777
-                          : 0644;
+  const mode_t mode =
+      ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0644;
   if (::fchmod(fd, mode) != 0 || !WriteAll(fd, content) || (toDisk && ::fsync(fd) != 0)) {
     const QString message = fail(QStringLiteral("write"));
     ::close(fd);
@@ -99,13 +98,13 @@ int RemoveLeftoverTemporaries(const QString& path) {
   const QFileInfo target(path);
   if (target.fileName().isEmpty()) return 0;
   // mkostemp puts six letters or digits in place of the X's.
-  const QRegularExpression temporaryName(QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")
-                                             .arg(QRegularExpression::escape(target.fileName()),
-                                                  QString::number(TemporarySuffix.size() - 1)));
+  const QRegularExpression temporaryName(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")
+          .arg(QRegularExpression::escape(target.fileName()), QString::number(TemporarySuffix.size() - 1)));
   const QDir folder = target.absoluteDir();
   int removed = 0;
-  for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".*")},
-                                              QDir::Files | QDir::System | QDir::Hidden)) {
+  for (const QString& name :
+       folder.entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::System | QDir::Hidden)) {
     if (!temporaryName.match(name).hasMatch()) continue;
     // Only a plain file, as the replace makes it; a link is left alone.
     const QByteArray file = QFile::encodeName(folder.absoluteFilePath(name));

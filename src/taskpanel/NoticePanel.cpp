@@ -102,8 +102,7 @@ void TaskPanel::ShowErrorTextGeneral() {
   forms::PictureBox& panel = f.Picture36;
   f.Label27.SetLeft(180);
   f.Label27.SetTop((panel.Height() - f.Label27.Height()) / 2 - 30);
-  panel.SetLeft(TaskPanelOnRight ? f.Width() - f.Picture1.Width() - 300
-                                 : f.Picture1.Left() + f.Picture1.Width() + 120);
+  panel.SetLeft(TaskPanelOnRight ? f.Width() - f.Picture1.Width() - 300 : f.Picture1.Left() + f.Picture1.Width() + 120);
   if (CurrentSectionHeader) panel.SetTop(CurrentSectionHeader->Top() + f.Picture1.Top() - 120);
   panel.SetVisible(true);
   // The panel leaves the header it stood open beside: that notice is still

@@ -2,6 +2,9 @@
 
 #include "mainwindow/Form1.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace taskpanel {
 
 SectionTable MakeSectionTable(Form1& f) {
@@ -34,3 +37,4 @@ SectionTable MakeSectionTable(Form1& f) {
 }
 
 }  // namespace taskpanel
+// clang-format on

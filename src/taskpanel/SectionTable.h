@@ -22,14 +22,14 @@ inline constexpr int SlotsPerInset = 4;
 struct Section {
   int number = 0;
   QString titleText;
-  forms::PictureBox* header = nullptr;     // the header strip
-  forms::Label* title = nullptr;           // sections 1..4: the title label
-  forms::PictureBox* titleBox = nullptr;   // sections 5, 6: the printed title
-  forms::Label* titleMeasure = nullptr;    // sections 5, 6: measures the printed title
-  forms::Label* button = nullptr;          // the transparent full-width button
+  forms::PictureBox* header = nullptr;    // the header strip
+  forms::Label* title = nullptr;          // sections 1..4: the title label
+  forms::PictureBox* titleBox = nullptr;  // sections 5, 6: the printed title
+  forms::Label* titleMeasure = nullptr;   // sections 5, 6: measures the printed title
+  forms::Label* button = nullptr;         // the transparent full-width button
   forms::PictureBox* noticeArrow = nullptr;
   forms::PictureBox* inset = nullptr;
-  forms::Label* pageLink = nullptr;        // the link read when the section opens at start-up
+  forms::Label* pageLink = nullptr;  // the link read when the section opens at start-up
   // Inset controls by slot 1..4 (index 0..3).
   std::array<forms::Label*, SlotsPerInset> slots{};
   std::array<forms::Label*, SlotsPerInset> rows{};

@@ -123,9 +123,7 @@ int Form3::AddMenuItem(const QString& sCaption, const QString& sKey, bool bDefau
   return index;
 }
 
-bool Form3::IsValidMenuIndex(int index) const {
-  return index >= 0 && index < static_cast<int>(mnuSysTray_.size());
-}
+bool Form3::IsValidMenuIndex(int index) const { return index >= 0 && index < static_cast<int>(mnuSysTray_.size()); }
 
 void Form3::EnableMenuItem(int lIndex, bool bState) {
   if (!loaded_) Form_Load();

@@ -44,8 +44,10 @@ TEST_F(ChosenMarks, FrameItemsGoBackToTheNormalColour) {
 
 TEST_F(ChosenMarks, LayoutAndTextSourceRows) {
   Form1& f = Started();
-  Caption({{&f.Label42, "Растянуть на весь экран"}, {&f.Label43, "Замостить весь экран"},
-           {&f.Label44, "Расположить по центру"}, {&f.Label45, "Установить вручную"}});
+  Caption({{&f.Label42, "Растянуть на весь экран"},
+           {&f.Label43, "Замостить весь экран"},
+           {&f.Label44, "Расположить по центру"},
+           {&f.Label45, "Установить вручную"}});
   f.appearance.BackgroundModeChoice = 2;
   f.dialog.SetLightOnChosenLabel_111();
   EXPECT_EQ(Marked({&f.Label42, &f.Label43, &f.Label44, &f.Label45}), QStringList{QStringLiteral("Label43")});
@@ -62,12 +64,14 @@ TEST_F(ChosenMarks, LayoutAndTextSourceRows) {
 TEST_F(ChosenMarks, TransitionRowsAreKnownByTheTransitionCaptions) {
   Form1& f = Started();
   f.appearance.SlideShowTransition = 2;
-  Caption({{&f.Label42, "Остановить показ картинок"}, {&f.Label44, "Переход с затемнениями"},
+  Caption({{&f.Label42, "Остановить показ картинок"},
+           {&f.Label44, "Переход с затемнениями"},
            {&f.Label45, "Мгновенный переход"}});
   f.dialog.SetLightOnChosenLabel_113();
   EXPECT_EQ(Marked({&f.Label44, &f.Label45}), QStringList{QStringLiteral("Label45")});
 
-  Caption({{&f.Label42, "Растянуть на весь экран"}, {&f.Label44, "Расположить по центру"},
+  Caption({{&f.Label42, "Растянуть на весь экран"},
+           {&f.Label44, "Расположить по центру"},
            {&f.Label45, "Установить вручную"}});
   f.Label44.SetForeColor(f.dialog.InsetHighlightColor.AsLong());
   f.Label45.SetForeColor(f.dialog.InsetItemForeColor.AsLong());
@@ -83,7 +87,9 @@ TEST_F(ChosenMarks, ReadingModeRowsOptionRowsAndOtherRows) {
   f.reading.ReverseDirectionByMode[2] = 1;
   f.reading.VerticalPositionByMode[2] = 0;
 
-  Caption({{&f.Label20, "Обычный текст"}, {&f.Label32, "Разбросанный текст"}, {&f.Label33, "Движущийся текст"},
+  Caption({{&f.Label20, "Обычный текст"},
+           {&f.Label32, "Разбросанный текст"},
+           {&f.Label33, "Движущийся текст"},
            {&f.Label34, "Цикличное перемещение"}});
   f.dialog.SetLightOnChosenLabel_311();
   EXPECT_EQ(Marked({&f.Label20, &f.Label32, &f.Label33, &f.Label34}), QStringList{QStringLiteral("Label33")});

@@ -24,13 +24,25 @@ struct Option {
 };
 
 const Option Options[] = {
-    {"OpenMenu1207SMN1", "Label7", "Label60", [](const dialog::Dialog& d) { return int(d.SupMenuHideOnReading); },
+    {"OpenMenu1207SMN1",
+     "Label7",
+     "Label60",
+     [](const dialog::Dialog& d) { return int(d.SupMenuHideOnReading); },
      {{1, "Скрывать во время чтения"}, {0, "Не скрывать во время чтения"}}},
-    {"OpenMenu1208SMN1", "Label8", "Label61", [](const dialog::Dialog& d) { return int(d.SupMenuMoveLocked); },
+    {"OpenMenu1208SMN1",
+     "Label8",
+     "Label61",
+     [](const dialog::Dialog& d) { return int(d.SupMenuMoveLocked); },
      {{0, "Перемещение разрешено"}, {1, "Перемещение запрещено"}}},
-    {"OpenMenu1209SMN1", "Label9", "Label62", [](const dialog::Dialog& d) { return int(d.SupMenuPausesReading); },
+    {"OpenMenu1209SMN1",
+     "Label9",
+     "Label62",
+     [](const dialog::Dialog& d) { return int(d.SupMenuPausesReading); },
      {{0, "Не останавливать чтение"}, {1, "Приостанавливать чтение"}}},
-    {"OpenMenu1210SMN1", "Label10", "Label63", [](const dialog::Dialog& d) { return d.DropSpeed; },
+    {"OpenMenu1210SMN1",
+     "Label10",
+     "Label63",
+     [](const dialog::Dialog& d) { return d.DropSpeed; },
      {{1, "Быстрое выпадение"}, {4, "Медленное выпадение"}, {2, "Нормальное выпадение"}}},
 };
 

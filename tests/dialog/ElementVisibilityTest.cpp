@@ -72,23 +72,22 @@ TEST_P(LinkToolTips, DescribeThePageTheLinkLeadsTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, LinkToolTips,
-    ::testing::Values(
-        TipCase{1, "Основные параметры", "Изменение фонового рисунка , указателя мыши , цвета фона"},
-        TipCase{1, "Выпадающие диалоги", "Изменение внешнего вида выпадающего диалога и его заголовка"},
-        TipCase{1, "", nullptr}, TipCase{1, "Информация", nullptr},
-        TipCase{2, "Центр безопасности", "Настройка параметров безопасности и отслеживание ошибок"},
-        TipCase{2, "", ""}, TipCase{2, "Остальные настройки", nullptr},
-        TipCase{3, "Управление чтением", "Выбор текста и управление чтением"}, TipCase{3, "", nullptr},
-        TipCase{3, "Поведение объектов", nullptr},
-        TipCase{4, "Проверить обновления", "Проверка имеющихся обновлений программы"}, TipCase{4, "", ""},
-        TipCase{5, "Общая информация", "Авторизация пользователя в программе"},
-        TipCase{6, "Общая информация", "Просмотр отчёта и информации об ошибке"}, TipCase{6, "", ""}));
+    ::testing::Values(TipCase{1, "Основные параметры", "Изменение фонового рисунка , указателя мыши , цвета фона"},
+                      TipCase{1, "Выпадающие диалоги", "Изменение внешнего вида выпадающего диалога и его заголовка"},
+                      TipCase{1, "", nullptr}, TipCase{1, "Информация", nullptr},
+                      TipCase{2, "Центр безопасности", "Настройка параметров безопасности и отслеживание ошибок"},
+                      TipCase{2, "", ""}, TipCase{2, "Остальные настройки", nullptr},
+                      TipCase{3, "Управление чтением", "Выбор текста и управление чтением"}, TipCase{3, "", nullptr},
+                      TipCase{3, "Поведение объектов", nullptr},
+                      TipCase{4, "Проверить обновления", "Проверка имеющихся обновлений программы"}, TipCase{4, "", ""},
+                      TipCase{5, "Общая информация", "Авторизация пользователя в программе"},
+                      TipCase{6, "Общая информация", "Просмотр отчёта и информации об ошибке"}, TipCase{6, "", ""}));
 
 // Moving over the dialog's frame controls gives them the default pointer.
 TEST_F(ElementVisibility, FrameControlsTakeTheDefaultPointerOnMove) {
   Form1& f = Window();
-  for (forms::Control* control : std::initializer_list<forms::Control*>{&f.Label5, &f.Label6, &f.Picture6,
-                                                                        &f.Picture7, &f.Picture8, &f.Picture12}) {
+  for (forms::Control* control : std::initializer_list<forms::Control*>{&f.Label5, &f.Label6, &f.Picture6, &f.Picture7,
+                                                                        &f.Picture8, &f.Picture12}) {
     control->SetMousePointer(99);
     ASSERT_TRUE(control->MouseMove) << control->Name().toStdString();
     control->MouseMove(0, 0, 10, 10);

@@ -122,9 +122,9 @@ struct DoubleClickCase {
   const char* name;
   int section, page;
   const char* label;
-  QStringList handlers;     // run in this order
-  QList<qint64> counters;   // AnimationPassCounter as each ran
-  QStringList events;       // logged
+  QStringList handlers;    // run in this order
+  QList<qint64> counters;  // AnimationPassCounter as each ran
+  QStringList events;      // logged
 };
 
 class ItemDoubleClicks : public ItemDispatch, public ::testing::WithParamInterface<DoubleClickCase> {};
@@ -147,22 +147,48 @@ TEST_P(ItemDoubleClicks, RunTheItemAsTheCatalogueSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemDoubleClicks,
-    ::testing::Values(
-        DoubleClickCase{"BehaviourItemTwice", 2, 1, "Label8",
-                        {QStringLiteral("OpenMenu1208SMN1"), QStringLiteral("OpenMenu1208SMN1")}, {0, 2},
-                        {QStringLiteral("LABEL8\t\tCLICK"), QStringLiteral("LABEL8\t\tDOUBLE_CLICK")}},
-        DoubleClickCase{"LayoutItemAsksForAPicture", 1, 1, "Label9",
-                        {QStringLiteral("OpenMenu1109FMN1"), QStringLiteral("OpenMenu1109FMN1")}, {0, 2},
-                        {QStringLiteral("LABEL9\t\tCLICK"), QStringLiteral("LABEL9\t\tDOUBLE_CLICK")}},
-        DoubleClickCase{"Label10", 3, 2, "Label9",
-                        {QStringLiteral("OpenMenu1309TMN2"), QStringLiteral("OpenMenu1309TMN2")}, {0, 2},
-                        {QStringLiteral("LABEL9\t\tCLICK"), QStringLiteral("LABEL9\t\tDOUBLE_CLICK")}},
-        DoubleClickCase{"OtherItemsOnce", 2, 1, "Label11", {QStringLiteral("OpenMenu1211SMN1")}, {0},
-                        {QStringLiteral("LABEL11\tCLICK")}},
-        DoubleClickCase{"Label51BesideABar", 3, 3, "Label51", {}, {},
-                        {QStringLiteral("LABEL51\tCLICK"), QStringLiteral("LABEL51\tDOUBLE_CLICK")}},
-        DoubleClickCase{"SlideShowItem", 1, 1, "Label51", {QStringLiteral("OpenMenu1151FMN1")}, {0},
-                        {QStringLiteral("LABEL51\tCLICK"), QStringLiteral("LABEL51\tDOUBLE_CLICK")}}),
+    ::testing::Values(DoubleClickCase{"BehaviourItemTwice",
+                                      2,
+                                      1,
+                                      "Label8",
+                                      {QStringLiteral("OpenMenu1208SMN1"), QStringLiteral("OpenMenu1208SMN1")},
+                                      {0, 2},
+                                      {QStringLiteral("LABEL8\t\tCLICK"), QStringLiteral("LABEL8\t\tDOUBLE_CLICK")}},
+                      DoubleClickCase{"LayoutItemAsksForAPicture",
+                                      1,
+                                      1,
+                                      "Label9",
+                                      {QStringLiteral("OpenMenu1109FMN1"), QStringLiteral("OpenMenu1109FMN1")},
+                                      {0, 2},
+                                      {QStringLiteral("LABEL9\t\tCLICK"), QStringLiteral("LABEL9\t\tDOUBLE_CLICK")}},
+                      DoubleClickCase{"Label10",
+                                      3,
+                                      2,
+                                      "Label9",
+                                      {QStringLiteral("OpenMenu1309TMN2"), QStringLiteral("OpenMenu1309TMN2")},
+                                      {0, 2},
+                                      {QStringLiteral("LABEL9\t\tCLICK"), QStringLiteral("LABEL9\t\tDOUBLE_CLICK")}},
+                      DoubleClickCase{"OtherItemsOnce",
+                                      2,
+                                      1,
+                                      "Label11",
+                                      {QStringLiteral("OpenMenu1211SMN1")},
+                                      {0},
+                                      {QStringLiteral("LABEL11\tCLICK")}},
+                      DoubleClickCase{"Label51BesideABar",
+                                      3,
+                                      3,
+                                      "Label51",
+                                      {},
+                                      {},
+                                      {QStringLiteral("LABEL51\tCLICK"), QStringLiteral("LABEL51\tDOUBLE_CLICK")}},
+                      DoubleClickCase{"SlideShowItem",
+                                      1,
+                                      1,
+                                      "Label51",
+                                      {QStringLiteral("OpenMenu1151FMN1")},
+                                      {0},
+                                      {QStringLiteral("LABEL51\tCLICK"), QStringLiteral("LABEL51\tDOUBLE_CLICK")}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ItemDispatch, SlideShowDoubleClickLeavesThePictureMark) {
@@ -178,8 +204,8 @@ TEST_F(ItemDispatch, SlideShowDoubleClickLeavesThePictureMark) {
 // finds, whatever the click did, and both copies show the option.
 TEST_F(ItemDispatch, UnderlineDoubleClickKeepsItemAndInsetCopyAgreeing) {
   Form1& f = Started();
-  for (auto [caption, option, after] : {std::tuple{"Подчёркивать", false, "Не подчёркивать"},
-                                        std::tuple{"Не подчёркивать", true, "Подчёркивать"}}) {
+  for (auto [caption, option, after] :
+       {std::tuple{"Подчёркивать", false, "Не подчёркивать"}, std::tuple{"Не подчёркивать", true, "Подчёркивать"}}) {
     OpenOn(1, 4);
     f.Label51.SetCaption(Text(caption));
     f.Label42.SetCaption(Text(caption));  // the inset copy of the same option

@@ -9,6 +9,9 @@
 
 #include "dialog/MenuCatalogue.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace {
 
 using dialog::FindPage;
@@ -171,3 +174,4 @@ TEST(MenuCatalogue, HandlersAgreeWithTheDispatchTables) {
 }
 
 }  // namespace
+// clang-format on

@@ -7,6 +7,9 @@
 
 #include "DialogFixture.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace {
 
 using dialogtest::DialogFixture;
@@ -357,3 +360,4 @@ TEST_F(PageBuilder, ReportPageShowsTheReportInThePreviewsPlace) {
 }
 
 }  // namespace
+// clang-format on

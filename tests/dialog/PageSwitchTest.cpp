@@ -40,8 +40,8 @@ struct SwitchCase {
   int section;
   const char* pageName;
   int page;
-  std::vector<int> pinned;               // frames pinned on that page
-  std::vector<const char*> slots;        // slot captions 1..4 afterwards ("" hidden)
+  std::vector<int> pinned;         // frames pinned on that page
+  std::vector<const char*> slots;  // slot captions 1..4 afterwards ("" hidden)
 };
 
 class PageSwitchCases : public PageSwitch, public ::testing::WithParamInterface<SwitchCase> {};
@@ -68,15 +68,23 @@ TEST_P(PageSwitchCases, ShowsThePinnedSlotsOfTheNewPage) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, PageSwitchCases,
     ::testing::Values(
-        SwitchCase{"PanelPage", 1, "Панель управления", 3, {1, 3},
-                   {"Основные настройки", "Информационная вставка", "", ""}},
-        SwitchCase{"BackgroundPageAllPinned", 1, "Основные параметры", 1, {1, 2, 3, 4},
+        SwitchCase{
+            "PanelPage", 1, "Панель управления", 3, {1, 3}, {"Основные настройки", "Информационная вставка", "", ""}},
+        SwitchCase{"BackgroundPageAllPinned",
+                   1,
+                   "Основные параметры",
+                   1,
+                   {1, 2, 3, 4},
                    {"Фоновый рисунок", "Слайд шоу рисунков", "Управление показами", "Дополнительные настройки"}},
         SwitchCase{"NothingPinned", 1, "Выпадающие диалоги", 4, {}, {"", "", "", ""}},
         SwitchCase{"ReadingControlOfSection2", 2, "Управление чтением", 3, {2, 3}, {"", "2", "3", ""}},
-        SwitchCase{"BehaviourPageFrame4HasNoSlot", 2, "Поведение объектов", 1, {1, 4},
-                   {"Выпадающие диалоги", "", "", ""}},
-        SwitchCase{"ReadingControlOfSection3", 3, "Управление чтением", 2, {1, 2, 3, 4},
+        SwitchCase{
+            "BehaviourPageFrame4HasNoSlot", 2, "Поведение объектов", 1, {1, 4}, {"Выпадающие диалоги", "", "", ""}},
+        SwitchCase{"ReadingControlOfSection3",
+                   3,
+                   "Управление чтением",
+                   2,
+                   {1, 2, 3, 4},
                    {"Выбор текста для чтения", "Общее управление чтением", "", ""}},
         SwitchCase{"NumbersOutsideModeThree", 3, "Общие настройки", 3, {1, 4}, {"Количественные данные", "", "", ""}},
         SwitchCase{"UpdatesPage", 4, "Проверить обновления", 3, {1, 3}, {"Проверка обновлений", "", "", ""}},
@@ -128,9 +136,9 @@ TEST_F(PageSwitch, OnlyTheSwitchedSectionsInsetChanges) {
   f.panel.PinnedFrameFlags(2, 2, 1) = true;
   f.panel.PinnedFrameFlags(2, 2, 3) = true;
   Switch(f, 2, "Центр безопасности");
-  EXPECT_EQ(ShownSlots(f, 2), (std::vector<QString>{QStringLiteral("Пользователь"),
-                                                     QStringLiteral("Отслеживание ошибок"), QStringLiteral(""),
-                                                     QStringLiteral("")}));
+  EXPECT_EQ(ShownSlots(f, 2),
+            (std::vector<QString>{QStringLiteral("Пользователь"), QStringLiteral("Отслеживание ошибок"),
+                                  QStringLiteral(""), QStringLiteral("")}));
   for (int other : {1, 3, 4}) EXPECT_EQ(ShownSlots(f, other), std::vector<QString>(4)) << other;
   EXPECT_EQ(f.dialog.SectionPage[1], 1);
   EXPECT_EQ(f.dialog.SectionPage[3], 1);

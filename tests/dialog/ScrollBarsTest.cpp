@@ -14,9 +14,8 @@ TEST_F(ScrollBars, EveryBarShowsItsValueInItsLabel) {
   Form1& f = Started();
   f.dialog.SectionPage[3] = 2;  // HScroll1 serves no number on this page
   const std::pair<forms::HScrollBar*, forms::Label*> bars[] = {
-      {&f.HScroll1, &f.Label118}, {&f.HScroll2, &f.Label119}, {&f.HScroll3, &f.Label121},
-      {&f.HScroll4, &f.Label120}, {&f.HScroll5, &f.Label122}, {&f.HScroll6, &f.Label123},
-      {&f.HScroll7, &f.Label116}, {&f.HScroll8, &f.Label117},
+      {&f.HScroll1, &f.Label118}, {&f.HScroll2, &f.Label119}, {&f.HScroll3, &f.Label121}, {&f.HScroll4, &f.Label120},
+      {&f.HScroll5, &f.Label122}, {&f.HScroll6, &f.Label123}, {&f.HScroll7, &f.Label116}, {&f.HScroll8, &f.Label117},
   };
   int value = 201;
   for (auto [bar, label] : bars) {

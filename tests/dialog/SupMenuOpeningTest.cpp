@@ -13,16 +13,15 @@ class SupMenuOpening : public support::StartedWindow {
   forms::Control& Button(int s) { return *Sec(s).button; }
   bool IsOpenAt(int s) {
     const auto& p6 = F().Picture6;
-    const bool level = p6.Top() == AnchorTop(s) ||
-                       (p6.Top() < AnchorTop(s) && p6.Top() + p6.Height() == F().Height() - 120);
-    return p6.Visible() && p6.Width() == 7215 && p6.Height() == F().dialog.SupMenuHeight &&
-           p6.Left() == AnchorLeft() && level && F().Picture7.Visible() && F().Label5.Visible() &&
-           F().dialog.SupMenuSection == s;
+    const bool level =
+        p6.Top() == AnchorTop(s) || (p6.Top() < AnchorTop(s) && p6.Top() + p6.Height() == F().Height() - 120);
+    return p6.Visible() && p6.Width() == 7215 && p6.Height() == F().dialog.SupMenuHeight && p6.Left() == AnchorLeft() &&
+           level && F().Picture7.Visible() && F().Label5.Visible() && F().dialog.SupMenuSection == s;
   }
   bool IsClosed() {
     const auto& p6 = F().Picture6;
-    return !p6.Visible() && p6.Width() == 60 && p6.Height() == 60 && !F().Picture7.Visible() &&
-           !F().Label5.Visible() && F().dialog.SupMenuSection == 0;
+    return !p6.Visible() && p6.Width() == 60 && p6.Height() == 60 && !F().Picture7.Visible() && !F().Label5.Visible() &&
+           F().dialog.SupMenuSection == 0;
   }
   bool LoggedAnywhere(const QString& tail) {
     for (const QString& line : F().shell.ERROR_STRING_N)

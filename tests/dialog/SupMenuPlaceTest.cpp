@@ -279,8 +279,7 @@ TEST_F(SupMenuInWindow, OpeningAndSwitchingPagesKeepTheTopInsideTheWindow) {
     int section, page;
   };
   const Case cases[] = {
-      {600, 1, 1}, {600, 1, 4}, {600, 3, 2}, {600, 4, 1},
-      {1080, 1, 1}, {1080, 1, 4}, {1080, 3, 2}, {1080, 4, 1},
+      {600, 1, 1}, {600, 1, 4}, {600, 3, 2}, {600, 4, 1}, {1080, 1, 1}, {1080, 1, 4}, {1080, 3, 2}, {1080, 4, 1},
   };
   bool someDidNotFit = false, someFitted = false;
   for (const Case& c : cases) {

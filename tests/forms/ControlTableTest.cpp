@@ -3,6 +3,9 @@
 #include "FormFixture.h"
 #include "forms/ControlTable.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace formstest {
 namespace {
 
@@ -56,3 +59,4 @@ TEST_F(FormTest, ATableRowBeforeItsContainerIsRefused) {
 
 }  // namespace
 }  // namespace formstest
+// clang-format on

@@ -29,15 +29,14 @@ struct EventLog {
     c.DblClick = [this, n] { Add(n + QStringLiteral(":DblClick")); };
     c.MouseDown = [this, n](int b, int, float, float) { Add(QStringLiteral("%1:MouseDown%2").arg(n).arg(b)); };
     c.MouseUp = [this, n](int b, int, float, float) { Add(QStringLiteral("%1:MouseUp%2").arg(n).arg(b)); };
-    if (withMoves) c.MouseMove = [this, n](int b, int, float, float) { Add(QStringLiteral("%1:MouseMove%2").arg(n).arg(b)); };
+    if (withMoves)
+      c.MouseMove = [this, n](int b, int, float, float) { Add(QStringLiteral("%1:MouseMove%2").arg(n).arg(b)); };
   }
 };
 
 class FormTest : public testing::Test {
  protected:
-  FormTest() : form(std::make_unique<forms::Form>(QStringLiteral("TestForm"))) {
-    form->SetBackColor(0xFFFFFF);
-  }
+  FormTest() : form(std::make_unique<forms::Form>(QStringLiteral("TestForm"))) { form->SetBackColor(0xFFFFFF); }
   // The user-input driver; shows the form on first use.
   support::UserInput& Input() {
     if (!input) input = std::make_unique<support::UserInput>(*form);

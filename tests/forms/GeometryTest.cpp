@@ -27,13 +27,12 @@ TEST_P(GeometryTable, KeepsTwipsExactlyAndDrawsAtFifteenPerPixel) {
   EXPECT_EQ(box.Widget()->geometry(), c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GeometryTable,
-    testing::Values(GeometryCase{120, 240, 3915, 330, QRect(8, 16, 261, 22)},
-                    GeometryCase{-360, 0, 30, 15, QRect(-24, 0, 2, 1)},
-                    GeometryCase{7.5, 22.25, 1000.125, 0.5, QRect(1, 1, 66, 1)},
-                    GeometryCase{-7.5, -0.4, 15, 15, QRect(-1, 0, 2, 1)},
-                    GeometryCase{0, 0, 0, 0, QRect(0, 0, 0, 0)}));
+INSTANTIATE_TEST_SUITE_P(Cases, GeometryTable,
+                         testing::Values(GeometryCase{120, 240, 3915, 330, QRect(8, 16, 261, 22)},
+                                         GeometryCase{-360, 0, 30, 15, QRect(-24, 0, 2, 1)},
+                                         GeometryCase{7.5, 22.25, 1000.125, 0.5, QRect(1, 1, 66, 1)},
+                                         GeometryCase{-7.5, -0.4, 15, 15, QRect(-1, 0, 2, 1)},
+                                         GeometryCase{0, 0, 0, 0, QRect(0, 0, 0, 0)}));
 
 TEST_F(FormTest, NegativeSizeIsAnErrorAndChangesNothing) {
   auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
@@ -76,7 +75,7 @@ TEST_F(FormTest, ChildrenAreClippedToTheirContainer) {
   inner.SetBackColor(0x00FF00);
   Input();
   const QImage shot = form->Widget()->grab().toImage();
-  EXPECT_EQ(shot.pixelColor(75, 75), QColor(0, 255, 0));    // inside both
+  EXPECT_EQ(shot.pixelColor(75, 75), QColor(0, 255, 0));        // inside both
   EXPECT_EQ(shot.pixelColor(120, 120), QColor(255, 255, 255));  // outside the container
 }
 

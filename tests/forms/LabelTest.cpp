@@ -50,13 +50,12 @@ TEST_P(AutoSizeTable, SizeFollowsCaptionAndFont) {
   EXPECT_EQ(label.Left(), 100);  // the place is kept
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AutoSizeTable,
-    testing::Values(AutoSizeCase{"Пользовательский интерфейс", 11.25, false, 270, 1},
-                    AutoSizeCase{"Параметры чтения", 11.25, true, 270, 1},
-                    AutoSizeCase{"Ладовир", 8.25, false, 195, 1},
-                    AutoSizeCase{"<", 14.25, false, 345, 1},
-                    AutoSizeCase{"Первая\r\nвторая строка", 11.25, false, 540, 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, AutoSizeTable,
+                         testing::Values(AutoSizeCase{"Пользовательский интерфейс", 11.25, false, 270, 1},
+                                         AutoSizeCase{"Параметры чтения", 11.25, true, 270, 1},
+                                         AutoSizeCase{"Ладовир", 8.25, false, 195, 1},
+                                         AutoSizeCase{"<", 14.25, false, 345, 1},
+                                         AutoSizeCase{"Первая\r\nвторая строка", 11.25, false, 540, 2}));
 
 TEST_F(FormTest, DesignFaceIsDrawnInAFaceOfCloseWidths) {
   // The design title of the widest panel section fits the panel's design

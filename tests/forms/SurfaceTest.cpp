@@ -119,7 +119,7 @@ TEST_F(Surface, BitBltThroughAWorldTransformTurnsTheCopy) {
   const double a = -3.14159265358979;
   box->SetWorldTransform(QTransform(std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 20, 20));
   box->BitBlt(-10, -10, 20, 20, canvas, 0, 0);
-  EXPECT_EQ(box->Image().pixelColor(28, 28), QColor(Qt::red));   // now bottom right
+  EXPECT_EQ(box->Image().pixelColor(28, 28), QColor(Qt::red));  // now bottom right
   EXPECT_EQ(box->Image().pixelColor(12, 12), QColor(Qt::white));
 }
 

@@ -126,12 +126,12 @@ TEST_F(Pacing, OnlyPassesThatFollowAVisibleChangeAreSlowedDown) {
   clock.waits.clear();
   for (int i = 0; i < 5; ++i) {
     label.SetLeft(label.Left() + 15);  // a visible change
-    clock.now += 200us;               // the pass's own work
+    clock.now += 200us;                // the pass's own work
     forms::DoEvents();
   }
   for (int i = 0; i < 5; ++i) forms::DoEvents();  // nothing changed
   label.SetVisible(false);
-  label.SetLeft(0);  // a hidden label's move shows nothing... 
+  label.SetLeft(0);  // a hidden label's move shows nothing...
   forms::DoEvents();
   // ...but hiding it did: that pass waits too.
   ASSERT_EQ(clock.waits.size(), 6u);

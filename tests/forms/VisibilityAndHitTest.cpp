@@ -71,9 +71,9 @@ TEST_P(StackTable, PressReachesTheRightControl) {
   Input().Press(panel, forms::LeftButton, QPointF(1200, 1200));
   Input().Release(panel, forms::LeftButton, QPointF(1200, 1200));
 
-  const QString expected = QString::fromLatin1(c.expected) == QLatin1String("panel") ? QStringLiteral("Panel")
+  const QString expected = QString::fromLatin1(c.expected) == QLatin1String("panel")   ? QStringLiteral("Panel")
                            : QString::fromLatin1(c.expected) == QLatin1String("first") ? QStringLiteral("First")
-                                                                                        : QStringLiteral("Second");
+                                                                                       : QStringLiteral("Second");
   EXPECT_EQ(reached, expected) << c.name;
   EXPECT_EQ(form->ControlAt(QPoint(80, 80)).Name(), expected) << c.name;
 }

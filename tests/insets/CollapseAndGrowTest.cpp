@@ -39,11 +39,11 @@ TEST_F(CollapseAndGrow, GrowingBySecondSlotEndsWithinOneStepOfTheClosedPlace) {
 
 struct CollapseCase {
   const char* name;
-  int slotsBefore;     // pinned in section 1 before one is removed
-  double extra;        // open-slot height above the closed slots
-  int step;            // expected CollapseStep
-  int empty;           // expected CollapseEmpty
-  double nextHeader;   // where header 2 ends, below header 1
+  int slotsBefore;    // pinned in section 1 before one is removed
+  double extra;       // open-slot height above the closed slots
+  int step;           // expected CollapseStep
+  int empty;          // expected CollapseEmpty
+  double nextHeader;  // where header 2 ends, below header 1
 };
 
 TEST_F(CollapseAndGrow, CollapseSlidesTheSectionsBelowUpToTheClosedPlace) {
@@ -148,8 +148,7 @@ TEST_F(CollapseAndGrow, GrowEndsWhenItsPlaceCannotBeReached) {
   };
   const Case cases[] = {
       {"counter always reset", [](CollapseAndGrow& t) { t.F().AnimationPassCounter = 0; }},
-      {"header pulled back",
-       [](CollapseAndGrow& t) { t.Sec(2).header->SetTop(t.Sec(2).header->Top() - 20); }},
+      {"header pulled back", [](CollapseAndGrow& t) { t.Sec(2).header->SetTop(t.Sec(2).header->Top() - 20); }},
   };
   for (const auto& c : cases) {
     Fresh();

@@ -20,35 +20,48 @@ struct RestackCase {
 // column starts from the design places of a panel whose insets are hidden.
 const RestackCase Cases[] = {
     {"section 1 with no frame pinned", 1, [](PanelRestack&) {}, {120, 600, 1080, 1560, 2040, 2520}, 2970},
-    {"section 1 with two frames", 1, [](PanelRestack& t) { t.Pin(1, {2, 4}); },
-     {120, 1710, 2190, 2670, 3150, 3630}, 4080},
-    {"section 1 with two frames, header 5 hidden", 1,
+    {"section 1 with two frames",
+     1,
+     [](PanelRestack& t) {
+       t.Pin(1, {2, 4});
+     },
+     {120, 1710, 2190, 2670, 3150, 3630},
+     4080},
+    {"section 1 with two frames, header 5 hidden",
+     1,
      [](PanelRestack& t) {
        t.Pin(1, {1, 2});
        t.F().Picture20.SetVisible(false);
      },
-     {120, 1710, 2190, 2670, 3150, 3150}, 3600},
-    {"section 2 with one frame, section 4 shown", 2,
+     {120, 1710, 2190, 2670, 3150, 3150},
+     3600},
+    {"section 2 with one frame, section 4 shown",
+     2,
      [](PanelRestack& t) {
        t.Pin(2, {3});
        t.Pin(4, {1});
        t.Show(4);
      },
-     {120, 600, 1680, 2160, 3240, 3720}, 4170},
-    {"section 3 while section 4 shows an open slot", 3,
+     {120, 600, 1680, 2160, 3240, 3720},
+     4170},
+    {"section 3 while section 4 shows an open slot",
+     3,
      [](PanelRestack& t) {
        t.Pin(3, {1});
        t.Pin(4, {1, 2});
        t.Show(4, 915);
      },
-     {120, 600, 1080, 2160, 4665, 5145}, 5595},
-    {"section 4 with four frames, section 5 shown", 4,
+     {120, 600, 1080, 2160, 4665, 5145},
+     5595},
+    {"section 4 with four frames, section 5 shown",
+     4,
      [](PanelRestack& t) {
        t.Pin(4, {1, 2, 3, 4});
        t.Pin(5, {1});
        t.Show(5);
      },
-     {120, 600, 1080, 1560, 4170, 5250}, 5700},
+     {120, 600, 1080, 1560, 4170, 5250},
+     5700},
 };
 
 TEST_F(PanelRestack, EveryHeaderBelowTheSectionMovesToItsPlace) {

@@ -23,6 +23,9 @@
 #include "mainwindow/ControlNames.h"
 #include "mainwindow/ControlTable.h"
 
+// The tables below are laid out by hand, a row a line.
+// clang-format off
+
 namespace {
 
 using K = forms::ControlKind;
@@ -559,3 +562,4 @@ TEST_F(Form1Stacking, DialogTitleLiesAboveTheWidenedGrip) {
 }
 
 }  // namespace
+// clang-format on

@@ -1,7 +1,7 @@
 #include "platform/DataRoot.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <optional>
 
 #include "TestFolders.h"

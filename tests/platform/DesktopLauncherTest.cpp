@@ -3,9 +3,9 @@
 // launcher's answer, and an opener still running after the wait has started
 // its program.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "TestFolders.h"
 #include "platform/qt/DesktopLauncher.h"

@@ -1,6 +1,7 @@
 // The real dialogs, answered the way a user would: a timer finds the modal
 // dialog once it is up, checks what it offers and closes it.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <gtest/gtest.h>
 
 #include "TestFolders.h"
 #include "platform/qt/QtColourDialog.h"
@@ -121,8 +121,8 @@ TEST(QtFileDialog, AnOfferedFileIsSelectedInItsFolder) {
   const QString book = MakeFile(QStringLiteral("texts/book.txt"));
   MakeFile(QStringLiteral("texts/other.txt"));
   QtFileDialog files;
-  const OpenFileRequest request{QStringLiteral("Ладовир 2"),
-                                {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, book};
+  const OpenFileRequest request{
+      QStringLiteral("Ладовир 2"), {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, book};
   QString folder;
   QStringList selected;
   WhenShown<QFileDialog>([&](QFileDialog& dialog) {

@@ -1,11 +1,11 @@
 #include "platform/qt/NetworkDownloader.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
 #include "TestFolders.h"
@@ -162,9 +162,8 @@ TEST_F(NetworkDownloaderTest, WhileWaitingGivesTheDownloadUp) {
   server.Trickle("/trickle");
   int waits = 0;
   NetworkDownloader patient{60s};
-  EXPECT_FALSE(patient.DownloadFile(server.Url("/trickle"), PathIn(QStringLiteral("UpdateFile")), [&] {
-    return ++waits < 3;
-  }));
+  EXPECT_FALSE(
+      patient.DownloadFile(server.Url("/trickle"), PathIn(QStringLiteral("UpdateFile")), [&] { return ++waits < 3; }));
   EXPECT_EQ(waits, 3);
   EXPECT_TRUE(FolderContent().isEmpty());
 }

@@ -1,12 +1,12 @@
 #include "platform/qt/KeyEventHotKeys.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

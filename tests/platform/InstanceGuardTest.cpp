@@ -1,13 +1,13 @@
 #include "platform/qt/LockFileInstanceGuard.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "TestFolders.h"
 #include "platform/DataRoot.h"
@@ -28,8 +28,7 @@ constexpr char HoldVariable[] = "LADOVIR_TEST_HOLD_INSTANCE";
   std::fputs(held ? "held\n" : "busy\n", stdout);
   std::fflush(stdout);
   if (held)
-    while (std::fgetc(stdin) != EOF) {
-    }
+    while (std::fgetc(stdin) != EOF) {}
   _exit(0);
 }();
 

@@ -1,5 +1,6 @@
 #include "platform/qt/OverridePointer.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include "TestFolders.h"
 #include "platform/qt/PointerFiles.h"
@@ -59,11 +59,11 @@ QByteArray Chunk(const char* tag, const QByteArray& data) {
 // An animated cursor of two frames, with an odd-sized chunk before the frames.
 QByteArray AnimatedCursorBytes(const QByteArray& firstFrame) {
   QByteArray header(36, '\0');
-  qToLittleEndian<quint32>(36, header.data());      // header size
-  qToLittleEndian<quint32>(2, header.data() + 4);   // frames
-  qToLittleEndian<quint32>(2, header.data() + 8);   // steps
-  qToLittleEndian<quint32>(10, header.data() + 28); // rate
-  qToLittleEndian<quint32>(1, header.data() + 32);  // frames are icon files
+  qToLittleEndian<quint32>(36, header.data());       // header size
+  qToLittleEndian<quint32>(2, header.data() + 4);    // frames
+  qToLittleEndian<quint32>(2, header.data() + 8);    // steps
+  qToLittleEndian<quint32>(10, header.data() + 28);  // rate
+  qToLittleEndian<quint32>(1, header.data() + 32);   // frames are icon files
   const QByteArray info = Chunk("LIST", QByteArray("INFO") + Chunk("INAM", "arrow"));
   const QByteArray frames = Chunk("LIST", QByteArray("fram") + Chunk("icon", firstFrame) + Chunk("icon", "second"));
   return Chunk("RIFF", QByteArray("ACON") + Chunk("anih", header) + info + frames);

@@ -1,9 +1,9 @@
 // The scripted doubles other tests lean on: they answer from their queues,
 // keep what they were asked, and follow the real services' rules.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
 #include "TestFolders.h"
@@ -15,7 +15,8 @@ TEST(ScriptedDialogs, AnswerInOrderThenCancel) {
   ScriptedPlatform p;
   p.fileDialog.Answer(QStringLiteral("/texts/a.txt"));
   p.fileDialog.Cancel();
-  const platform::OpenFileRequest request{QStringLiteral("Открыть"), {{QStringLiteral("Тексты"), QStringLiteral("*.txt")}}, {}};
+  const platform::OpenFileRequest request{
+      QStringLiteral("Открыть"), {{QStringLiteral("Тексты"), QStringLiteral("*.txt")}}, {}};
   EXPECT_EQ(p.Get().fileDialog.GetOpenFileName(request), QStringLiteral("/texts/a.txt"));
   EXPECT_EQ(p.Get().fileDialog.GetOpenFileName(request), std::nullopt);
   EXPECT_EQ(p.Get().fileDialog.GetOpenFileName(request), std::nullopt);  // the queue ran dry

@@ -1,8 +1,8 @@
 // Random numbers, the clipboard and the system information on this machine.
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/qt/LinuxSystemInfo.h"

@@ -1,12 +1,11 @@
 #include "platform/qt/QtTrayIcon.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <stdexcept>
-
 
 namespace platform {
 namespace {

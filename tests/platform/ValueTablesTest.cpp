@@ -1,9 +1,9 @@
 // The pure conversions behind the services: mail links, open-file filters,
 // colour values, kernel versions and processor types.
 
+#include <gtest/gtest.h>
 #include <QUrl>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 
 #include "platform/ColourValues.h"
 #include "platform/FileFilters.h"
@@ -69,15 +69,18 @@ TEST(QtFilterString, TurnsFilterRowsIntoQtsSyntax) {
     QList<FileFilter> filters;
     QString expected;
   } cases[] = {
-      {"one pattern", {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}},
+      {"one pattern",
+       {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}},
        QStringLiteral("Текстовые файлы (*.txt)")},
-      {"several patterns", {{QStringLiteral("Курсоры"), QStringLiteral("*.cur;*.ani")}},
+      {"several patterns",
+       {{QStringLiteral("Курсоры"), QStringLiteral("*.cur;*.ani")}},
        QStringLiteral("Курсоры (*.cur *.ani)")},
       {"several rows",
        {{QStringLiteral("Графические файлы"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")},
         {QStringLiteral("Все файлы"), QStringLiteral("*.*")}},
        QStringLiteral("Графические файлы (*.bmp *.dib *.gif *.jpg *.wmf *.emf *.ico *.cur);;Все файлы (*.*)")},
-      {"stray spaces and separators", {{QStringLiteral("Тексты"), QStringLiteral(" *.txt ; ;*.log;")}},
+      {"stray spaces and separators",
+       {{QStringLiteral("Тексты"), QStringLiteral(" *.txt ; ;*.log;")}},
        QStringLiteral("Тексты (*.txt *.log)")},
       {"no patterns", {{QStringLiteral("Всё"), QString()}}, QStringLiteral("Всё (*)")},
       {"no rows", {}, QString()},
@@ -93,9 +96,8 @@ TEST(ColourValues, RedIsTheLowByteBlueTheThird) {
     ColourValue value;
     QColor colour;
   } cases[] = {
-      {0x000000FF, QColor(255, 0, 0)},   {0x0000FF00, QColor(0, 255, 0)},
-      {0x00FF0000, QColor(0, 0, 255)},   {0x00123456, QColor(0x56, 0x34, 0x12)},
-      {0x00000000, QColor(0, 0, 0)},     {0x00FFFFFF, QColor(255, 255, 255)},
+      {0x000000FF, QColor(255, 0, 0)},        {0x0000FF00, QColor(0, 255, 0)}, {0x00FF0000, QColor(0, 0, 255)},
+      {0x00123456, QColor(0x56, 0x34, 0x12)}, {0x00000000, QColor(0, 0, 0)},   {0x00FFFFFF, QColor(255, 255, 255)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -141,8 +143,8 @@ TEST(ProcessorTypeOf, NamesTheReportsProcessorType) {
     const char* architecture;
     int type;
   } cases[] = {
-      {"x86_64", 8664}, {"i386", 386},     {"i486", 486},      {"i586", 586},  {"i686", 586},
-      {"arm64", 43620}, {"aarch64", 43620}, {"riscv64", 0},    {"", 0},
+      {"x86_64", 8664}, {"i386", 386},      {"i486", 486},  {"i586", 586}, {"i686", 586},
+      {"arm64", 43620}, {"aarch64", 43620}, {"riscv64", 0}, {"", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.architecture);

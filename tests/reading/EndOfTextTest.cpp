@@ -26,9 +26,8 @@ class EndOfText : public ReadingWindow {
   }
   bool NoticeOpenBesideSectionThree(double left) {
     const auto& p = F().Picture36;
-    return p.Visible() && p.Width() == 7215 && p.Left() == left && p.Top() == AnchorTop(3) &&
-           F().Label27.Visible() && F().Label27.Caption() == EndMessage && F().Picture38.Visible() &&
-           F().panel.NoticeOpen[3];
+    return p.Visible() && p.Width() == 7215 && p.Left() == left && p.Top() == AnchorTop(3) && F().Label27.Visible() &&
+           F().Label27.Caption() == EndMessage && F().Picture38.Visible() && F().panel.NoticeOpen[3];
   }
   bool NoticeClosed() { return !F().Picture36.Visible() && F().panel.NoticeOpenSection == 0; }
   // The pointer leaves for the bare window and comes onto section 3's header.
@@ -122,16 +121,14 @@ TEST_F(EndOfText, ATextOpenedWhileTheEndAnimatesIsReadAndNoNoticeIsRaisedOverIt)
   } cases[] = {
       // The old text ends under the open dialog, which closes: the inset
       // copy of the open item opens the new one meanwhile.
-      {"while the dialog closes", true,
-       [&] { return F().Picture6.Visible() && F().Picture6.Width() < 6000; },
+      {"while the dialog closes", true, [&] { return F().Picture6.Visible() && F().Picture6.Width() < 6000; },
        [&] {
          services.fileDialog.Answer(Fixture(QStringLiteral("вечер.txt")));
          Run("OpenMenu1316TMN2");
        }},
       // The notice slides out; the user opens the dialog by section 3's
       // header and clicks the open item.
-      {"while the notice slides out", false,
-       [&] { return F().Picture36.Visible() && F().Picture36.Width() > 1000; },
+      {"while the notice slides out", false, [&] { return F().Picture36.Visible() && F().Picture36.Width() > 1000; },
        [&] {
          OpenReadingControl();
          ClickOpenItem(Fixture(QStringLiteral("вечер.txt")));
@@ -199,8 +196,8 @@ TEST_F(EndOfText, ANewTextGetsItsTicksFromTheTimerWhileTheEndedTextsNoticeSlides
                      SetDelay(5000);  // no more ticks until the test looks
                    });
   OpenFile(Fixture(QStringLiteral("short.txt")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened && !F().Picture36.Visible() && F().Picture36.Width() <= 60; },
-                              10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return opened && !F().Picture36.Visible() && F().Picture36.Width() <= 60; }, 10000));
   forms::Pacing::SetPassHook({});
   EXPECT_EQ(firstWindow, QStringLiteral("Мальчик долго "));
   EXPECT_FALSE(F().panel.NoticeArmed[3]);

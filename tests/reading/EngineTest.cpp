@@ -5,17 +5,17 @@
 #include <QFile>
 #include <algorithm>
 
-#include "forms/DoEvents.h"
 #include "ReadingFixture.h"
+#include "forms/DoEvents.h"
 
 namespace readingtest {
 namespace {
 
 // The вечер text read 15 characters at a time: cut back to the last space,
 // the tail carried into the next window, the last window whole.
-const QStringList EveningWindows = {
-    QStringLiteral("Мальчик долго "), QStringLiteral("читал "), QStringLiteral("книгу.\r\nОн "),
-    QStringLiteral("читал её весь "), QStringLiteral("вечер.\r\n")};
+const QStringList EveningWindows = {QStringLiteral("Мальчик долго "), QStringLiteral("читал "),
+                                    QStringLiteral("книгу.\r\nОн "), QStringLiteral("читал её весь "),
+                                    QStringLiteral("вечер.\r\n")};
 
 class Engine : public ReadingFixture {};
 
@@ -133,9 +133,7 @@ TEST_F(Engine, UnpredictablePositionDrawsTheWindowsPlaceBesideThePanel) {
     bool right;
     double offset;  // added to the drawn share of the room
   } sides[] = {{"panel at the left", false, panel + 240}, {"panel at the right", true, 0}};
-  const struct {
-    double r1, r2;
-  } draws[] = {{0.0, 0.0}, {0.5, 0.25}, {0.999, 0.999}};
+  const struct { double r1, r2; } draws[] = {{0.0, 0.0}, {0.5, 0.25}, {0.999, 0.999}};
   for (const auto& side : sides) {
     SCOPED_TRACE(side.name);
     if (side.right) {

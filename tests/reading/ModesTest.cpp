@@ -51,20 +51,31 @@ TEST_F(Modes, EveryModeReadsTheTextInWindowsOfItsOwnSize) {
     int chars;
     QStringList windows;
   } cases[] = {
-      {"Обычный текст", "OpenMenu1316TMN1", 1, 15,
+      {"Обычный текст",
+       "OpenMenu1316TMN1",
+       1,
+       15,
        {QStringLiteral("Мальчик долго "), QStringLiteral("читал "), QStringLiteral("книгу.\r\nОн "),
         QStringLiteral("читал её весь "), QStringLiteral("вечер.\r\n")}},
-      {"Движущийся текст", "OpenMenu1318TMN1", 2, 20,
+      {"Движущийся текст",
+       "OpenMenu1318TMN1",
+       2,
+       20,
        {QStringLiteral("Мальчик долго читал "), QStringLiteral("книгу.\r\nОн читал её "),
         QStringLiteral("весь вечер.\r\n")}},
-      {"Разбросанный текст", "OpenMenu1322TMN1", 3, 25,
+      {"Разбросанный текст",
+       "OpenMenu1322TMN1",
+       3,
+       25,
        {QStringLiteral("Мальчик долго читал "), QStringLiteral("книгу.\r\nОн читал её весь "),
         QStringLiteral("вечер.\r\n")}},
       // Ten characters: a portion without a space is shown whole.
-      {"Цикличное перемещение", "OpenMenu1317TMN1", 4, 10,
-       {QStringLiteral("Мальчик "), QStringLiteral("долго "), QStringLiteral("читал "),
-        QStringLiteral("книгу.\r\nОн"), QStringLiteral(" читал её "), QStringLiteral("весь "),
-        QStringLiteral("вечер.\r\n")}},
+      {"Цикличное перемещение",
+       "OpenMenu1317TMN1",
+       4,
+       10,
+       {QStringLiteral("Мальчик "), QStringLiteral("долго "), QStringLiteral("читал "), QStringLiteral("книгу.\r\nОн"),
+        QStringLiteral(" читал её "), QStringLiteral("весь "), QStringLiteral("вечер.\r\n")}},
   };
   for (const auto& c : cases) R().CharsPerWindowByMode[c.mode] = c.chars;
   ShowReadingPage(1);

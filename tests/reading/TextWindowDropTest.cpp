@@ -33,7 +33,7 @@ TEST_F(TextWindowDrop, AWindowDroppedOnTheBareWindowLandsUnderThePointerPlacedOn
   const struct {
     const char* name;
     bool tilted;
-    QPointF grab;  // twips inside the window
+    QPointF grab;         // twips inside the window
     bool belowTheBottom;  // released so low that the window is pulled back up
   } cases[] = {
       {"flat", false, QPointF(300, 60), false},
@@ -55,9 +55,9 @@ TEST_F(TextWindowDrop, AWindowDroppedOnTheBareWindowLandsUnderThePointerPlacedOn
 
     // Released right of the task panel: near the top, or near the bottom.
     const double freeLeft = F().Picture1.Width() + 240;
-    const QPoint at(static_cast<int>((freeLeft + c.grab.x()) / 15) + 30,
-                    c.belowTheBottom ? static_cast<int>(F().Height() / 15) - 10
-                                     : static_cast<int>((120 + c.grab.y()) / 15) + 30);
+    const QPoint at(
+        static_cast<int>((freeLeft + c.grab.x()) / 15) + 30,
+        c.belowTheBottom ? static_cast<int>(F().Height() / 15) - 10 : static_cast<int>((120 + c.grab.y()) / 15) + 30);
     const double left = at.x() * 15.0 - c.grab.x();
     const double top = at.y() * 15.0 - c.grab.y();
     ASSERT_LE(left + w, F().Width() - 120) << "lands inside the free area";

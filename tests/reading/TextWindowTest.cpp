@@ -1,8 +1,8 @@
 // The text windows dragged with the mouse, dropped on themselves or
 // anywhere else, and kept inside the free area beside the task panel.
 
-#include "UserInput.h"
 #include "ReadingFixture.h"
+#include "UserInput.h"
 
 namespace readingtest {
 namespace {

@@ -13,7 +13,12 @@ TEST(ReadingValues, SizeTextIsBytesUpToOneKilobyteThenWholeKilobytes) {
   const struct {
     qint64 bytes;
     const char* text;
-  } cases[] = {{0, "0 Б"}, {1, "1 Б"}, {1024, "1024 Б"}, {1025, "1 КБ"}, {2047, "1 КБ"}, {2048, "2 КБ"},
+  } cases[] = {{0, "0 Б"},
+               {1, "1 Б"},
+               {1024, "1024 Б"},
+               {1025, "1 КБ"},
+               {2047, "1 КБ"},
+               {2048, "2 КБ"},
                {200LL * 1024 * 1024, "204800 КБ"}};
   for (const auto& c : cases) EXPECT_EQ(reading::SizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
 }
@@ -23,9 +28,8 @@ TEST(ReadingValues, DisplayNameDropsFolderAndTxtAndCapitalisesTheFirstLetter) {
     const char* path;
     const char* name;
   } cases[] = {
-      {"/home/u/роман.txt", "Роман"},         {"/x/b.txt.txt", "B"},
-      {"C:\\Тексты\\читать.txt", "Читать"},   {"/x/notes.md", "Note"},
-      {"/x/ёлка.txt", "Ёлка"},                {"/x/Книга.TXT", "Книга"},
+      {"/home/u/роман.txt", "Роман"}, {"/x/b.txt.txt", "B"},   {"C:\\Тексты\\читать.txt", "Читать"},
+      {"/x/notes.md", "Note"},        {"/x/ёлка.txt", "Ёлка"}, {"/x/Книга.TXT", "Книга"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(reading::DisplayName(QString::fromUtf8(c.path)), QString::fromUtf8(c.name)) << c.path;
@@ -35,8 +39,14 @@ TEST(ReadingValues, CounterTextPutsPointsBetweenGroupsOfThree) {
   const struct {
     double count;
     const char* text;
-  } cases[] = {{7, "7"},           {999, "999"},           {1000, "1.000"},           {35, "35"},
-               {999999, "999.999"}, {1000000, "1.000.000"}, {1234567890, "1234.567.890"}, {54321, "54.321"}};
+  } cases[] = {{7, "7"},
+               {999, "999"},
+               {1000, "1.000"},
+               {35, "35"},
+               {999999, "999.999"},
+               {1000000, "1.000.000"},
+               {1234567890, "1234.567.890"},
+               {54321, "54.321"}};
   for (const auto& c : cases) EXPECT_EQ(reading::CounterText(c.count), QString::fromLatin1(c.text)) << c.count;
 }
 
@@ -57,7 +67,10 @@ TEST(ReadingValues, TiltTransformTurnsCounterClockwiseAboutTheWindowCentre) {
   const struct {
     int degrees;
     float m11, m12, m21, m22;
-  } cases[] = {{90, 0, -1, 1, 0}, {180, -1, 0, 0, -1}, {270, 0, 1, -1, 0}, {360, 1, 0, 0, 1},
+  } cases[] = {{90, 0, -1, 1, 0},
+               {180, -1, 0, 0, -1},
+               {270, 0, 1, -1, 0},
+               {360, 1, 0, 0, 1},
                {45, 0.70710678f, -0.70710678f, 0.70710678f, 0.70710678f}};
   for (const auto& c : cases) {
     const reading::XForm t = reading::TiltTransform(c.degrees, 400, 300);
@@ -85,8 +98,8 @@ TEST_F(LineRule, WindowHeightFollowsCharactersWidthAndLineHeight) {
   const struct {
     int chars, widthPixels, lineHeight;
     double height;
-  } cases[] = {{200, 400, 270, 1350},      {5000, 200, 270, 270.0 * 218}, {10, 200, 270, 270},
-               {46, 400, 270, 540},        {45, 400, 300, 300},          {200, 400, 330, 330.0 * 5}};
+  } cases[] = {{200, 400, 270, 1350}, {5000, 200, 270, 270.0 * 218}, {10, 200, 270, 270},
+               {46, 400, 270, 540},   {45, 400, 300, 300},           {200, 400, 330, 330.0 * 5}};
   for (const auto& c : cases) {
     R().ReadFontLineHeight = c.lineHeight;
     F().HScroll6.SetMin(200);

@@ -64,7 +64,8 @@ class WindowFit : public ReadingWindow {
       const QStringList lines = DrawnLines(window.Caption(), window.Font(), window.Width());
       EXPECT_LE(lines.size() * 270.0, window.Height()) << lines.size() << " lines";
       const QFontMetrics metrics(forms::ToQFont(window.Font()));
-      for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), forms::ToPixels(window.Width())) << line.toStdString();
+      for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), forms::ToPixels(window.Width())) << line.toStdString();
       EXPECT_GE(window.Top(), top);
       EXPECT_LE(window.Top() + window.Height(), bottom);
       EXPECT_EQ(F().Shape1.Height(), window.Height()) << "the frame goes round the whole window";

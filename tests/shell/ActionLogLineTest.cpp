@@ -19,12 +19,10 @@ TEST(ActionLogLine, DropTargetsTakeOneTabByTheirName) {
     bool oneTab;
   };
   const Case cases[] = {
-      {"LABEL38", true},   {"PICTURE11", true}, {"FRAME3", true},  {"PICTURE1", true},
-      {"LABEL7", false},   {"LABEL110", false}, {"TEXT2", false},  {"FORM", false},
-      {"LABELX1", false},  {"LABEL3A", false},
+      {"LABEL38", true},   {"PICTURE11", true}, {"FRAME3", true}, {"PICTURE1", true}, {"LABEL7", false},
+      {"LABEL110", false}, {"TEXT2", false},    {"FORM", false},  {"LABELX1", false}, {"LABEL3A", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(shell::DropTargetTakesOneTab(QString::fromLatin1(c.name)), c.oneTab) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(shell::DropTargetTakesOneTab(QString::fromLatin1(c.name)), c.oneTab) << c.name;
 }
 
 }  // namespace

@@ -133,8 +133,7 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
       for (int p = 1; p <= 4; ++p)
         for (int fr = 1; fr <= 4; ++fr) {
           const int record = 10 + taskpanel::PinnedFrames::Index(s, p, fr);
-          EXPECT_EQ(f.panel.PinnedFrameFlags(s, p, fr),
-                    c.readable(record) ? SavedPin(s, p, fr) : StartPin(s, p))
+          EXPECT_EQ(f.panel.PinnedFrameFlags(s, p, fr), c.readable(record) ? SavedPin(s, p, fr) : StartPin(s, p))
               << s << "." << p << " frame " << fr;
         }
     }
@@ -237,9 +236,9 @@ TEST_F(DamagedSettingsTest, ALeftOverTemporaryGoesAtTheLogInAndNothingElseDoes) 
 
   LogIn(QStringLiteral("Boris"));
   ASSERT_TRUE(F().shell.Authenticated);
-  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList{QStringLiteral("CurrentSettings"), QStringLiteral("CurrentSettings.old"),
-                         QStringLiteral("notes")}));
+  EXPECT_EQ(
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      (QStringList{QStringLiteral("CurrentSettings"), QStringLiteral("CurrentSettings.old"), QStringLiteral("notes")}));
   EXPECT_EQ(Bytes(SettingsOf(QStringLiteral("Boris"))), saved);
   EXPECT_TRUE(QFileInfo::exists(Folder(QStringLiteral("Vera")) + QStringLiteral("/CurrentSettings.a1b2c3")));
 }

@@ -10,9 +10,7 @@ using storage::Variant;
 
 class EndOfWorkTest : public shelltest::ShellFixture {
  protected:
-  QStringList SystemFiles() const {
-    return QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files);
-  }
+  QStringList SystemFiles() const { return QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files); }
 };
 
 TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <algorithm>
 #include <QMenu>
+#include <algorithm>
 
 #include "PrintedText.h"
 #include "ReportFixture.h"
@@ -165,8 +165,7 @@ TEST_F(ErrorReportTest, TypingIntoTheBoxIsLoggedAndUndone) {
 
 // Where a point of a control lies in the window, in twips.
 QPointF InWindow(const forms::Control& control, QPointF at) {
-  for (const forms::Control* c = &control; c && c->Container(); c = c->Container())
-    at += QPointF(c->Left(), c->Top());
+  for (const forms::Control* c = &control; c && c->Container(); c = c->Container()) at += QPointF(c->Left(), c->Top());
   return at;
 }
 
@@ -238,8 +237,8 @@ TEST_F(ErrorReportTest, ReportingAPossibleErrorMailsTheCurrentRunWithTheSystemBl
   ASSERT_EQ(services.launcher.urls.size(), 1);
   const shelltest::Mail mail = ReadMail(services.launcher.urls[0]);
   EXPECT_EQ(mail.subject, QStringLiteral("Сообщение об ошибках в программе Ладовир 2"));
-  EXPECT_EQ(mail.body, QStringLiteral("В письмо будет включён отчёт о текущих действиях пользователя\r\n") +
-                           WithCrLf(report));
+  EXPECT_EQ(mail.body,
+            QStringLiteral("В письмо будет включён отчёт о текущих действиях пользователя\r\n") + WithCrLf(report));
 
   // Used again within the same second, the log is not rewritten in between:
   // two system blocks stand under one action block.

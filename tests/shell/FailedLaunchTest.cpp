@@ -132,11 +132,15 @@ TEST_F(FailedLaunchTest, TheAuthorsMailboxReachesTheMailProgramWhole) {
   support::UserInput user(f);
   OpenPage(user, 4, 1);
   user.Click(f.Label11);
-  if (saved.isNull()) qunsetenv("LADOVIR_MAILBOX"); else qputenv("LADOVIR_MAILBOX", saved);
+  if (saved.isNull())
+    qunsetenv("LADOVIR_MAILBOX");
+  else
+    qputenv("LADOVIR_MAILBOX", saved);
 
   ASSERT_EQ(services.launcher.urls.size(), 1);
   const QString link = services.launcher.urls[0];
-  EXPECT_TRUE(link.startsWith(QStringLiteral("mailto:book%3Fclub%26readers%231@example.org?subject="))) << qPrintable(link);
+  EXPECT_TRUE(link.startsWith(QStringLiteral("mailto:book%3Fclub%26readers%231@example.org?subject=")))
+      << qPrintable(link);
   const shelltest::Mail mail = ReadMail(link);
   EXPECT_EQ(mail.mailbox, mailbox);
   EXPECT_EQ(mail.subject, QStringLiteral("Отзыв о программе Ладовир 2"));

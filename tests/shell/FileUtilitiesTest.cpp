@@ -79,7 +79,8 @@ TEST_F(DelTreeTest, NeverFollowsALinkOutOfTheTree) {
 }
 
 TEST_F(DelTreeTest, OnlyDirectChildrenOtherThanSystemAreUserFolders) {
-  for (const char* name : {"Anna", "System", "Anna/inner"}) QDir().mkpath(root + QLatin1Char('/') + QLatin1String(name));
+  for (const char* name : {"Anna", "System", "Anna/inner"})
+    QDir().mkpath(root + QLatin1Char('/') + QLatin1String(name));
   const QString outside = support::TestFolder() + QStringLiteral("/outside");
   QDir().mkpath(outside);
   QFile::link(outside, root + QStringLiteral("/Link"));

@@ -21,9 +21,9 @@ class LogInKeyboardTest : public support::AppFixture {
  protected:
   void SetUp() override {
     platform::Platform& s = services.Get();
-    withRealKeys = std::make_unique<platform::Platform>(platform::Platform{
-        s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon, s.pointer, hotKeys,
-        s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process});
+    withRealKeys = std::make_unique<platform::Platform>(
+        platform::Platform{s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon,
+                           s.pointer, hotKeys, s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process});
     form = std::make_unique<Form1>(*withRealKeys);
     hotKeys.Watch(form->Widget());
     form->RunLoad();
@@ -35,9 +35,7 @@ class LogInKeyboardTest : public support::AppFixture {
   }
 
   Form1& F() { return *form; }
-  void ClickHeader(int s) {
-    input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300));
-  }
+  void ClickHeader(int s) { input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300)); }
   bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
 
   // Section 5 opened by its header, a new name typed into the name box
@@ -99,8 +97,8 @@ const Qt::Key HotKeyCases[] = {Qt::Key_Escape, Qt::Key_Space};
 TEST_F(LogInKeyboardTest, AfterTheDialogLeavesPageFiveOneTheKeysNoLongerReachTheNameBox) {
   const struct {
     const char* what;
-    int header;       // the header clicked after the log-in
-    bool stillOpen;   // the dialog then shows that section's page
+    int header;      // the header clicked after the log-in
+    bool stillOpen;  // the dialog then shows that section's page
   } cases[] = {{"closed by the section-5 header", 5, false}, {"moved to section 1", 1, true}};
   for (const auto& c : cases) {
     for (const Qt::Key hotKey : HotKeyCases) {

@@ -25,9 +25,7 @@ class LogInPagesTest : public shelltest::ShellFixture {
     ShellFixture::TearDown();
   }
   Form1& F() { return *form; }
-  void ClickHeader(int s) {
-    input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300));
-  }
+  void ClickHeader(int s) { input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300)); }
   bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
 
   // A user of an earlier run, without password, whose sections were left on

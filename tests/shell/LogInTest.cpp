@@ -81,10 +81,10 @@ TEST_F(LogInTest, EveryKeyIsLogged) {
 }
 
 TEST_F(LogInTest, RefusedNamesTouchNothingOutsideTheDataFolder) {
-  const QString refused[] = {QStringLiteral(".."),       QStringLiteral("."),         QStringLiteral("a/b"),
-                             QStringLiteral("a\\b"),     QStringLiteral("System"),    QStringLiteral("system"),
-                             QStringLiteral(" Anna"),    QStringLiteral("Anna "),     QStringLiteral("a:b"),
-                             QStringLiteral("a*"),       QStringLiteral("名前"),      QString(256, QLatin1Char('x'))};
+  const QString refused[] = {QStringLiteral(".."),    QStringLiteral("."),      QStringLiteral("a/b"),
+                             QStringLiteral("a\\b"),  QStringLiteral("System"), QStringLiteral("system"),
+                             QStringLiteral(" Anna"), QStringLiteral("Anna "),  QStringLiteral("a:b"),
+                             QStringLiteral("a*"),    QStringLiteral("名前"),   QString(256, QLatin1Char('x'))};
   const QStringList before = QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   const QStringList outsideBefore = QDir(support::TestFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   for (const QString& name : refused) {

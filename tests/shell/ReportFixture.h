@@ -54,8 +54,9 @@ class ReportFixture : public ShellFixture {
     form->dialog.ShowMenu61();
     form->Picture6.SetWidth(7215);
     form->Picture6.SetHeight(form->dialog.SupMenuHeight);
-    for (forms::Control* part : {static_cast<forms::Control*>(&form->Picture6), static_cast<forms::Control*>(&form->Picture7),
-                                 static_cast<forms::Control*>(&form->Picture8)})
+    for (forms::Control* part :
+         {static_cast<forms::Control*>(&form->Picture6), static_cast<forms::Control*>(&form->Picture7),
+          static_cast<forms::Control*>(&form->Picture8)})
       part->SetVisible(true);
   }
 

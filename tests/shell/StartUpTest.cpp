@@ -73,7 +73,9 @@ TEST_F(StartUpTest, AnUncleanPreviousEndIsReportedInSectionSix) {
   MakeSystemFolder();
   Write(SystemFile(QStringLiteral("ErrorList")), "Information About Actions\r\n\r\n\t5\tLABEL7\t\tCLICK\r\n\r\n");
   PutRecords(SystemFile(QStringLiteral("UserInfo")), 50,
-             {{2, Variant::Integer(3)}, {3, Variant::Integer(7)}, {4, Variant::Integer(2024)},
+             {{2, Variant::Integer(3)},
+              {3, Variant::Integer(7)},
+              {4, Variant::Integer(2024)},
               {5, Variant::FromTime(QTime(14, 5, 9))}});
   services.systemInfo.screenSize = QSize(1024, 768);
   Form1& f = Start();
@@ -86,9 +88,10 @@ TEST_F(StartUpTest, AnUncleanPreviousEndIsReportedInSectionSix) {
 
   const QByteArray log = Bytes(SystemFile(QStringLiteral("ErrorList")));
   EXPECT_TRUE(log.startsWith("Information About Actions\r\n"));
-  EXPECT_TRUE(log.contains("\r\nInformation About System\r\n\r\n\t01\tNOP\t\t\t2\r\n\t02\tCPU\t\t\t8664\r\n\r\n"
-                           "\t03\tOSV\t\t\t6.1.0\r\n\t04\tCPV\t\t\t1.0.0.0  -  BETA\r\n\r\n"
-                           "\t05\tSSX\t\t\t1024\r\n\t06\tSSY\t\t\t768\r\n\r\n\t07\tTWT\t\t\t1\r\n\t08\tSWT\t\t\t1\r\n"))
+  EXPECT_TRUE(
+      log.contains("\r\nInformation About System\r\n\r\n\t01\tNOP\t\t\t2\r\n\t02\tCPU\t\t\t8664\r\n\r\n"
+                   "\t03\tOSV\t\t\t6.1.0\r\n\t04\tCPV\t\t\t1.0.0.0  -  BETA\r\n\r\n"
+                   "\t05\tSSX\t\t\t1024\r\n\t06\tSSY\t\t\t768\r\n\r\n\t07\tTWT\t\t\t1\r\n\t08\tSWT\t\t\t1\r\n"))
       << log.toStdString();
   // The report: a CR before every line of the file, no LF.
   const QString report = f.shell.ErrorReport();
@@ -168,9 +171,8 @@ TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {
   EXPECT_EQ(f.HScroll1.Value(), 200);
   EXPECT_EQ(f.HScroll6.Value(), 400);
   EXPECT_EQ(f.HScroll3.Value(), 1000);
-  for (forms::Timer* t : {&f.ReadTimer, &f.LocalTimeTimer, &f.TotalTimeTimer, &f.SlideShowTimer,
-                          &f.ModifyPictureTimer, &f.AuthorizationLabelTimer, &f.HideErrorLabelTimer,
-                          &f.ShowAuthorizationLabel})
+  for (forms::Timer* t : {&f.ReadTimer, &f.LocalTimeTimer, &f.TotalTimeTimer, &f.SlideShowTimer, &f.ModifyPictureTimer,
+                          &f.AuthorizationLabelTimer, &f.HideErrorLabelTimer, &f.ShowAuthorizationLabel})
     EXPECT_FALSE(t->Enabled()) << qPrintable(t->Name());
   EXPECT_TRUE(f.HotKeyTimer.Enabled());
   EXPECT_TRUE(f.WorkTimeTimer.Enabled());

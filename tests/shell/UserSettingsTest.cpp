@@ -22,7 +22,8 @@ class UserSettingsTest : public shelltest::ShellFixture {
 
 TEST_F(UserSettingsTest, SavedPagesAndPinsComeBackByteForByte) {
   Form1& f = LoggedIn(QStringLiteral("Anna"));
-  PutRecords(Settings(), 128, {{1, Variant::Integer(1)}, {2, Variant::Integer(1)}, {3, Variant::String(QStringLiteral("pw"))}});
+  PutRecords(Settings(), 128,
+             {{1, Variant::Integer(1)}, {2, Variant::Integer(1)}, {3, Variant::String(QStringLiteral("pw"))}});
   const QByteArray headBefore = Bytes(Settings()).left(3 * 128);
   f.dialog.SectionPage = {0, 2, 3, 4, 3, 1, 1};
   for (int i = 0; i < 96; ++i) f.panel.PinnedFrameFlags.at(i) = (i % 3 == 0) || (i % 16 == 11);

@@ -33,7 +33,10 @@ class SiteOnThisMachine {
   }
   ~SiteOnThisMachine() {
     scripted_.passThrough = nullptr;
-    if (savedHost_.isNull()) qunsetenv("LADOVIR_SITE_HOST"); else qputenv("LADOVIR_SITE_HOST", savedHost_);
+    if (savedHost_.isNull())
+      qunsetenv("LADOVIR_SITE_HOST");
+    else
+      qputenv("LADOVIR_SITE_HOST", savedHost_);
   }
 
   static constexpr const char* UpdatePath = "/ui/LD2UpdateFile.txt";
@@ -205,8 +208,8 @@ TEST_F(WebAndMailTest, TheUpdateCheckAsksTheAuthorsHostAndDecidesOrFailsCleanly)
     services.random.Queue({0.0});
     Use("OpenMenu1407FoMN3");
     if (c.page) {
-      EXPECT_EQ(services.launcher.urls,
-                QStringList{QStringLiteral("http://") + server.Host() + QLatin1String(c.page) + QStringLiteral("1.html")});
+      EXPECT_EQ(services.launcher.urls, QStringList{QStringLiteral("http://") + server.Host() + QLatin1String(c.page) +
+                                                    QStringLiteral("1.html")});
       EXPECT_FALSE(f.Visible());
     } else {
       EXPECT_TRUE(services.launcher.urls.isEmpty());
@@ -214,7 +217,10 @@ TEST_F(WebAndMailTest, TheUpdateCheckAsksTheAuthorsHostAndDecidesOrFailsCleanly)
       EXPECT_TRUE(f.Visible());
     }
   }
-  if (saved.isNull()) qunsetenv("LADOVIR_SITE_HOST"); else qputenv("LADOVIR_SITE_HOST", saved);
+  if (saved.isNull())
+    qunsetenv("LADOVIR_SITE_HOST");
+  else
+    qputenv("LADOVIR_SITE_HOST", saved);
 }
 
 TEST_F(WebAndMailTest, WhileTheSiteKeepsTheCheckWaitingTheWindowAnswersAndTheCheckGivesUp) {
@@ -344,7 +350,10 @@ TEST(AuthorSettings, TheEnvironmentOverridesTheDefaults) {
     EXPECT_EQ(c.setting(), QString::fromLatin1(c.overridden));
     qputenv(c.variable, "  ");
     EXPECT_EQ(c.setting(), QString::fromLatin1(c.fallback));
-    if (saved.isNull()) qunsetenv(c.variable); else qputenv(c.variable, saved);
+    if (saved.isNull())
+      qunsetenv(c.variable);
+    else
+      qputenv(c.variable, saved);
   }
 }
 

@@ -84,8 +84,10 @@ TEST_F(TemporaryFilesTest, DeletingThemLeavesOnlyWorkTime) {
   for (const char* name : {"ClipBoard", "UpdateFile"}) Write(SystemFile(QLatin1String(name)), "x");
   f.files.Open(storage::ClipBoardFileNumber, SystemFile(QStringLiteral("ClipBoard")), storage::OpenMode::Input);
   f.shell.DeleteTempFiles();
-  EXPECT_EQ(QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files), QStringList{QStringLiteral("WorkTime")});
-  for (int n = storage::ClipBoardFileNumber; n <= storage::WorkTimeFileNumber; ++n) EXPECT_FALSE(f.files.IsOpen(n)) << n;
+  EXPECT_EQ(QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files),
+            QStringList{QStringLiteral("WorkTime")});
+  for (int n = storage::ClipBoardFileNumber; n <= storage::WorkTimeFileNumber; ++n)
+    EXPECT_FALSE(f.files.IsOpen(n)) << n;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(Cp1251, KnownCharacters) {
     char32_t character;
   };
   const Case cases[] = {
-      {0x41, U'A'}, {0xC0, U'А'}, {0xDF, U'Я'}, {0xE0, U'а'}, {0xFF, U'я'}, {0xA8, U'Ё'}, {0xB8, U'ё'},
+      {0x41, U'A'}, {0xC0, U'А'}, {0xDF, U'Я'}, {0xE0, U'а'}, {0xFF, U'я'}, {0xA8, U'Ё'},      {0xB8, U'ё'},
       {0xB9, U'№'}, {0x88, U'€'}, {0x97, U'—'}, {0xAB, U'«'}, {0xBB, U'»'}, {0xA0, U'\u00A0'}, {0x80, U'Ђ'},
   };
   for (const Case& c : cases) {
@@ -36,10 +36,10 @@ TEST(Cp1251, KnownCharacters) {
 
 TEST(Cp1251, RefusesWhatItCannotEncode) {
   const char16_t* texts[] = {
-      u"caf\u00E9",      // Latin é has no byte
+      u"caf\u00E9",  // Latin é has no byte
       u"日本",
       u"smile \U0001F600",  // outside the BMP
-      u"\uFFFD",         // what 0x98 decodes to is not written back as 0x98
+      u"\uFFFD",            // what 0x98 decodes to is not written back as 0x98
       u"\u0098",
   };
   for (const char16_t* text : texts) {

@@ -1,8 +1,8 @@
 #include "storage/FileQueries.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "StorageTestFiles.h"
 
@@ -26,8 +26,8 @@ TEST(FileQueries, TellFoldersFilesAndLinksApart) {
     const char* name;
     bool exists, folderExists, plainFolder, link;
   } cases[] = {
-      {"folder", true, true, true, false},        {"folderLink", true, true, false, true},
-      {"file", true, false, false, false},        {"fileLink", true, false, false, true},
+      {"folder", true, true, true, false},         {"folderLink", true, true, false, true},
+      {"file", true, false, false, false},         {"fileLink", true, false, false, true},
       {"danglingLink", false, false, false, true}, {"missing", false, false, false, false},
   };
   for (const auto& c : cases) {
@@ -47,7 +47,9 @@ TEST(FileQueries, SubfolderNamesHoldFoldersOnlySortedRegardlessOfCase) {
   WriteBytes(data + QStringLiteral("/Clara"), "a file, no user");
   ASSERT_TRUE(QFile::link(data + QStringLiteral("/Anna"), data + QStringLiteral("/Dora")));
 
-  EXPECT_EQ(SubfolderNames(data), QStringList({".hidden", "Anna", "boris", "Dora", "System"}));
+  EXPECT_EQ(SubfolderNames(data),
+            QStringList({QStringLiteral(".hidden"), QStringLiteral("Anna"), QStringLiteral("boris"),
+                         QStringLiteral("Dora"), QStringLiteral("System")}));
   EXPECT_TRUE(SubfolderNames(PathIn(QStringLiteral("missing"))).isEmpty());
 }
 

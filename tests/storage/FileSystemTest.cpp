@@ -1,8 +1,8 @@
 #include "storage/FileSystem.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <functional>
 
 #include "StorageTestFiles.h"
@@ -45,7 +45,8 @@ TEST(FileSystem, ListingTellsFoldersHiddenAndReadOnlyEntriesApart) {
   ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/link")));
 
   QStringList seen;
-  for (const FolderEntry& entry : ListFolder(folder)) seen << QStringLiteral("%1=%2").arg(entry.Name).arg(entry.Attributes);
+  for (const FolderEntry& entry : ListFolder(folder))
+    seen << QStringLiteral("%1=%2").arg(entry.Name).arg(entry.Attributes);
   // A link to a folder is not a folder of the tree: deleting the tree deletes
   // the link and never what it points to.
   EXPECT_EQ(seen, QStringList({QStringLiteral(".hidden=2"), QStringLiteral("CurrentSettings=0"),

@@ -120,7 +120,7 @@ TEST(FileTableText, UnencodableTextIsRefusedOrWrittenAsUtf8WhenAsked) {
   EXPECT_EQ(ReadBytes(path), (text + QStringLiteral("\r\n")).toUtf8());
 
   files.Open(ClipBoardFileNumber, path, OpenMode::Input);
-  EXPECT_EQ(files.Lof(ClipBoardFileNumber), 19);  // bytes
+  EXPECT_EQ(files.Lof(ClipBoardFileNumber), 19);                                    // bytes
   EXPECT_EQ(files.Input(ClipBoardFileNumber, 100), text + QStringLiteral("\r\n"));  // characters
 }
 

@@ -2,11 +2,11 @@
 // Small helpers of the storage tests: raw bytes in and out of files in the
 // test's private folder, and hex notation for byte-exact expectations.
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "storage/TextReader.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
+#include <QBuffer>
 
 #include "storage/TextDecoding.h"
 
@@ -30,7 +30,8 @@ TEST(TextReader, PortionsAndRefillsDoNotChangeTheText) {
       QStringLiteral("Съешь же ещё этих мягких французских булок 😀, да выпей чаю.\r\nВторая строка…").toUtf8(),
       QByteArray("\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5\r\n\x98 end"),  // Windows-1251
       QByteArray("\xEF\xBB\xBF\xD0\x96\xE9\xF0\x9F\x98\x80x\xE2\x82"),  // BOM, stray bytes, cut end
-      QByteArray("\xEF\xBB\xBF" "ab\xE9\xDF\xBB"),  // BOM and ASCII: a stray byte does not make it Windows-1251
+      QByteArray("\xEF\xBB\xBF"
+                 "ab\xE9\xDF\xBB"),  // BOM and ASCII: a stray byte does not make it Windows-1251
   };
   for (const QByteArray& bytes : texts) {
     const QString expected = DecodeText(bytes);
@@ -65,8 +66,7 @@ TEST(TextReader, SampleBoundaryCases) {
       // Only ASCII in the sample, then a Windows-1251 text: from its first
       // byte that cannot be UTF-8 on, the rest is Windows-1251, so "Я»"
       // (DF BB, valid UTF-8 on its own) is not misread.
-      {"ASCII sample, then Windows-1251", filler + "\xE9\xDF\xBB", TextEncoding::Windows1251,
-       QStringLiteral("йЯ»")},
+      {"ASCII sample, then Windows-1251", filler + "\xE9\xDF\xBB", TextEncoding::Windows1251, QStringLiteral("йЯ»")},
       // In a text shown to be UTF-8 the same bytes are a stray byte and a
       // UTF-8 character.
       {"UTF-8 sample, then a stray byte", QByteArray(filler).replace(0, 2, "\xC3\xA9") + "\xE9\xDF\xBB",
@@ -104,7 +104,8 @@ TEST(TextReader, LinesEndInCrLfLfOrCr) {
     QStringList lines;
   };
   const Case cases[] = {
-      {"every ending", "a\r\nb\nc\rd",
+      {"every ending",
+       "a\r\nb\nc\rd",
        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
       {"empty lines", "\r\n\r\n", {QStringLiteral(""), QStringLiteral("")}},
       {"last line without ending", "one\r\nlast", {QStringLiteral("one"), QStringLiteral("last")}},

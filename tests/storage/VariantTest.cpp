@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "StorageTestFiles.h"
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include "StorageTestFiles.h"
 
 #include "storage/FileError.h"
 
@@ -64,7 +64,8 @@ TEST(VariantCompare, EmptyIsZeroAndEmptyText) {
       {"empty != \"a\"", Variant(), Variant::String(QStringLiteral("a")), false},
       {"Integer 1 = Long 1", Variant::Integer(1), Variant::Long(1), true},
       {"a number never equals a string", Variant::Integer(1), Variant::String(QStringLiteral("1")), false},
-      {"letter case counts", Variant::String(QStringLiteral("Пароль")), Variant::String(QStringLiteral("пароль")), false},
+      {"letter case counts", Variant::String(QStringLiteral("Пароль")), Variant::String(QStringLiteral("пароль")),
+       false},
       {"same text", Variant::String(QStringLiteral("Пароль")), Variant::String(QStringLiteral("Пароль")), true},
   };
   for (const Case& c : cases) {
@@ -80,9 +81,14 @@ TEST(VariantFlag, SetOnlyByTheIntegerOne) {
     bool flag;
   };
   const Case cases[] = {
-      {Variant::Integer(1), true},  {Variant::Long(1), true},     {Variant::Integer(0), false},
-      {Variant::Integer(2), false}, {Variant::Integer(-1), false}, {Variant(), false},
-      {Variant::String(QStringLiteral("1")), false}, {Variant::Date(1.0), false},
+      {Variant::Integer(1), true},
+      {Variant::Long(1), true},
+      {Variant::Integer(0), false},
+      {Variant::Integer(2), false},
+      {Variant::Integer(-1), false},
+      {Variant(), false},
+      {Variant::String(QStringLiteral("1")), false},
+      {Variant::Date(1.0), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.AsText().toStdString() + " tag " + std::to_string(int(c.value.Type())));

@@ -1,11 +1,11 @@
 #include "storage/WholeFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <csignal>
 
 #include "FileSizeLimit.h"
 #include "StorageTestFiles.h"
@@ -55,7 +55,7 @@ TEST(ReplaceFile, FailsWhereNoFileCanBe) {
   const QString folderInTheWay = PathIn(QStringLiteral("Taken"));
   ASSERT_TRUE(QDir().mkpath(folderInTheWay + QStringLiteral("/inside")));
   const QString cases[] = {
-      folderInTheWay,                               // a folder in the way
+      folderInTheWay,                              // a folder in the way
       PathIn(QStringLiteral("Missing/Settings")),  // the folder does not exist
   };
   for (const QString& path : cases) {

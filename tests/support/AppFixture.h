@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "mainwindow/Form1.h"
 #include "ScriptedPlatform.h"
+#include "mainwindow/Form1.h"
 
 namespace support {
 

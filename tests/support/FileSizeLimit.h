@@ -2,8 +2,8 @@
 // RAII: a file-size limit for this process, as a full disk would impose:
 // a write past `bytes` fails with EFBIG instead of ending the process.
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace support {
 

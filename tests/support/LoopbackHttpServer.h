@@ -40,9 +40,18 @@ class LoopbackHttpServer {
   bool Listening() const { return server_.isListening(); }
   // Host and port, as a web address names them.
   QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
-  void Serve(const QByteArray& path, const QByteArray& body) { Withdraw(path); files_[path] = body; }
-  void Silence(const QByteArray& path) { Withdraw(path); silent_.append(path); }
-  void Trickle(const QByteArray& path) { Withdraw(path); trickled_.append(path); }
+  void Serve(const QByteArray& path, const QByteArray& body) {
+    Withdraw(path);
+    files_[path] = body;
+  }
+  void Silence(const QByteArray& path) {
+    Withdraw(path);
+    silent_.append(path);
+  }
+  void Trickle(const QByteArray& path) {
+    Withdraw(path);
+    trickled_.append(path);
+  }
   // `head`, then zero digits up to `length` bytes in all, with or without a
   // Content-Length that announces them; the connection closes after the last
   // byte.
@@ -60,9 +69,7 @@ class LoopbackHttpServer {
   // client hung up before the last one.
   qint64 StreamedBytes() const { return streamed_->bytes; }
   bool StreamCutByClient() const { return streamed_->cut; }
-  QString Url(const char* path) const {
-    return QStringLiteral("http://") + Host() + QLatin1String(path);
-  }
+  QString Url(const char* path) const { return QStringLiteral("http://") + Host() + QLatin1String(path); }
 
   // Large enough to arrive in several pieces, and not text.
   static QByteArray Body() {

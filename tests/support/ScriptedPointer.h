@@ -32,10 +32,10 @@ class ScriptedPointer : public platform::Pointer {
   bool IsReplaced() const override { return replaced; }
 
   std::deque<bool> answers;
-  QStringList files;   // every file asked for
-  int restores = 0;    // every RestoreArrow, needed or not
+  QStringList files;  // every file asked for
+  int restores = 0;   // every RestoreArrow, needed or not
   bool replaced = false;
-  QString current;     // the file in use while replaced
+  QString current;  // the file in use while replaced
 };
 
 }  // namespace support

@@ -35,8 +35,7 @@ void ScriptedTrayIcon::SetToolTip(const QString& toolTip) {
   tip = toolTip;
 }
 
-void ScriptedTrayIcon::ShowBalloon(const QString& title, const QString& message, int balloonIcon,
-                                   int timeoutMs) {
+void ScriptedTrayIcon::ShowBalloon(const QString& title, const QString& message, int balloonIcon, int timeoutMs) {
   calls << QStringLiteral("ShowBalloon");
   if (!shown || !SupportsBalloons()) return;
   shownBalloons.append(Balloon{title, message, balloonIcon, timeoutMs});

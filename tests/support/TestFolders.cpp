@@ -1,8 +1,8 @@
 #include "TestFolders.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace support {
@@ -31,11 +31,10 @@ QString TestFolder() { return Current() ? Current()->path() : QString(); }
 
 QString FixturePath(const QString& relative) {
   const QByteArray root = qgetenv("LADOVIR_TEST_DATA");
-  return QDir(root.isEmpty() ? QStringLiteral(LADOVIR_TEST_DATA_DEFAULT) : QString::fromLocal8Bit(root)).filePath(relative);
+  return QDir(root.isEmpty() ? QStringLiteral(LADOVIR_TEST_DATA_DEFAULT) : QString::fromLocal8Bit(root))
+      .filePath(relative);
 }
 
-void InstallTestFolders() {
-  testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
-}
+void InstallTestFolders() { testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest); }
 
 }  // namespace support

@@ -2,10 +2,10 @@
 // platform with pinned DPI, locale and fonts, no animation pacing, and a
 // private temporary folder per test.
 
+#include <gmock/gmock.h>
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
-#include <gmock/gmock.h>
 
 #include "TestFolders.h"
 #include "forms/DoEvents.h"

@@ -30,12 +30,11 @@ class UserInput {
   void DoubleClick(forms::Control& control, std::optional<QPointF> at = {});
 
   // Press on one control, move in steps to a point of another, release there.
-  void Drag(forms::Control& from, std::optional<QPointF> fromAt, forms::Control& to,
-            std::optional<QPointF> toAt, int steps = 3);
+  void Drag(forms::Control& from, std::optional<QPointF> fromAt, forms::Control& to, std::optional<QPointF> toAt,
+            int steps = 3);
   // The same, released at a point of the window given in pixels (which may
   // lie outside it).
-  void DragToWindowPoint(forms::Control& from, std::optional<QPointF> fromAt, QPoint windowPixels,
-                         int steps = 3);
+  void DragToWindowPoint(forms::Control& from, std::optional<QPointF> fromAt, QPoint windowPixels, int steps = 3);
 
   // A key pressed and released in the active window (goes to the focus).
   void Key(Qt::Key key, const QString& text = {});

@@ -51,8 +51,8 @@ TEST_F(HeaderEvents, HoverLightsTheHeaderAndDescribesItsPage) {
 TEST_F(HeaderEvents, TheArrowOfAHoveredHeaderFollowsTheNotice) {
   struct Case {
     const char* name;
-    int armed;      // section armed, 0: none
-    int openBeside; // notice panel open beside this section, 0: closed
+    int armed;       // section armed, 0: none
+    int openBeside;  // notice panel open beside this section, 0: closed
     bool visible;
     const char* tag;
   };

@@ -113,8 +113,10 @@ TEST_F(NoticePanel, EachArmedArrowShowsWhatItsClickDoes) {
     forms::Control* control;
   };
   const Hover hovers[] = {
-      {"header 3", Sec(3).button}, {"arrow 3", Sec(3).noticeArrow},
-      {"header 2", Sec(2).button}, {"arrow 2", Sec(2).noticeArrow},
+      {"header 3", Sec(3).button},
+      {"arrow 3", Sec(3).noticeArrow},
+      {"header 2", Sec(2).button},
+      {"arrow 2", Sec(2).noticeArrow},
   };
   for (const Hover& h : hovers) {
     input->Move(*h.control, QPointF(60, 60));

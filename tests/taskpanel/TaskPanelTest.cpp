@@ -25,8 +25,7 @@ TEST_F(TaskPanel, LastMenuObjectIsTheLowestVisibleElementFromSectionFourDown) {
       {"header 6 under a hidden section 5", {false, false, false, true, false}, "Picture18"},
       {"inset 6", {false, false, false, false, true}, "Picture24"},
   };
-  std::array<forms::Control*, 5> below{&F().Picture15, &F().Picture20, &F().Picture23, &F().Picture18,
-                                       &F().Picture24};
+  std::array<forms::Control*, 5> below{&F().Picture15, &F().Picture20, &F().Picture23, &F().Picture18, &F().Picture24};
   // Sections 1 to 3 are never looked at.
   F().Picture11.SetVisible(true);
   F().Picture13.SetVisible(true);

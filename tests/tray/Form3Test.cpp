@@ -72,9 +72,7 @@ TEST_F(Form3Test, RowsAreNumberedFromZeroAndTheFirstIsTheDefault) {
   EXPECT_EQ(component.DefaultMenuIndex(), 0);
   EXPECT_EQ(area.defaultIndex, 0);
 
-  const struct {
-    int asked, stored;
-  } defaults[] = {{2, 2}, {99, 0}, {-1, 0}, {1, 1}};
+  const struct { int asked, stored; } defaults[] = {{2, 2}, {99, 0}, {-1, 0}, {1, 1}};
   for (const auto& d : defaults) {
     component.SetDefaultMenuIndex(d.asked);
     EXPECT_EQ(component.DefaultMenuIndex(), d.stored) << d.asked;

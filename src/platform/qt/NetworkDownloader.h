@@ -24,8 +24,7 @@ class NetworkDownloader : public Downloader {
   static constexpr std::chrono::milliseconds DefaultTimeout{5000};
   static constexpr qint64 DefaultSizeLimit = 4096;
 
-  explicit NetworkDownloader(std::chrono::milliseconds timeout = DefaultTimeout,
-                             qint64 sizeLimit = DefaultSizeLimit);
+  explicit NetworkDownloader(std::chrono::milliseconds timeout = DefaultTimeout, qint64 sizeLimit = DefaultSizeLimit);
   ~NetworkDownloader() override;
 
   bool DownloadFile(const QString& url, const QString& localFile, const WhileWaiting& whileWaiting = {}) override;

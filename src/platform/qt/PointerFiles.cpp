@@ -11,13 +11,9 @@
 namespace platform {
 namespace {
 
-quint16 Word(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
+quint16 Word(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 
-quint32 DoubleWord(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
+quint32 DoubleWord(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 
 bool HasTag(const QByteArray& bytes, qsizetype at, const char (&tag)[5]) {
   return at + 4 <= bytes.size() && bytes.mid(at, 4) == QByteArray(tag, 4);

@@ -90,8 +90,7 @@ void QtTrayIcon::SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) 
       action->setFont(bold);
       menu_->setDefaultAction(action);
     }
-    QObject::connect(action, &QAction::triggered,
-                     [this, i] { CallHandler("Tray_MenuChosen", onMenuChosen, i); });
+    QObject::connect(action, &QAction::triggered, [this, i] { CallHandler("Tray_MenuChosen", onMenuChosen, i); });
   }
 }
 

@@ -3,6 +3,7 @@
 // QApplication. Tell the hot keys and the dialogs about the main window once
 // it exists (hotKeys.Watch, fileDialog.SetParent, ...).
 
+#include "platform/Platform.h"
 #include "platform/qt/ApplicationProcess.h"
 #include "platform/qt/DesktopLauncher.h"
 #include "platform/qt/KeyEventHotKeys.h"
@@ -10,7 +11,6 @@
 #include "platform/qt/LockFileInstanceGuard.h"
 #include "platform/qt/NetworkDownloader.h"
 #include "platform/qt/OverridePointer.h"
-#include "platform/Platform.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontDialog.h"
