@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "ShellFixture.h"
+#include "ShownShellFixture.h"
 #include "UserInput.h"
 #include "dialog/MenuCatalogue.h"
 
@@ -21,17 +21,8 @@ constexpr int RecordLength = 128;
 constexpr int LastRecord = 105;
 const QString Notice = QStringLiteral("Часть сохранённых настроек не удалось прочитать");
 
-class DamagedSettingsTest : public shelltest::ShellFixture {
+class DamagedSettingsTest : public shelltest::ShownShellFixture {
  protected:
-  void SetUp() override {
-    Start();
-    input = std::make_unique<support::UserInput>(*form);
-  }
-  void TearDown() override {
-    input.reset();
-    ShellFixture::TearDown();
-  }
-  Form1& F() { return *form; }
   QString Folder(const QString& name) const { return DataFolder() + QLatin1Char('/') + name; }
   QString SettingsOf(const QString& name) const { return Folder(name) + QStringLiteral("/CurrentSettings"); }
 
@@ -80,8 +71,6 @@ class DamagedSettingsTest : public shelltest::ShellFixture {
   static QByteArray RecordBytes(const QByteArray& file, int record) {
     return file.mid((record - 1) * RecordLength, RecordLength);
   }
-
-  std::unique_ptr<support::UserInput> input;
 };
 
 TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecordsSurvive) {

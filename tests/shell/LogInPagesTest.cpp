@@ -6,7 +6,7 @@
 #include <QDir>
 #include <memory>
 
-#include "ShellFixture.h"
+#include "ShownShellFixture.h"
 #include "UserInput.h"
 #include "dialog/MenuCatalogue.h"
 
@@ -14,20 +14,8 @@ namespace {
 
 using storage::Variant;
 
-class LogInPagesTest : public shelltest::ShellFixture {
+class LogInPagesTest : public shelltest::ShownShellFixture {
  protected:
-  void SetUp() override {
-    Start();
-    input = std::make_unique<support::UserInput>(*form);
-  }
-  void TearDown() override {
-    input.reset();
-    ShellFixture::TearDown();
-  }
-  Form1& F() { return *form; }
-  void ClickHeader(int s) { input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300)); }
-  bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
-
   // A user of an earlier run, without password, whose sections were left on
   // other pages than the start pages, every frame of those pages pinned.
   void MakeUser(const QString& name, const std::array<int, 7>& pages) {
@@ -57,8 +45,6 @@ class LogInPagesTest : public shelltest::ShellFixture {
     EXPECT_TRUE(F().Text2.IsShown());
     EXPECT_TRUE(F().Text3.IsShown());
   }
-
-  std::unique_ptr<support::UserInput> input;
 };
 
 TEST_F(LogInPagesTest, TheLogInOpensTheSavedPagesAndLeavesPageFiveOneAlone) {
