@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "forms/Font.h"
 #include "forms/TextLayout.h"
@@ -141,7 +142,7 @@ void Reading::FitWindow(QString& window) {
 void Reading::SizeTiltedWindow(int degrees) {
   forms::PictureBox& canvas = form.Picture28;
   forms::PictureBox& window = form.Picture29;
-  const double radians = degrees * 3.14159265358979 / 180;
+  const double radians = degrees * std::numbers::pi / 180;
   const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
   const double w = canvas.Width(), h = canvas.Height();
   const double turned = std::max(w * c + h * s, w * s + h * c);
