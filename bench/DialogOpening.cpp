@@ -7,17 +7,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchApp.h"
 #include "ScriptedPlatform.h"
 #include "forms/DoEvents.h"
 #include "forms/Font.h"
 #include "mainwindow/Form1.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  forms::InstallFontSubstitutes();
-  QTemporaryDir dataRoot;
-  qputenv("LADOVIR_DATA_ROOT", dataRoot.path().toUtf8());
+  BenchApp app(argc, argv);
 
   support::ScriptedPlatform services;
   Form1 form(services.Get());

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchApp.h"
 #include "ScriptedPlatform.h"
 #include "forms/DoEvents.h"
 #include "forms/Font.h"
@@ -124,11 +125,7 @@ long PeakMemoryMegabytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  forms::InstallFontSubstitutes();
-  QTemporaryDir dataRoot;
-  qputenv("LADOVIR_DATA_ROOT", dataRoot.path().toUtf8());
+  BenchApp app(argc, argv);
   const qint64 floodBytes = (argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024) * 1024 * 1024;
 
   support::ScriptedPlatform services;

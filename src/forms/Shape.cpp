@@ -13,34 +13,13 @@ Shape::Shape(const QString& name, Control& container) : Control(ControlKind::Sha
   AttachWidget(canvas);
 }
 
-void Shape::SetFigure(ShapeKind figure) {
-  figure_ = figure;
-  NoteChange();
-}
-void Shape::SetBorderColor(Colour colour) {
-  borderColor_ = colour;
-  NoteChange();
-}
-void Shape::SetBorderWidth(int pixels) {
-  borderWidth_ = pixels;
-  NoteChange();
-}
-void Shape::SetBorderStyle(int style) {
-  borderStyle_ = style;
-  NoteChange();
-}
-void Shape::SetFillColor(Colour colour) {
-  fillColor_ = colour;
-  NoteChange();
-}
-void Shape::SetFillStyle(int style) {
-  fillStyle_ = style;
-  NoteChange();
-}
-void Shape::SetBackStyle(int style) {
-  backStyle_ = style;
-  NoteChange();
-}
+void Shape::SetFigure(ShapeKind figure) { Set(figure_, figure); }
+void Shape::SetBorderColor(Colour colour) { Set(borderColor_, colour); }
+void Shape::SetBorderWidth(int pixels) { Set(borderWidth_, pixels); }
+void Shape::SetBorderStyle(int style) { Set(borderStyle_, style); }
+void Shape::SetFillColor(Colour colour) { Set(fillColor_, colour); }
+void Shape::SetFillStyle(int style) { Set(fillStyle_, style); }
+void Shape::SetBackStyle(int style) { Set(backStyle_, style); }
 
 void Shape::Paint(QPainter& painter) {
   QRectF area = Widget()->rect();

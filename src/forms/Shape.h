@@ -34,6 +34,12 @@ class Shape : public Control {
   void Paint(QPainter& painter) override;
 
  private:
+  // Every look of the shape is a plain value: set, then redrawn.
+  template <class T>
+  void Set(T& field, T value) {
+    field = value;
+    NoteChange();
+  }
   ShapeKind figure_ = ShapeKind::Rectangle;
   Colour borderColor_ = SysWindowText;
   int borderWidth_ = 1;

@@ -32,9 +32,8 @@ void Shell::RefuseInput(forms::TextBox& box, const QString& why) {
 }
 
 void Shell::RaiseLogInNotice() {
-  form.panel.ShowErrorTextParam02();
-  form.panel.NoticeCode[2] = taskpanel::LogInNeededNotice;
-  form.panel.RaiseNotice(2, QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
+  form.panel.RaiseArmedNotice(2, taskpanel::LogInNeededNotice,
+                              QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
 }
 
 void Shell::Text2_KeyPress(int& KeyAscii) {

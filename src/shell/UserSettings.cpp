@@ -55,10 +55,8 @@ bool Shell::SettingsUnreadable(const storage::RecordImage& image) {
 void Shell::TellSettingsDamaged() {
   if (SettingsDamageTold) return;
   SettingsDamageTold = true;
-  taskpanel::TaskPanel& panel = form.panel;
-  panel.ShowErrorTextParam(5);
-  panel.NoticeCode[5] = taskpanel::SettingsDamagedNotice;
-  panel.RaiseNotice(5, QStringLiteral("Часть сохранённых настроек не удалось прочитать"));
+  form.panel.RaiseArmedNotice(5, taskpanel::SettingsDamagedNotice,
+                              QStringLiteral("Часть сохранённых настроек не удалось прочитать"));
 }
 
 void Shell::GetUserInformation() {

@@ -104,10 +104,7 @@ void Shell::ShowUpdateCheckFailed() {
 }
 
 void Shell::RaiseItemNotice(ItemPage from, const char* letters, const QString& message) {
-  // Armed first, so that the arrow stays to bring the notice back.
-  form.panel.ShowErrorTextParam(from.section);
-  form.panel.NoticeCode[from.section] = taskpanel::ItemNoticeCode(from.section, from.page, letters);
-  form.panel.RaiseNotice(from.section, message);
+  form.panel.RaiseArmedNotice(from.section, taskpanel::ItemNoticeCode(from.section, from.page, letters), message);
 }
 
 }  // namespace shell

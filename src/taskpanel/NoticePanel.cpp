@@ -153,6 +153,12 @@ void TaskPanel::RaiseNotice(int section, const QString& message, const QString& 
   ShowErrorTextGeneral();
 }
 
+void TaskPanel::RaiseArmedNotice(int section, const QString& code, const QString& message) {
+  ShowErrorTextParam(section);
+  NoticeCode[section] = code;
+  RaiseNotice(section, message);
+}
+
 void TaskPanel::HideErrorText() {
   Form1& f = form;
   const quint64 generation = ++NoticeGeneration;

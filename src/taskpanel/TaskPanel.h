@@ -105,6 +105,9 @@ class TaskPanel {
   // with its tool tip in the notice panel, which slides out. The raiser
   // sets the section's NoticeCode itself.
   void RaiseNotice(int section, const QString& message, const QString& toolTip = QString());
+  // A notice of its own code raised beside section s, its arrow armed
+  // first, so that the arrow stays to bring the notice back.
+  void RaiseArmedNotice(int section, const QString& code, const QString& message);
   void HideErrorText();
   void PrintErrorText();
   void ShowErrorTextParam02();
