@@ -24,13 +24,18 @@ void Insets::HideLabelsPosition() {
   form.panel.ErrorLabelsPosition();
 }
 
-void Insets::InfLabelsTopPosition(int section) {
+void Insets::RestackSlots(int section) {
   const auto& s = form.panel.Sections(section);
   // A hidden label takes no room: it stands where the label before it
   // stands, and a hidden first label parks one pitch above the first place.
   s.slots[0]->SetTop(s.slots[0]->Visible() ? FirstSlotTop : FirstSlotTop - SlotPitch);
   for (int i = 1; i < taskpanel::SlotsPerInset; ++i)
     s.slots[i]->SetTop(s.slots[i - 1]->Top() + (s.slots[i]->Visible() ? SlotPitch : 0));
+}
+
+void Insets::InfLabelsTopPosition(int section) {
+  const auto& s = form.panel.Sections(section);
+  RestackSlots(section);
   // An empty row 1 means that no slot of the inset counts as open.
   s.rows[0]->SetCaption(QString());
   if (section == 1) form.Picture16.SetVisible(false);

@@ -76,6 +76,9 @@ class Insets {
   // Restack the section's visible slot labels and show the inset when it has
   // content.
   void InfLabelsTopPosition(int section);
+  // Stack the section's visible slot labels from the inset's top, without
+  // gaps; a hidden label stands under the visible one above it.
+  void RestackSlots(int section);
   // Place and size the inset under its header after its slots changed.
   void InfMenuParam(int section);
   // Place the section's remove marks beside its visible slot labels.

@@ -90,6 +90,11 @@ void Shell::GetUserInformation() {
           if (!stored) SettingsDamaged = true;
           form.panel.PinnedFrameFlags(s, p, f) = stored ? stored->AsFlag() : TaskPanel::PinnedAtStart(s, p);
         }
+    // The tilt group is pinned per reading mode, and only its copy is
+    // saved: the loaded copy is the pin of the mode the user reads in.
+    const int mode = form.reading.ReadingMode;
+    if (mode >= 1 && mode <= reading::ModeCount)
+      form.reading.PinnedTiltFrameByMode[mode] = form.panel.PinnedFrameFlags(3, 1, 1);
   }
   // Each section comes up on its loaded page with the loaded frames, as a
   // page switch would show it.

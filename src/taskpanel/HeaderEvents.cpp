@@ -20,6 +20,8 @@ constexpr double AnimatingTo = 7200;
 void TaskPanel::Wire() {
   WireHeaders();
   WireNotices();
+  WireFrames();
+  WireDrops();
   RegisterPendingPageHandlers();
 }
 

@@ -148,9 +148,30 @@ class TaskPanel {
   // Ends every drag in progress.
   void FrameDragOverFalse();
 
+  // --- Pinning page frames by dropping them on the panel ---
+  // A drop on a control of the panel, whose name the dialog's
+  // DragTargetName holds: the drop's log line, the pin, the end of the drag
+  // and the remove marks of every inset.
+  void DragDropBarElement();
+  // Pins the dragged frame of the current section's page into that
+  // section's inset, and lays the inset out.
+  void DragDropSecondMenuElements();
+  // Shows slot 1..4 of section 1..6 in its inset, counted as added when it
+  // was hidden, and restacks the inset's slots. Says whether it was hidden.
+  bool InfMenuPositionFrame(int section, int slot);
+  // The drag hint of page frame 1..4 the pointer has just entered: whether
+  // the frame is pinned already.
+  void FrameMouseMove(int frame);
+  // A pin is being made (its inset may still be unfolding).
+  bool PinningRuns = false;
+
  private:
   void WireHeaders();
   void WireNotices();
+  // The page frames' drag and hover events, the drop and hover-reset
+  // handlers of every control of the panel.
+  void WireFrames();
+  void WireDrops();
   void NoticeArrowClick(int section);
   void NoticeArrowMouseMove(int section);
   void Picture38_Click();

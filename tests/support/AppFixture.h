@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "ScriptedPlatform.h"
+#include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 
 namespace support {
@@ -25,6 +27,17 @@ class AppFixture : public ::testing::Test {
     return *form;
   }
   void TearDown() override { form.reset(); }
+
+  // Runs `action` once, between two passes of an animation loop, as soon as
+  // `when` holds. The hook is removed again by the fixtures that set it.
+  void OnceDuringPasses(std::function<bool()> when, std::function<void()> action) {
+    auto done = std::make_shared<bool>(false);
+    forms::Pacing::SetPassHook([when, action, done] {
+      if (*done || !when()) return;
+      *done = true;
+      action();
+    });
+  }
 
   support::ScriptedPlatform services;
   std::unique_ptr<Form1> form;

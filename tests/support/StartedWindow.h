@@ -28,16 +28,6 @@ class StartedWindow : public AppFixture {
   Form1& F() { return *form; }
   const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
 
-  // Runs `action` once, between two passes, as soon as `when` holds.
-  void OnceDuringPasses(std::function<bool()> when, std::function<void()> action) {
-    auto done = std::make_shared<bool>(false);
-    forms::Pacing::SetPassHook([when, action, done] {
-      if (*done || !when()) return;
-      *done = true;
-      action();
-    });
-  }
-
   // Where the dialog stands beside the task panel, and level with a header.
   double AnchorLeft() { return F().Picture1.Left() + F().Picture1.Width() + 120; }
   double AnchorTop(int s) { return Sec(s).header->Top() + F().Picture1.Top() - 120; }

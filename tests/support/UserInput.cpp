@@ -75,6 +75,12 @@ void UserInput::DragToWindowPoint(forms::Control& from, std::optional<QPointF> f
   MouseAt(ReleaseAction, end, forms::LeftButton);
 }
 
+void UserInput::DragAlong(forms::Control& from, std::optional<QPointF> fromAt, const std::vector<QPoint>& path) {
+  MouseAt(PressAction, WindowPoint(from, fromAt), forms::LeftButton);
+  for (const QPoint& point : path) MouseAt(MoveAction, point, 0);
+  if (!path.empty()) MouseAt(ReleaseAction, path.back(), forms::LeftButton);
+}
+
 void UserInput::Drag(forms::Control& from, std::optional<QPointF> fromAt, forms::Control& to,
                      std::optional<QPointF> toAt, int steps) {
   DragToWindowPoint(from, fromAt, WindowPoint(to, toAt), steps);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "forms/Control.h"
 #include "forms/Form.h"
@@ -35,6 +36,9 @@ class UserInput {
   // The same, released at a point of the window given in pixels (which may
   // lie outside it).
   void DragToWindowPoint(forms::Control& from, std::optional<QPointF> fromAt, QPoint windowPixels, int steps = 3);
+  // Press on a control, move through each point of the window (pixels) in
+  // turn, release at the last.
+  void DragAlong(forms::Control& from, std::optional<QPointF> fromAt, const std::vector<QPoint>& path);
 
   // A key pressed and released in the active window (goes to the focus).
   void Key(Qt::Key key, const QString& text = {});
