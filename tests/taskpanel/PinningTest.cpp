@@ -382,5 +382,25 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   EXPECT_TRUE(f.panel.PinnedFrameFlags(3, 1, 1));
 }
 
+// The panel's background, its header strips (section 5's too) and its
+// insets end every hover look as the pointer moves over them.
+TEST_F(Pinning, ThePanelsSurfacesEndEveryHoverLook) {
+  Form1& f = F();
+  forms::Control* surfaces[] = {&f.Picture1, &f.Picture20, &f.Picture11, &f.Picture14};
+  for (forms::Control* surface : surfaces) {
+    input->Move(f.Picture1, QPointF(200, f.Picture1.Height() - 300));
+    input->Move(*Sec(1).button, QPointF(3300, 300));
+    ASSERT_TRUE(f.dialog.Hovered.IsSet(*Sec(1).button));
+    ASSERT_EQ(Sec(1).button->BackStyle(), forms::Opaque);
+    ASSERT_TRUE(surface->Visible()) << surface->Name().toStdString();
+    // Section 5's strip shows only along its lower edge.
+    const double y = surface == &f.Picture20 ? surface->Height() - 20 : 20;
+    ASSERT_EQ(&f.ControlAt(input->WindowPoint(*surface, QPointF(1000, y))), surface) << surface->Name().toStdString();
+    input->Move(*surface, QPointF(1000, y));
+    EXPECT_FALSE(f.dialog.Hovered.IsSet(*Sec(1).button)) << surface->Name().toStdString();
+    EXPECT_EQ(Sec(1).button->BackStyle(), forms::Transparent) << surface->Name().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace taskpaneltest
