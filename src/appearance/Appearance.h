@@ -2,8 +2,13 @@
 // Colours, fonts and hover options of the panel, insets, dialog and reading
 // text; the window background and the slide show.
 
+#include <QString>
+
 #include "forms/Colour.h"
 
+namespace forms {
+class Control;
+}
 class Form1;
 
 namespace appearance {
@@ -28,6 +33,25 @@ class Appearance {
   // Registers by name the page handlers of section 1 that are not built
   // yet, each doing nothing.
   void RegisterPendingPageHandlers();
+
+  // --- Colour items ---
+  // The seed of the colour dialog: the colour of the target named by
+  // property (1 border, 2 back, 3 fore), a system colour translated.
+  forms::Colour InitialColor = 0;
+  // The colour the dialog gave after OK.
+  forms::Colour ChosenColor = 0;
+  forms::Colour ChooseControlColor(const forms::Control& target, int property);
+  // Shows the colour dialog seeded from the target and the custom colours;
+  // on OK keeps its custom colours and ChosenColor and says true.
+  bool AskColour(const forms::Control& target, int property);
+  // The colour item that a page handler of this name stands for.
+  void RunColourItem(const QString& handler);
+  void RegisterColourItems();
+  // The paints of the colour items that do more than paint a list.
+  void ProgramBackColor(forms::Colour colour);
+  void TaskPanelBackColor(forms::Colour colour);
+  void InsetHighlightColour(forms::Colour colour);
+  void DialogBodyBackColor(forms::Colour colour);
 
  private:
   Form1& form;

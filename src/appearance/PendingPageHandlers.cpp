@@ -13,23 +13,18 @@ namespace appearance {
 namespace {
 
 constexpr const char* PendingPageHandlers[] = {
-    // Page 1.1: background picture, background colour, pointer, wallpaper,
-    // slide show.
-    "OpenMenu1107FMN1", "OpenMenu1108FMN1", "OpenMenu1109FMN1", "OpenMenu1110FMN1", "OpenMenu1111FMN1",
-    "OpenMenu1112FMN1", "OpenMenu1121FMN1", "OpenMenu1123FMN1", "OpenMenu1151FMN1", "OpenMenu1152FMN1",
-    "OpenMenu1153FMN1", "OpenMenu1154FMN1",
-    // Page 1.2: the reading text.
-    "OpenMenu1107FMN2", "OpenMenu1108FMN2", "OpenMenu1109FMN2", "OpenMenu1110FMN2", "OpenMenu1111FMN2",
-    "OpenMenu1112FMN2",
-    // Page 1.3: the task panel and the insets.
-    "OpenMenu1107FMN3", "OpenMenu1108FMN3", "OpenMenu1109FMN3", "OpenMenu1110FMN3", "OpenMenu1111FMN3",
-    "OpenMenu1112FMN3", "OpenMenu1116FMN3", "OpenMenu1117FMN3", "OpenMenu1118FMN3", "OpenMenu1121FMN3",
-    "OpenMenu1122FMN3", "OpenMenu1123FMN3",
-    // Page 1.4: the dialog.
-    "OpenMenu1107FMN4", "OpenMenu1108FMN4", "OpenMenu1109FMN4", "OpenMenu1110FMN4", "OpenMenu1111FMN4",
-    "OpenMenu1112FMN4", "OpenMenu1116FMN4", "OpenMenu1117FMN4", "OpenMenu1118FMN4", "OpenMenu1121FMN4",
-    "OpenMenu1122FMN4", "OpenMenu1123FMN4", "OpenMenu1151FMN4", "OpenMenu1152FMN4", "OpenMenu1153FMN4",
-    "OpenMenu1154FMN4",
+    // Page 1.1: background picture, pointer, wallpaper, slide show.
+    "OpenMenu1107FMN1", "OpenMenu1108FMN1", "OpenMenu1109FMN1", "OpenMenu1110FMN1", "OpenMenu1112FMN1",
+    "OpenMenu1121FMN1", "OpenMenu1123FMN1", "OpenMenu1151FMN1", "OpenMenu1152FMN1", "OpenMenu1153FMN1",
+    "OpenMenu1154FMN1",
+    // Page 1.2: the reading text's font and looks.
+    "OpenMenu1110FMN2", "OpenMenu1111FMN2", "OpenMenu1112FMN2",
+    // Page 1.3: fonts and looks of the task panel and the insets.
+    "OpenMenu1110FMN3", "OpenMenu1111FMN3", "OpenMenu1112FMN3", "OpenMenu1117FMN3", "OpenMenu1121FMN3",
+    "OpenMenu1123FMN3",
+    // Page 1.4: fonts and looks of the dialog.
+    "OpenMenu1110FMN4", "OpenMenu1112FMN4", "OpenMenu1117FMN4", "OpenMenu1151FMN4", "OpenMenu1152FMN4",
+    "OpenMenu1153FMN4", "OpenMenu1154FMN4",
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ Form1::Form1(platform::Platform& services)
   panel.Wire();
   reading.Wire();
   appearance.RegisterPendingPageHandlers();
+  appearance.RegisterColourItems();
 }
 
 Form1::~Form1() = default;
