@@ -13,6 +13,10 @@ class Form1;
 
 namespace appearance {
 
+// What a font change fits the task panel to: the section titles or the
+// insets' labels.
+enum class Relayout { None, Title, Item };
+
 class Appearance {
  public:
   explicit Appearance(Form1& form);
@@ -52,6 +56,18 @@ class Appearance {
   void TaskPanelBackColor(forms::Colour colour);
   void InsetHighlightColour(forms::Colour colour);
   void DialogBodyBackColor(forms::Colour colour);
+
+  // --- Font items ---
+  // The last font dialog ended with OK.
+  bool FontChosen = false;
+  // Opens the font dialog on the target's font; on OK gives the target the
+  // chosen face (nothing else of the font) and says true.
+  bool SetFont(forms::Control& target);
+  void RunFontItem(const QString& handler);
+  void RegisterFontItems();
+  // Fits the task panel's width to the titles' and the insets' texts, and
+  // brings along what follows its width.
+  void TaskPanelRelayout(Relayout variant);
 
  private:
   Form1& form;

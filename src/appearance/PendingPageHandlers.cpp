@@ -17,14 +17,9 @@ constexpr const char* PendingPageHandlers[] = {
     "OpenMenu1107FMN1", "OpenMenu1108FMN1", "OpenMenu1109FMN1", "OpenMenu1110FMN1", "OpenMenu1112FMN1",
     "OpenMenu1121FMN1", "OpenMenu1123FMN1", "OpenMenu1151FMN1", "OpenMenu1152FMN1", "OpenMenu1153FMN1",
     "OpenMenu1154FMN1",
-    // Page 1.2: the reading text's font and looks.
-    "OpenMenu1110FMN2", "OpenMenu1111FMN2", "OpenMenu1112FMN2",
-    // Page 1.3: fonts and looks of the task panel and the insets.
-    "OpenMenu1110FMN3", "OpenMenu1111FMN3", "OpenMenu1112FMN3", "OpenMenu1117FMN3", "OpenMenu1121FMN3",
-    "OpenMenu1123FMN3",
-    // Page 1.4: fonts and looks of the dialog.
-    "OpenMenu1110FMN4", "OpenMenu1112FMN4", "OpenMenu1117FMN4", "OpenMenu1151FMN4", "OpenMenu1152FMN4",
-    "OpenMenu1153FMN4", "OpenMenu1154FMN4",
+    // Pages 1.2 to 1.4: the two-state looks.
+    "OpenMenu1111FMN2", "OpenMenu1112FMN2", "OpenMenu1111FMN3", "OpenMenu1112FMN3", "OpenMenu1121FMN3",
+    "OpenMenu1123FMN3", "OpenMenu1151FMN4", "OpenMenu1152FMN4", "OpenMenu1153FMN4", "OpenMenu1154FMN4",
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ Form1::Form1(platform::Platform& services)
   reading.Wire();
   appearance.RegisterPendingPageHandlers();
   appearance.RegisterColourItems();
+  appearance.RegisterFontItems();
 }
 
 Form1::~Form1() = default;
