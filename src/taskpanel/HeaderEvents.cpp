@@ -20,7 +20,7 @@ constexpr double AnimatingTo = 7200;
 void TaskPanel::Wire() {
   WireHeaders();
   WireNotices();
-  RegisterPendingPageHandlers();
+  RegisterPanelOptions();
 }
 
 void TaskPanel::SectionLabelClick(int section) {
