@@ -22,7 +22,7 @@ void TaskPanel::Wire() {
   WireNotices();
   WireFrames();
   WireDrops();
-  RegisterPendingPageHandlers();
+  RegisterPanelOptions();
 }
 
 void TaskPanel::SectionLabelClick(int section) {

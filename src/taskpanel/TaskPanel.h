@@ -139,10 +139,21 @@ class TaskPanel {
   // Events of the section headers and the notice panel, and the panel's
   // page handlers.
   void Wire();
-  // Registers by name the panel options of page 2.1 that are not built
-  // yet, each doing nothing.
-  void RegisterPendingPageHandlers();
   void LastMenuObject();
+
+  // The panel options of page 2.1 (also run by the rows Label60 and Label61
+  // of section 2's inset): the watch over the insets' total height, and the
+  // panel's move to the other edge with what stands beside it.
+  bool DialogOpenBeforeMove = false;
+  bool NoticeOpenBeforeMove = false;
+  // A move is under way; another request meanwhile is refused.
+  bool PanelMoving = false;
+  void OpenMenu1216SMN1();
+  void OpenMenu1218SMN1();
+  void HideElementsBeforeMove();
+  void ShowElementsAfterMove();
+  void RegisterPanelOptions();
+
   // The notice arrows and the notice panel's buttons at the panel's right end.
   void ErrorLabelsPosition();
   // Ends every drag in progress.
