@@ -57,6 +57,10 @@ class Appearance {
   void InsetHighlightColour(forms::Colour colour);
   void DialogBodyBackColor(forms::Colour colour);
 
+  // --- Two-state look options ---
+  void RunTwoStateItem(const QString& handler);
+  void RegisterTwoStateItems();
+
   // --- Font items ---
   // The last font dialog ended with OK.
   bool FontChosen = false;

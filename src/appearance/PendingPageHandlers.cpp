@@ -17,9 +17,6 @@ constexpr const char* PendingPageHandlers[] = {
     "OpenMenu1107FMN1", "OpenMenu1108FMN1", "OpenMenu1109FMN1", "OpenMenu1110FMN1", "OpenMenu1112FMN1",
     "OpenMenu1121FMN1", "OpenMenu1123FMN1", "OpenMenu1151FMN1", "OpenMenu1152FMN1", "OpenMenu1153FMN1",
     "OpenMenu1154FMN1",
-    // Pages 1.2 to 1.4: the two-state looks.
-    "OpenMenu1111FMN2", "OpenMenu1112FMN2", "OpenMenu1111FMN3", "OpenMenu1112FMN3", "OpenMenu1121FMN3",
-    "OpenMenu1123FMN3", "OpenMenu1151FMN4", "OpenMenu1152FMN4", "OpenMenu1153FMN4", "OpenMenu1154FMN4",
 };
 
 }  // namespace

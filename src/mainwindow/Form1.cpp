@@ -37,6 +37,7 @@ Form1::Form1(platform::Platform& services)
   appearance.RegisterPendingPageHandlers();
   appearance.RegisterColourItems();
   appearance.RegisterFontItems();
+  appearance.RegisterTwoStateItems();
 }
 
 Form1::~Form1() = default;
