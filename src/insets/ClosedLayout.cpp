@@ -33,7 +33,7 @@ void Insets::InfLabelsTopPosition(int section) {
     s.slots[i]->SetTop(s.slots[i - 1]->Top() + (s.slots[i]->Visible() ? SlotPitch : 0));
   // An empty row 1 means that no slot of the inset counts as open.
   s.rows[0]->SetCaption(QString());
-  if (section == 1) form.Picture16.SetVisible(false);
+  if (section == 1) HideSlidePreview();
   if (VisibleSlotCount(section) > 0) s.inset->SetVisible(true);
 }
 
