@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct Figures {
   double unfoldMs = 0, foldMs = 0;
+  double cpuMs = 0;  // processor time of the process over both
   long long unfoldFrames = 0, foldFrames = 0;
 };
 
@@ -39,6 +41,7 @@ class FrameCounter {
 
 Figures Measure(forms::Label& slot, const forms::Control& inset, int rounds) {
   Figures f;
+  const std::clock_t cpuStart = std::clock();
   for (int round = 0; round < rounds; ++round) {
     QElapsedTimer clock;
     {
@@ -56,6 +59,7 @@ Figures Measure(forms::Label& slot, const forms::Control& inset, int rounds) {
       f.foldFrames += frames.Frames();
     }
   }
+  f.cpuMs = 1000.0 * (std::clock() - cpuStart) / CLOCKS_PER_SEC / rounds;
   f.unfoldMs /= rounds;
   f.foldMs /= rounds;
   f.unfoldFrames /= rounds;
@@ -83,9 +87,10 @@ int main(int argc, char** argv) {
     const Figures one = Measure(form.Label64, form.Picture15, rounds);   // "1", 1 row
     std::printf(
         "DropSpeed %d: 4 rows unfold %.0f ms (%lld frames), fold %.0f ms (%lld frames); "
-        "1 row unfold %.0f ms (%lld frames), fold %.0f ms (%lld frames) (mean of %d)\n",
+        "1 row unfold %.0f ms (%lld frames), fold %.0f ms (%lld frames) (mean of %d); "
+        "processor busy %.0f%% of the 4-row time\n",
         speed, four.unfoldMs, four.unfoldFrames, four.foldMs, four.foldFrames, one.unfoldMs, one.unfoldFrames,
-        one.foldMs, one.foldFrames, rounds);
+        one.foldMs, one.foldFrames, rounds, 100 * four.cpuMs / (four.unfoldMs + four.foldMs));
   }
   return 0;
 }
