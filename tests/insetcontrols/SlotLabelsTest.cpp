@@ -263,3 +263,29 @@ TEST_F(SlotFixture, LeavingThePreviewForAnotherSlotKeepsTheShowWhileTheDialogSho
 
 }  // namespace
 }  // namespace insetcontrolstest
+
+namespace insetcontrolstest {
+namespace {
+
+// A slot click that comes while another inset collapses and grows after a
+// pin (the drop's animation) is only logged: the inset that grows keeps its
+// pinned slots shown at their height.
+TEST_F(SlotFixture, ASlotClickDuringAGrowIsOnlyLogged) {
+  bool clicked = false;
+  OnceDuringPasses([&] { return F().insets.AnimationRunning() && F().Label38.Visible() && F().Picture11.Visible(); },
+                   [&] {
+                     clicked = true;
+                     input->Click(F().Label38);
+                   });
+  F().Label67.SetCaption(T("Добавленная рамка"));
+  F().Label67.SetVisible(true);
+  F().insets.ShowMenuItems(4);
+  ASSERT_TRUE(clicked);
+  EXPECT_TRUE(Logged("LABEL38\tCLICK"));
+  EXPECT_FALSE(F().Label42.Visible()) << "section 1 stayed folded";
+  EXPECT_TRUE(F().Picture15.Visible());
+  EXPECT_EQ(F().Picture15.Height(), 4 * 510);
+}
+
+}  // namespace
+}  // namespace insetcontrolstest
