@@ -34,6 +34,14 @@ class Appearance {
   // Asks for a picture whose folder becomes the slide show's source, and
   // starts the show with it.
   void SlideShowOpenPicture();
+  // Places the inset's slide preview Picture16 under section 1's slot 2,
+  // centred in the inset.
+  void SlideShowPicturePosition();
+  // A slide preview is on the screen: the inset's, or the dialog's while it
+  // shows page 1.1.
+  bool SlidePreviewShown() const;
+  // The slide show's timers stop when no preview is left to show it.
+  void StopSlideShowUnlessPreviewShown();
   // Registers by name the page handlers of section 1 that are not built
   // yet, each doing nothing.
   void RegisterPendingPageHandlers();

@@ -102,6 +102,10 @@ class Dialog {
   void ShowMenu64() { ShowPage(6, 4); }
   void ShowPage(int section, int page);
 
+  // Whether a setting of the catalogue holds, and the text a composed
+  // caption appends: the insets' slots caption their rows by them too.
+  bool Holds(Setting setting) const;
+  QString ComposedText(Composed composed) const;
   // State captions written into CaptionTarget1..4 and shown.
   void LabelCaptionsMenu11_1();
   void LabelCaptionsMenu12_1();
@@ -255,10 +259,8 @@ class Dialog {
   void SetUpBar(forms::HScrollBar& bar, forms::Label& valueLabel, int min, int max, int largeChange, int smallChange);
   void LoadModeValuesOnBars(int page);
   void RunStateCaptions(StateCaptions routine);
-  bool Holds(Setting setting) const;
   int ChoiceValue(Choice choice) const;
   QString CaptionOf(const MenuItem& item) const;
-  QString ComposedText(Composed composed) const;
   forms::Label& ItemLabel(const char* name) const;
   forms::Frame& FrameControl(int number) const;
 

@@ -56,6 +56,9 @@ namespace Pacing {
 
 void SetMinimumPassPeriod(std::chrono::microseconds period) { State().period = period; }
 std::chrono::microseconds MinimumPassPeriod() { return State().period; }
+std::chrono::microseconds MinimumStepPeriod() { return State().period * PassPeriodsPerStep; }
+Clock::time_point Now() { return forms::Now(); }
+void WaitUntil(Clock::time_point due) { forms::WaitUntil(due); }
 void NoteVisibleChange() { State().changedSinceLastPass = true; }
 long long PassCount() { return State().passes; }
 void SetPassHook(std::function<void()> hook) { State().hook = std::move(hook); }

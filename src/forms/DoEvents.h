@@ -27,6 +27,21 @@ inline constexpr std::chrono::microseconds DefaultMinimumPassPeriod{1000};
 void SetMinimumPassPeriod(std::chrono::microseconds period);  // 0 in tests
 std::chrono::microseconds MinimumPassPeriod();
 
+// An animation that steps once every so many passes (the notice panel, the
+// insets, the panel move) is paced by its visible steps: a step comes no
+// sooner than this after the step before it, however fast the passes
+// between them run, so that a step every DropSpeed x 25 passes is as brisk
+// on every machine (an inset's four rows unfold in about a fifth of a second
+// at the normal speed, half that at the fast one). The dialog steps on every
+// pass and stays paced by the pass period. A whole number of pass periods,
+// so that it is 0 in tests too.
+inline constexpr int PassPeriodsPerStep = 5;
+std::chrono::microseconds MinimumStepPeriod();
+
+// The pacing's clock and its wait (the test clock while one is set).
+Clock::time_point Now();
+void WaitUntil(Clock::time_point due);
+
 // Called by the controls whenever something visible changes.
 void NoteVisibleChange();
 

@@ -15,6 +15,17 @@ PassLoop::PassLoop(Form& window, qint64& counter, double distance, double smalle
   // Twice the steps the distance needs, and some to spare for nested
   // handlers that move the same controls meanwhile.
   maxSteps_ = 2 * static_cast<long long>(std::ceil(std::abs(distance) / step)) + 16;
+  lastStep_ = Pacing::Now();
+}
+
+bool PassLoop::Due(qint64 threshold) const {
+  if (!StepDue(counter_, threshold)) return false;
+  const auto period = Pacing::MinimumStepPeriod();
+  if (period.count() > 0) {
+    const auto due = lastStep_ + period;
+    if (Pacing::Now() < due) Pacing::WaitUntil(due);
+  }
+  return true;
 }
 
 bool PassLoop::WindowGone() const { return window_.isNull() || QCoreApplication::closingDown(); }
@@ -35,6 +46,7 @@ bool PassLoop::Turn() {
 }
 
 void PassLoop::Stepped() {
+  lastStep_ = Pacing::Now();
   counter_ = 0;
   ++steps_;
   turnsSinceStep_ = 0;

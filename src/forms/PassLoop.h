@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -39,8 +40,9 @@ class PassLoop {
   // Processes pending events and adds 1 to the pass counter. False when the
   // loop must end instead of making this turn's pass.
   bool Turn();
-  // The counter has reached threshold: the caller makes its step now.
-  bool Due(qint64 threshold) const { return StepDue(counter_, threshold); }
+  // The counter has reached threshold: the caller makes its step now. A
+  // due step first waits out the step period since the step before it.
+  bool Due(qint64 threshold) const;
   // The caller made its step: the counter starts again from 0.
   void Stepped();
 
@@ -62,6 +64,8 @@ class PassLoop {
   long long steps_ = 0;
   long long turnsSinceStep_ = 0;
   bool gaveUp_ = false;
+  // When the loop started or made its last step.
+  std::chrono::steady_clock::time_point lastStep_;
 };
 
 }  // namespace forms

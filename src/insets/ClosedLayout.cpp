@@ -38,7 +38,7 @@ void Insets::InfLabelsTopPosition(int section) {
   RestackSlots(section);
   // An empty row 1 means that no slot of the inset counts as open.
   s.rows[0]->SetCaption(QString());
-  if (section == 1) form.Picture16.SetVisible(false);
+  if (section == 1) HideSlidePreview();
   if (VisibleSlotCount(section) > 0) s.inset->SetVisible(true);
 }
 

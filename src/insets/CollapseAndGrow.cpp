@@ -53,6 +53,7 @@ bool OwnHeightFollows(int section) { return section >= 4; }
 }  // namespace
 
 void Insets::HideInfMenuLabel(int section) {
+  AnimationGuard running(*this);
   const auto& s = form.panel.Sections(section);
   const int slots = InfMenuCounter(section);
   CollapseEmpty = slots > 0 ? 0 : 1;
@@ -92,6 +93,7 @@ void Insets::HideInfMenuLabel(int section) {
 }
 
 void Insets::ShowMenuItems(int section) {
+  AnimationGuard running(*this);
   const auto& s = form.panel.Sections(section);
   s.inset->SetVisible(false);
   HideInfMenuLabel(section);

@@ -40,6 +40,8 @@ void Insets::CheckHideInfMenu() {
     if (element->Visible()) LowestPanelObject = element;
   if (!LowestPanelObject) return;
 
+  // Its turns process pending events: no slot click runs inside them.
+  AnimationGuard running(*this);
   const QPointer<QWidget> window = form.Widget();
   for (int turn = 1; turn <= MaxTurns; ++turn) {
     const float bottom =

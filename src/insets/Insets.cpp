@@ -72,7 +72,7 @@ void Insets::HideInfBarMenu(int section) {
 void Insets::HideInfMenuItems(int section) {
   const auto& s = Of(form, section);
   for (auto* bullet : s.bullets) bullet->SetVisible(false);
-  if (section == 1) form.Picture16.SetVisible(false);
+  if (section == 1) HideSlidePreview();
   for (auto* row : s.rows) {
     row->SetVisible(false);
     row->SetCaption(QString());

@@ -95,13 +95,52 @@ class Insets {
   // inset fits, and lay the inset out.
   void ShowMenuItems(int section);
 
-  // --- Closing an open slot (what the height keeper needs of it) ---
-  // One closing pass of the section: acts when the pass counter has reached
-  // its threshold.
-  void HideInfMenuOf(int section);
+  // --- Open-slot layout ---
+  // Lays out the inset bound in LayoutSlotLabel/LayoutRowLabel with slot 1..4
+  // unfolded: its visible rows right under it, the slot labels around them.
+  void ShowSupMenuUni(int slot);
+  // A bullet beside every visible item row of the section.
+  void ShowRoundShapeInfMenu(int section);
+  // The section's inset laid out with slot 1..4 unfolded and shown.
+  void ShowSupInfOtherMenu(int section, int slot);
+  // Section 1's inset laid out with the slide preview unfolded under slot 2.
+  void ShowFirstSupInfOtherFirstImage();
+
+  // --- Slot open and close passes ---
+  // One pass of the section's opening (direction +1) or closing (-1): acts
+  // when the pass counter has reached its threshold, growing or shrinking
+  // the inset by one step and moving everything below it along.
+  void InfMenuPass(int section, int direction);
+  void ShowInfMenuOf(int section) { InfMenuPass(section, +1); }
+  void HideInfMenuOf(int section) { InfMenuPass(section, -1); }
+  // The unfold loop: opening passes until the inset is at least `height`
+  // tall. False when the window went away meanwhile.
+  bool OpenInfMenuTo(int section, double height);
+
+  // --- Closing an open slot ---
+  // Before another slot unfolds: close the section's open slot down to the
+  // closed height last recorded.
+  void HideMenuBeforeShow(int section);
   // Close the section's open slot down to its closed slots and lay the
   // closed inset out again.
   void HideSupInfAllMenu(int section);
+
+  // --- Animations running ---
+  // Some inset animation (an unfold or a fold, a collapse or a grow, a slot
+  // click as a whole) is running; clicks that would start another one on
+  // the same controls meanwhile are refused.
+  bool AnimationRunning() const { return animationsRunning_ > 0; }
+  // Held for the length of one inset animation.
+  class AnimationGuard {
+   public:
+    explicit AnimationGuard(Insets& insets) : insets_(insets) { ++insets_.animationsRunning_; }
+    ~AnimationGuard() { --insets_.animationsRunning_; }
+    AnimationGuard(const AnimationGuard&) = delete;
+    AnimationGuard& operator=(const AnimationGuard&) = delete;
+
+   private:
+    Insets& insets_;
+  };
 
   // --- Height keeper ---
   // Shift the history of opened slots by one place.
@@ -119,6 +158,17 @@ class Insets {
 
  private:
   void RealignDialogAfterClose();
+  // The closing loop of both closes: closing passes while the inset is
+  // taller than `target`. False when the window went away meanwhile.
+  bool CloseInfMenuTo(int section, double target);
+  // The dialog follows a lower section's header moved by a pass, and stays
+  // inside the window.
+  void PassDialogFollow(int section, double step);
+  // Hides section 1's slide preview; the slide show stops when no preview
+  // is left on the screen.
+  void HideSlidePreview();
+
+  int animationsRunning_ = 0;
 
   Form1& form;
 };

@@ -29,11 +29,13 @@ Form1::Form1(platform::Platform& services)
       dialog(*this),
       panel(*this),
       insets(*this),
+      insetcontrols(*this),
       appearance(*this) {
   shell.Wire();
   dialog.WirePlacement();
   panel.Wire();
   reading.Wire();
+  insetcontrols.Wire();
   appearance.RegisterPendingPageHandlers();
   appearance.RegisterColourItems();
   appearance.RegisterFontItems();

@@ -14,6 +14,7 @@
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "insetcontrols/InsetControls.h"
 #include "insets/Insets.h"
 #include "mainwindow/ControlNames.h"
 #include "platform/Platform.h"
@@ -83,6 +84,7 @@ class Form1 : public Form1ControlTree {
   dialog::Dialog dialog;
   taskpanel::TaskPanel panel;
   insets::Insets insets;
+  insetcontrols::InsetControls insetcontrols;
   appearance::Appearance appearance;
 
   // The tray component, receiving its events (none after UnloadTray), and

@@ -83,6 +83,9 @@ void Shell::GetUserInformation() {
         // Out of the 16-bit range: no page.
       }
     }
+    // Sections 5 and 6 have their one page whatever a file says: their
+    // slots unfold the frames of that page only.
+    for (int s = 5; s <= taskpanel::SectionCount; ++s) dialog.SectionPage[s] = 1;
     for (int s = 1; s <= taskpanel::SectionCount; ++s)
       for (int p = 1; p <= 4; ++p)
         for (int f = 1; f <= 4; ++f) {
