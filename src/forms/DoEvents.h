@@ -27,14 +27,14 @@ inline constexpr std::chrono::microseconds DefaultMinimumPassPeriod{1000};
 void SetMinimumPassPeriod(std::chrono::microseconds period);  // 0 in tests
 std::chrono::microseconds MinimumPassPeriod();
 
-// An animation that steps once every so many passes (the notice panel, the
-// insets, the panel move) is paced by its visible steps: a step comes no
-// sooner than this after the step before it, however fast the passes
-// between them run, so that a step every DropSpeed x 25 passes is as brisk
-// on every machine (an inset's four rows unfold in about a fifth of a second
-// at the normal speed, half that at the fast one). The dialog steps on every
-// pass and stays paced by the pass period. A whole number of pass periods,
-// so that it is 0 in tests too.
+// An animation of a few dozen steps that steps once every so many passes
+// (the insets' unfold, fold, collapse and grow) is paced by its visible
+// steps: a step comes no sooner than this after the step before it, however
+// fast the passes between them run, so that a step every DropSpeed x 25
+// passes is as brisk on every machine (an inset's four rows unfold in about
+// a fifth of a second at the normal speed). The dialog steps on every pass,
+// and the long slides of the notice panel and the panel's move are paced by
+// their passes. A whole number of pass periods, so that it is 0 in tests too.
 inline constexpr int PassPeriodsPerStep = 5;
 std::chrono::microseconds MinimumStepPeriod();
 

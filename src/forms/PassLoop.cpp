@@ -21,7 +21,7 @@ PassLoop::PassLoop(Form& window, qint64& counter, double distance, double smalle
 bool PassLoop::Due(qint64 threshold) const {
   if (!StepDue(counter_, threshold)) return false;
   const auto period = Pacing::MinimumStepPeriod();
-  if (period.count() > 0) {
+  if (stepPaced_ && period.count() > 0) {
     const auto due = lastStep_ + period;
     if (Pacing::Now() < due) Pacing::WaitUntil(due);
   }

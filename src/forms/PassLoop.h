@@ -40,9 +40,15 @@ class PassLoop {
   // Processes pending events and adds 1 to the pass counter. False when the
   // loop must end instead of making this turn's pass.
   bool Turn();
-  // The counter has reached threshold: the caller makes its step now. A
-  // due step first waits out the step period since the step before it.
+  // The counter has reached threshold: the caller makes its step now. In a
+  // loop paced by its steps a due step first waits out the step period
+  // since the step before it.
   bool Due(qint64 threshold) const;
+  // Paces the loop by its steps: for animations of a few dozen steps (the
+  // insets), which would otherwise end before the eye sees them. Long
+  // slides of hundreds of small steps (the notice panel, the panel's move)
+  // stay paced by their passes.
+  void PaceEachStep() { stepPaced_ = true; }
   // The caller made its step: the counter starts again from 0.
   void Stepped();
 
@@ -64,6 +70,7 @@ class PassLoop {
   long long steps_ = 0;
   long long turnsSinceStep_ = 0;
   bool gaveUp_ = false;
+  bool stepPaced_ = false;
   // When the loop started or made its last step.
   std::chrono::steady_clock::time_point lastStep_;
 };

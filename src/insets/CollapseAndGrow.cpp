@@ -65,6 +65,8 @@ void Insets::HideInfMenuLabel(int section) {
   const int step = CollapseStep;
 
   forms::PassLoop loop(form, form.AnimationPassCounter, CollapseRemaining(form, section), step);
+
+  loop.PaceEachStep();
   while (CollapseRemaining(form, section) > 0) {
     if (!loop.Turn()) break;
     if (!loop.Due(Threshold(form))) continue;
@@ -99,6 +101,8 @@ void Insets::ShowMenuItems(int section) {
   HideInfMenuLabel(section);
 
   forms::PassLoop loop(form, form.AnimationPassCounter, GrowRemaining(form, section), GrowDistance / 4);
+
+  loop.PaceEachStep();
   while (GrowRemaining(form, section) > 0) {
     if (!loop.Turn()) break;
     if (!loop.Due(Threshold(form))) continue;

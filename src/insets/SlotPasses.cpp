@@ -57,6 +57,7 @@ bool Insets::OpenInfMenuTo(int section, double height) {
   AnimationGuard running(*this);
   const auto& s = form.panel.Sections(section);
   forms::PassLoop loop(form, form.AnimationPassCounter, height - s.inset->Height(), PassDistance / 4);
+  loop.PaceEachStep();
   while (s.inset->Height() < height) {
     if (!loop.Turn()) break;
     const bool due = loop.Due(PassThreshold(form));
@@ -81,6 +82,7 @@ bool Insets::CloseInfMenuTo(int section, double target) {
   // The target is this loop's own: a close run by a handler between two
   // passes has its own and leaves this one alone.
   forms::PassLoop loop(form, form.AnimationPassCounter, s.inset->Height() - target, PassDistance / 4);
+  loop.PaceEachStep();
   while (s.inset->Height() > target) {
     if (!loop.Turn()) break;
     const bool due = loop.Due(PassThreshold(form));

@@ -200,12 +200,14 @@ TEST_F(ItemDispatch, SlideShowDoubleClickLeavesThePictureMark) {
   EXPECT_EQ(f.AnimationPassCounter, 0);
 }
 
-// On page 1.4 the double click sets the underline option by the caption it
-// finds, whatever the click did, and both copies show the option.
+// On page 1.4 a double click is a click, which flips the underline option
+// by the item's caption, and then the double click, which flips it again by
+// the caption it then finds: the option ends where it was, and both copies
+// show it.
 TEST_F(ItemDispatch, UnderlineDoubleClickKeepsItemAndInsetCopyAgreeing) {
   Form1& f = Started();
   for (auto [caption, option, after] :
-       {std::tuple{"Подчёркивать", false, "Не подчёркивать"}, std::tuple{"Не подчёркивать", true, "Подчёркивать"}}) {
+       {std::tuple{"Подчёркивать", true, "Подчёркивать"}, std::tuple{"Не подчёркивать", false, "Не подчёркивать"}}) {
     OpenOn(1, 4);
     f.Label51.SetCaption(Text(caption));
     f.Label42.SetCaption(Text(caption));  // the inset copy of the same option

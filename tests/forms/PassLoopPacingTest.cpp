@@ -28,13 +28,14 @@ class StepPacing : public FormTest {
   }
   // Runs a loop of `steps` steps, each `threshold` passes apart; every pass
   // takes `passWork` of the clock.
-  void Run(int steps, qint64 threshold, std::chrono::microseconds passWork) {
+  void Run(int steps, qint64 threshold, std::chrono::microseconds passWork, bool stepPaced = true) {
     // What the form's set-up changed is shown first: no pass of the loop
     // follows a visible change.
     forms::DoEvents();
     waits.clear();
     qint64 counter = 0;
     forms::PassLoop loop(*form, counter, steps, 1);
+    if (stepPaced) loop.PaceEachStep();
     int done = 0;
     while (done < steps && loop.Turn()) {
       now += passWork;
@@ -62,6 +63,13 @@ TEST_F(StepPacing, StepsThatComeLateWaitForNothing) {
   InstallClock();
   forms::Pacing::SetMinimumPassPeriod(1000us);
   Run(3, 50, forms::Pacing::MinimumStepPeriod() / 40);  // 50 passes outlast the period
+  EXPECT_TRUE(waits.empty());
+}
+
+TEST_F(StepPacing, ALoopPacedByItsPassesDoesNotWaitForItsSteps) {
+  InstallClock();
+  forms::Pacing::SetMinimumPassPeriod(1000us);
+  Run(4, 50, 10us, false);
   EXPECT_TRUE(waits.empty());
 }
 
