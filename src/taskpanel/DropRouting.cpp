@@ -14,7 +14,7 @@ void TaskPanel::DragDropBarElement() {
   // One pin at a time: a drop that comes while a pin or an inset's
   // animation runs would size that inset for the wrong slots. It only ends
   // its drag.
-  if (!PinningRuns) {
+  if (!PinningRuns && !form.insets.AnimationRunning()) {
     PinningRuns = true;
     struct Done {
       bool& flag;

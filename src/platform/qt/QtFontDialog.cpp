@@ -6,7 +6,10 @@
 namespace platform {
 
 std::optional<FontChoice> QtFontDialog::ChooseFont(const FontChoice& seed) {
-  QFont initial(seed.name);
+  // A design face that is not installed is shown as the face that stands in
+  // for it.
+  const QString installed = QFont::substitute(seed.name);
+  QFont initial(installed.isEmpty() ? seed.name : installed);
   if (seed.size > 0) initial.setPointSizeF(seed.size);
   initial.setBold(seed.bold);
   initial.setItalic(seed.italic);
