@@ -34,11 +34,11 @@ void WaitUntil(Clock::time_point due) {
     std::this_thread::sleep_until(due);
 }
 
-}  // namespace
-
-void DoEvents() {
+// One pass: pending events processed once; paced, it first waits out the
+// pass period after a pass that showed a change.
+void Pass(bool paced) {
   auto& s = State();
-  if (s.changedSinceLastPass && s.period.count() > 0) {
+  if (paced && s.changedSinceLastPass && s.period.count() > 0) {
     const auto due = s.lastPassStart + s.period;
     if (Now() < due) WaitUntil(due);
   }
@@ -51,6 +51,11 @@ void DoEvents() {
     hook();
   }
 }
+
+}  // namespace
+
+void DoEvents() { Pass(true); }
+void DoEventsUnpaced() { Pass(false); }
 
 namespace Pacing {
 

@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 // Processes every pending event (input, timers, repaints) once and returns.
 // Re-entrant: handlers run from here may call DoEvents themselves.
 void DoEvents();
+// The same pass without the pass pacing: for loops paced by their steps.
+void DoEventsUnpaced();
 
 namespace Pacing {
 

@@ -20,8 +20,8 @@ PassLoop::PassLoop(Form& window, qint64& counter, double distance, double smalle
 
 bool PassLoop::Due(qint64 threshold) const {
   if (!StepDue(counter_, threshold)) return false;
-  const auto period = Pacing::MinimumStepPeriod();
-  if (stepPaced_ && period.count() > 0) {
+  const auto period = Pacing::MinimumPassPeriod() * stepPeriods_;
+  if (period.count() > 0) {
     const auto due = lastStep_ + period;
     if (Pacing::Now() < due) Pacing::WaitUntil(due);
   }
@@ -34,7 +34,10 @@ bool PassLoop::Stopped() const { return WindowGone() || (overtaken_ && overtaken
 
 bool PassLoop::Turn() {
   if (gaveUp_ || Stopped()) return false;
-  DoEvents();
+  if (stepPeriods_ > 0)
+    DoEventsUnpaced();
+  else
+    DoEvents();
   if (Stopped()) return false;
   if (steps_ > maxSteps_ || turnsSinceStep_ >= StallTurns) {
     gaveUp_ = true;

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+#include "forms/DoEvents.h"
+
 class QWidget;
 
 namespace forms {
@@ -44,11 +46,10 @@ class PassLoop {
   // loop paced by its steps a due step first waits out the step period
   // since the step before it.
   bool Due(qint64 threshold) const;
-  // Paces the loop by its steps: for animations of a few dozen steps (the
-  // insets), which would otherwise end before the eye sees them. Long
-  // slides of hundreds of small steps (the notice panel, the panel's move)
-  // stay paced by their passes.
-  void PaceEachStep() { stepPaced_ = true; }
+  // Paces the loop by its steps rather than by its passes: a step comes no
+  // sooner than so many pass periods after the step before it (the insets'
+  // short animations take the default; the panel's long slide, one).
+  void PaceEachStep(int passPeriods = Pacing::PassPeriodsPerStep) { stepPeriods_ = passPeriods; }
   // The caller made its step: the counter starts again from 0.
   void Stepped();
 
@@ -70,7 +71,7 @@ class PassLoop {
   long long steps_ = 0;
   long long turnsSinceStep_ = 0;
   bool gaveUp_ = false;
-  bool stepPaced_ = false;
+  int stepPeriods_ = 0;  // 0: paced by its passes
   // When the loop started or made its last step.
   std::chrono::steady_clock::time_point lastStep_;
 };

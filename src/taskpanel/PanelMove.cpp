@@ -110,6 +110,9 @@ void TaskPanel::OpenMenu1218SMN1() {
   forms::PictureBox& panel = f.Picture1;
   const double distance = std::abs((TaskPanelOnRight ? RightDock(f) : DockMargin) - panel.Left());
   forms::PassLoop loop(f, f.AnimationPassCounter, distance, SmallestStep);
+  // Hundreds of small steps: one pass period each, whatever the passes
+  // between them cost.
+  loop.PaceEachStep(1);
   auto more = [&] { return TaskPanelOnRight ? RightDock(f) > panel.Left() : panel.Left() > DockMargin; };
   while (more()) {
     if (!loop.Turn()) break;

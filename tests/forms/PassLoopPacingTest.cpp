@@ -28,19 +28,22 @@ class StepPacing : public FormTest {
   }
   // Runs a loop of `steps` steps, each `threshold` passes apart; every pass
   // takes `passWork` of the clock.
-  void Run(int steps, qint64 threshold, std::chrono::microseconds passWork, bool stepPaced = true) {
+  // stepPeriods: the loop's step period in pass periods (0: paced by its
+  // passes); each step shows a change when `visible`.
+  void Run(int steps, qint64 threshold, std::chrono::microseconds passWork, int stepPeriods = 5, bool visible = false) {
     // What the form's set-up changed is shown first: no pass of the loop
     // follows a visible change.
     forms::DoEvents();
     waits.clear();
     qint64 counter = 0;
     forms::PassLoop loop(*form, counter, steps, 1);
-    if (stepPaced) loop.PaceEachStep();
+    if (stepPeriods > 0) loop.PaceEachStep(stepPeriods);
     int done = 0;
     while (done < steps && loop.Turn()) {
       now += passWork;
       if (!loop.Due(threshold)) continue;
       ++done;
+      if (visible) forms::Pacing::NoteVisibleChange();
       loop.Stepped();
     }
   }
@@ -69,8 +72,23 @@ TEST_F(StepPacing, StepsThatComeLateWaitForNothing) {
 TEST_F(StepPacing, ALoopPacedByItsPassesDoesNotWaitForItsSteps) {
   InstallClock();
   forms::Pacing::SetMinimumPassPeriod(1000us);
-  Run(4, 50, 10us, false);
+  Run(4, 50, 10us, 0);
   EXPECT_TRUE(waits.empty());
+}
+
+// A step that shows a change makes the next pass of a loop paced by its
+// passes wait out the pass period; a loop paced by its steps waits only for
+// its steps, so that a slide of hundreds of steps costs one period a step.
+TEST_F(StepPacing, OnlyTheLoopsOwnPacingWaitsAfterAVisibleStep) {
+  InstallClock();
+  forms::Pacing::SetMinimumPassPeriod(1000us);
+  Run(3, 10, 10us, 0, true);
+  // The pass after each step but the last (which ends the loop) waits out
+  // the period less the 10 us its own pass took.
+  EXPECT_EQ(waits, (std::vector<std::chrono::microseconds>(2, 990us)));
+  Run(3, 10, 10us, 1, true);
+  // 10 passes of 10 us since the step: the rest of one pass period.
+  EXPECT_EQ(waits, (std::vector<std::chrono::microseconds>(3, 900us)));
 }
 
 TEST_F(StepPacing, WithoutPacingNothingWaits) {
