@@ -10,6 +10,7 @@
 // xcb under Xvfb to paint through a real X display).
 
 #include <sys/resource.h>
+#include <time.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,6 +24,14 @@
 #include "mainwindow/Form1.h"
 
 namespace {
+
+// The processor time of this thread: on a busy machine the wall time of a
+// tick also holds the time other processes had the processor.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -66,7 +75,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     int count = 0;
-    double total = 0, worst = 0, cpuStart = 0;
+    double total = 0, worst = 0, cpuStart = 0, threadCpu = 0;
     QElapsedTimer pace;
     qint64 lastStart = 0;
     QEventLoop loop;
@@ -83,9 +92,11 @@ int main(int argc, char** argv) {
       }
       QElapsedTimer one;
       one.start();
+      const double cpuBefore = ThreadCpuMs();
       engine();
       // The layout and paint the tick caused, flushed to the screen.
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      threadCpu += ThreadCpuMs() - cpuBefore;
       const double ms = one.nsecsElapsed() / 1e6;
       total += ms;
       worst = std::max(worst, ms);
@@ -97,9 +108,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double period = lastStart / 1e6 / Ticks;
     std::printf(
-        "%d characters, delay %d ms, %d ticks: tick with paint mean %.3f ms, worst %.3f ms; pace ratio %.4f; "
-        "%.1f %% of a core\n",
-        characters, Delay, Ticks, total / Ticks, worst, period / Delay, 100 * cpu / (lastStart / 1e9));
+        "%d characters, delay %d ms, %d ticks: tick with paint mean %.3f ms (processor %.3f ms), worst %.3f ms; "
+        "pace ratio %.4f; %.1f %% of a core\n",
+        characters, Delay, Ticks, total / Ticks, threadCpu / Ticks, worst, period / Delay,
+        100 * cpu / (lastStart / 1e9));
     std::fflush(stdout);
   }
   return 0;
