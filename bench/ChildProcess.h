@@ -86,8 +86,8 @@ class ChildProcess {
     if (wait4(pid_, &status, 0, &usage) == pid_) {
       reaped_ = true;
       result.status = status;
-      result.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+      result.cpuSeconds =
+          usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
       result.peakKiB = usage.ru_maxrss;
     }
     return result;

@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     worst = std::max(worst, one.nsecsElapsed() / 1e6);
   }
   const double mean = clock.nsecsElapsed() / 1e6 / ticks;
-  std::printf("tick at 5000 characters with its paint: mean %.3f ms, worst %.3f ms (frame 16 ms); %.0f characters read\n", mean, worst,
-              form.reading.CharsReadInText);
+  std::printf(
+      "tick at 5000 characters with its paint: mean %.3f ms, worst %.3f ms (frame 16 ms); %.0f characters read\n", mean,
+      worst, form.reading.CharsReadInText);
   std::printf("peak memory: %ld KB before opening, %ld KB after reading (%+ld KB)\n", before, PeakKilobytes(),
               PeakKilobytes() - before);
   QFile::remove(path);

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <map>
+#include <memory>
 
 namespace forms {
 

@@ -72,7 +72,8 @@ TEST_F(TimerRest, StartingOrChangingARestingTimerEndsItsRest) {
     std::function<void(forms::Timer&)> change;
   } cases[] = {
       {"interval set", [](forms::Timer& t) { t.SetInterval(5); }},
-      {"stopped and started", [](forms::Timer& t) {
+      {"stopped and started",
+       [](forms::Timer& t) {
          t.SetEnabled(false);
          t.SetEnabled(true);
        }},
