@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "appearance/Appearance.h"
 #include "forms/Font.h"
+#include "forms/Picture.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/SystemPlatform.h"
 
@@ -56,6 +58,8 @@ class FirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The wallpaper is read while the fonts and the controls are made.
+  forms::PreloadPicture(appearance::WallpaperPath);
   app.setApplicationName(QStringLiteral("ladovir"));
   // The interface is Russian: the standard dialogs (files, colours, fonts)
   // speak Russian too.

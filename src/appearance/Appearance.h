@@ -2,11 +2,17 @@
 // Colours, fonts and hover options of the panel, insets, dialog and reading
 // text; the window background and the slide show.
 
+#include <QString>
+#include <QtGlobal>
+
 #include "forms/Colour.h"
 
 class Form1;
 
 namespace appearance {
+
+// The built-in wallpaper, among the program's own pictures.
+inline const QString WallpaperPath = QStringLiteral(":/assets/wallpaper.png");
 
 class Appearance {
  public:
@@ -31,6 +37,8 @@ class Appearance {
 
  private:
   Form1& form;
+  // The window's drawing count when the wallpaper was last painted.
+  quint64 wallpaperDrawing_ = 0;
 };
 
 }  // namespace appearance

@@ -77,8 +77,7 @@ void Label::FitToCaption() {
     return;
   }
   // An empty caption has no width, and so takes no click.
-  const QFontMetrics metrics(ToQFont(Font()));
-  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, metrics)), height);
+  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, ToQFont(Font()))), height);
 }
 
 void Label::Paint(QPainter& painter) {

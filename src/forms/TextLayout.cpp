@@ -176,6 +176,13 @@ QStringList WrapLines(const QString& text, const QFont& font, int widthPixels) {
   return recent.front().lines;
 }
 
+int WidestLine(const QStringList& lines, const QFont& font) {
+  FontMeasure& measure = MeasureOf(font);
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, measure.Width(line));
+  return widest;
+}
+
 qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count) {
   FontMeasure& measure = MeasureOf(font);
   return FirstLinesLength(text, measure.Metrics(), widthPixels, count, CachedMeasure{measure});

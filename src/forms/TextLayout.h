@@ -24,5 +24,6 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics);
 // reading tick fits, sizes and paints the same text.
 QStringList WrapLines(const QString& text, const QFont& font, int widthPixels);
 qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count);
+int WidestLine(const QStringList& lines, const QFont& font);
 
 }  // namespace forms
