@@ -57,7 +57,11 @@ int main(int argc, char** argv) {
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
   QTemporaryDir root;
-  ChildProcess program(LADOVIR_BINARY, {"LADOVIR_WHEN_SHOWN=print", "LADOVIR_DATA_ROOT=" + root.path().toStdString()});
+  // Its own runtime folder, which holds the single-instance lock: another
+  // copy of the program on this machine is neither refused nor refusing.
+  const std::string folder = root.path().toStdString();
+  ChildProcess program(LADOVIR_BINARY,
+                       {"LADOVIR_WHEN_SHOWN=print", "LADOVIR_DATA_ROOT=" + folder, "XDG_RUNTIME_DIR=" + folder});
   if (!program.WaitForLine("shown", std::chrono::seconds(30))) {
     std::fprintf(stderr, "no window shown\n");
     return 1;

@@ -27,7 +27,11 @@ struct Run {
 
 // One start to the painted window and the program's own end.
 Run Start(const std::string& program, const std::string& dataRoot) {
-  const std::vector<std::string> settings = {"LADOVIR_WHEN_SHOWN=end", "LADOVIR_DATA_ROOT=" + dataRoot};
+  // The runtime folder holds the single-instance lock: a private one, so
+  // that another copy of the program on this machine neither refuses these
+  // starts nor is refused by them.
+  const std::vector<std::string> settings = {"LADOVIR_WHEN_SHOWN=end", "LADOVIR_DATA_ROOT=" + dataRoot,
+                                             "XDG_RUNTIME_DIR=" + dataRoot};
   const auto begin = std::chrono::steady_clock::now();
   ChildProcess child(program, settings);
   Run run;
