@@ -23,7 +23,9 @@ class RestTest : public shelltest::ShellFixture {
 
 TEST_F(RestTest, TheHotKeyPollSleepsUntilAKeyComes) {
   Start();
-  QTest::qWait(50);
+  // Past the poll's first tick, however late a busy machine gives it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !services.hotKeys.reads.isEmpty(); }, 2000));
+  QTest::qWait(30);
   const qsizetype reads = services.hotKeys.reads.size();
   QTest::qWait(300);  // thirty intervals of the poll
   EXPECT_EQ(services.hotKeys.reads.size(), reads) << "the poll read the keys at rest";
@@ -36,7 +38,10 @@ TEST_F(RestTest, TheWorkTimeCountReadsTheClockOnceASecondAndCountsEachNewSecond)
   services.clock.Set(QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)));
   Form1& f = Start();
   ASSERT_EQ(f.shell.WorkTimeCount, Variant::Integer(1));
-  QTest::qWait(150);  // past the first tick
+  // Past the count's first tick, however late a busy machine gives it.
+  const int started = services.clock.reads;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services.clock.reads > started; }, 2000));
+  QTest::qWait(30);
   const int reads = services.clock.reads;
   QTest::qWait(400);  // four intervals of the count, within one second
   // A tick reads the clock twice: for its own count and to know how long
