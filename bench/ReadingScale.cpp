@@ -1,7 +1,8 @@
 // Prints what a very large text costs: the time to open a 200 MB text (its
 // size comes from the file's length, nothing is read ahead), the peak memory
 // while reading through a part of it, and the cost of one tick at the
-// largest window of 5000 characters.
+// largest window of 5000 characters, with the layout and paint it causes
+// (bench/ReadingTick measures the tick in the running event loop).
 
 #include <sys/resource.h>
 #include <QApplication>
@@ -60,11 +61,13 @@ int main(int argc, char** argv) {
     QElapsedTimer one;
     one.start();
     form.ReadTimer.Tick();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     worst = std::max(worst, one.nsecsElapsed() / 1e6);
   }
   const double mean = clock.nsecsElapsed() / 1e6 / ticks;
-  std::printf("tick at 5000 characters: mean %.3f ms, worst %.3f ms (frame 16 ms); %.0f characters read\n", mean, worst,
-              form.reading.CharsReadInText);
+  std::printf(
+      "tick at 5000 characters with its paint: mean %.3f ms, worst %.3f ms (frame 16 ms); %.0f characters read\n", mean,
+      worst, form.reading.CharsReadInText);
   std::printf("peak memory: %ld KB before opening, %ld KB after reading (%+ld KB)\n", before, PeakKilobytes(),
               PeakKilobytes() - before);
   QFile::remove(path);

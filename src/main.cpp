@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "appearance/Appearance.h"
 #include "forms/Font.h"
+#include "forms/Picture.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/SystemPlatform.h"
 
@@ -25,10 +27,39 @@ void ScreenshotWhenShown(Form1& form, const QString& path) {
   });
 }
 
+// LADOVIR_WHEN_SHOWN=print: once the window has first been painted, print
+// "shown"; =end: then also end the work as the user would. Used by the
+// start-up and rest benchmarks.
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(Form1& form, bool end) : form_(form), end_(end) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      // After the paint that shows the window has ended.
+      QTimer::singleShot(0, [this] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+        if (end_) form_.shell.OpenMenu1211SMN1();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Form1& form_;
+  bool end_;
+  bool seen_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The wallpaper is read while the fonts and the controls are made.
+  forms::PreloadPicture(appearance::WallpaperPath);
   app.setApplicationName(QStringLiteral("ladovir"));
   // The interface is Russian: the standard dialogs (files, colours, fonts)
   // speak Russian too.
@@ -43,6 +74,9 @@ int main(int argc, char** argv) {
 
   platform::SystemPlatform services;
   Form1 form(services.Get());
+  const QString whenShown = qEnvironmentVariable("LADOVIR_WHEN_SHOWN");
+  FirstPaint firstPaint(form, whenShown == QStringLiteral("end"));
+  if (!whenShown.isEmpty()) app.installEventFilter(&firstPaint);
   services.hotKeys.Watch(form.Widget());
   services.fileDialog.SetParent(form.Widget());
   form.RunLoad();

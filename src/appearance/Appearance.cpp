@@ -4,19 +4,22 @@
 
 namespace appearance {
 
-Appearance::Appearance(Form1& owner) : form(owner) {
-  form.Picture39.SetPicture(forms::LoadPicture(QStringLiteral(":/assets/wallpaper.png")));
-}
+Appearance::Appearance(Form1& owner) : form(owner) { form.Picture39.SetPicture(forms::LoadPicture(WallpaperPath)); }
 
 void Appearance::PaintWallpaper() {
   form.Cls();
   form.PaintPicture(form.Picture39.Picture().Image(), 0, 0, form.ScaleWidth(), form.ScaleHeight());
+  wallpaperDrawing_ = form.DrawingCount();
 }
 
 void Appearance::Form_Resize() {
   // The built-in wallpaper always covers the whole window while it is the
   // background.
-  if (!WallpaperRemoved && !BackgroundPictureLoaded) PaintWallpaper();
+  if (WallpaperRemoved || BackgroundPictureLoaded) return;
+  // A window that was only moved, or shown at the size it had, still holds
+  // the wallpaper as it was painted: stretching it again draws the same.
+  if (form.DrawingCount() == wallpaperDrawing_) return;
+  PaintWallpaper();
 }
 
 }  // namespace appearance

@@ -3,6 +3,7 @@
 // text; the window background and the slide show.
 
 #include <QString>
+#include <QtGlobal>
 
 #include "forms/Colour.h"
 
@@ -16,6 +17,9 @@ namespace appearance {
 // What a font change fits the task panel to: the section titles or the
 // insets' labels.
 enum class Relayout { None, Title, Item };
+
+// The built-in wallpaper, among the program's own pictures.
+inline const QString WallpaperPath = QStringLiteral(":/assets/wallpaper.png");
 
 class Appearance {
  public:
@@ -83,6 +87,8 @@ class Appearance {
 
  private:
   Form1& form;
+  // The window's drawing count when the wallpaper was last painted.
+  quint64 wallpaperDrawing_ = 0;
 };
 
 }  // namespace appearance

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <limits>
 
 #include "forms/TextLayout.h"
 #include "forms/Twips.h"
@@ -24,9 +25,26 @@ QSize DrawingControl::InnerPixels() const {
 double DrawingControl::ScaleWidth() const { return FromPixels(InnerPixels().width()); }
 double DrawingControl::ScaleHeight() const { return FromPixels(InnerPixels().height()); }
 
+namespace {
+
+// No clip: a fresh surface shows all of its picture.
+const QSize Unclipped(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+
+}  // namespace
+
 void DrawingControl::FitSurface() {
   const QSize size = InnerPixels();
+  if (pending_) {
+    if (size == pendingSize_ && !size.isEmpty()) return;
+    ++drawings_;
+    // A surface without area keeps nothing: it starts afresh.
+    pictureClip_ = size.isEmpty() ? Unclipped : pictureClip_.boundedTo(size);
+    pendingSize_ = size;
+    surfaceBackColor_ = BackColor();
+    return;
+  }
   if (size == image_.size() && !image_.isNull()) return;
+  ++drawings_;
   QImage grown(size, QImage::Format_RGB32);
   grown.fill(ToQColor(BackColor()));
   if (grown.isNull()) {
@@ -42,13 +60,32 @@ void DrawingControl::FitSurface() {
   surfaceBackColor_ = BackColor();
 }
 
-void DrawingControl::Cls() {
-  image_ = QImage(InnerPixels(), QImage::Format_RGB32);
-  image_.fill(ToQColor(BackColor()));
+void DrawingControl::EnsureSurface() const {
+  auto* self = const_cast<DrawingControl*>(this);
+  self->FitSurface();
+  if (!pending_) return;
+  pending_ = false;
+  image_ = QImage(pendingSize_, QImage::Format_RGB32);
+  image_.fill(ToQColor(surfaceBackColor_));
   if (!picture_.IsEmpty() && !image_.isNull()) {
     QPainter painter(&image_);
+    painter.setClipRect(QRect(QPoint(0, 0), pictureClip_.boundedTo(pendingSize_)));
     painter.drawImage(0, 0, picture_.Image());
   }
+}
+
+const QImage& DrawingControl::Image() const {
+  EnsureSurface();
+  return image_;
+}
+
+void DrawingControl::Cls() {
+  // What is cleared is made again when it is next needed.
+  image_ = QImage();
+  pending_ = true;
+  ++drawings_;
+  pendingSize_ = InnerPixels();
+  pictureClip_ = pendingSize_.isEmpty() ? Unclipped : pendingSize_;
   surfaceBackColor_ = BackColor();
   currentX_ = currentY_ = 0;
   NoteChange();
@@ -71,7 +108,7 @@ void DrawingControl::SetBorderStyle(int style) {
 }
 
 void DrawingControl::Print(const QString& text) {
-  FitSurface();
+  EnsureSurface();
   const QFont font = ToQFont(Font());
   const QFontMetrics metrics(font);
   const int lineHeight = LineHeightPixels(Font());
@@ -94,6 +131,7 @@ void DrawingControl::Print(const QString& text) {
   }
   currentX_ = 0;
   currentY_ = FromPixels(y);
+  ++drawings_;
   NoteChange();
 }
 
@@ -106,7 +144,7 @@ double DrawingControl::TextHeight(const QString& text) const {
 }
 
 void DrawingControl::Line(double x1, double y1, double x2, double y2, Colour colour, LineKind kind) {
-  FitSurface();
+  EnsureSurface();
   if (image_.isNull()) return;
   QPainter painter(&image_);
   const QColor c = ToQColor(colour);
@@ -122,13 +160,14 @@ void DrawingControl::Line(double x1, double y1, double x2, double y2, Colour col
   }
   currentX_ = x2;
   currentY_ = y2;
+  ++drawings_;
   NoteChange();
 }
 
 void DrawingControl::PaintPicture(const QImage& source, double x, double y, double width, double height, double sourceX,
                                   double sourceY, double sourceWidth, double sourceHeight) {
   if (source.isNull()) return;
-  FitSurface();
+  EnsureSurface();
   const QRectF from(ToPixelsX(sourceX), ToPixelsX(sourceY),
                     sourceWidth < 0 ? source.width() - ToPixelsX(sourceX) : ToPixelsX(sourceWidth),
                     sourceHeight < 0 ? source.height() - ToPixelsX(sourceY) : ToPixelsX(sourceHeight));
@@ -138,22 +177,25 @@ void DrawingControl::PaintPicture(const QImage& source, double x, double y, doub
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(to, source, from);
+  ++drawings_;
   NoteChange();
 }
 
 void DrawingControl::BitBlt(int x, int y, int width, int height, const DrawingControl& source, int sourceX,
                             int sourceY) {
-  FitSurface();
+  EnsureSurface();
+  source.EnsureSurface();
   if (image_.isNull() || source.image_.isNull()) return;
   QPainter painter(&image_);
   painter.setTransform(transform_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRect(x, y, width, height), source.image_, QRect(sourceX, sourceY, width, height));
+  ++drawings_;
   NoteChange();
 }
 
 void DrawingControl::Paint(QPainter& painter) {
-  FitSurface();
+  EnsureSurface();
   const int border = ChildOriginPixels();
   if (border) {
     const QRect outer = Widget()->rect();
@@ -167,13 +209,15 @@ void DrawingControl::Paint(QPainter& painter) {
 
 void AlphaBlend(DrawingControl& destination, const QRect& destinationRect, const DrawingControl& source,
                 const QRect& sourceRect, int constantAlpha) {
-  destination.FitSurface();
+  destination.EnsureSurface();
+  source.EnsureSurface();
   if (destination.image_.isNull() || source.image_.isNull()) return;
   QPainter painter(&destination.image_);
   painter.setOpacity(std::clamp(constantAlpha, 0, 255) / 255.0);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(destinationRect, source.image_, sourceRect);
   painter.end();
+  ++destination.drawings_;
   destination.NoteChange();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTransform>
+#include <limits>
 
 #include "forms/Control.h"
 #include "forms/Picture.h"
@@ -52,7 +53,10 @@ class DrawingControl : public Control {
                     double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1);
 
   // The surface itself, in pixels.
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const;
+  // Counts every change of the surface (a clear, a drawing, a new size), so
+  // that one who drew on it can tell that it still holds that drawing.
+  quint64 DrawingCount() const { return drawings_; }
 
   // Copies a block of another surface onto this one, through the world
   // transform of this surface (pixels): rotated drawing.
@@ -71,6 +75,8 @@ class DrawingControl : public Control {
   void OnColoursChanged() override;
   // Grows or shrinks the surface to the inner size, keeping what is drawn.
   void FitSurface();
+  // The surface, made if it is still only cleared, at the inner size.
+  void EnsureSurface() const;
   double ToPixelsX(double v) const;
   double FromPixels(double pixels) const;
 
@@ -83,7 +89,16 @@ class DrawingControl : public Control {
   bool fontTransparent_ = true;
   int borderStyle_ = 0;
   forms::Picture picture_;
-  QImage image_;
+  // A cleared surface is made only when it is drawn on, painted or read, so
+  // that a hidden box, or a box cleared again before anything was drawn, holds
+  // no image. Until then it is BackColor with the picture on it, as far as
+  // the smallest size it has had since the clear (where it would have been
+  // cut off), at pendingSize_.
+  mutable QImage image_;
+  quint64 drawings_ = 0;
+  mutable bool pending_ = true;
+  QSize pendingSize_;
+  QSize pictureClip_{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
   QTransform transform_;
   Colour surfaceBackColor_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "forms/Label.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "forms/ControlCanvas.h"
@@ -11,6 +12,13 @@ namespace forms {
 
 Label::Label(const QString& name, Control& container) : Control(ControlKind::Label, name, &container) {
   AttachWidget(new ControlCanvas(*this, container.Widget()));
+  MarkOpaque();
+}
+
+void Label::MarkOpaque() {
+  // An opaque label paints every pixel of its own: what lies beneath it
+  // need not be painted first.
+  if (Widget()) Widget()->setAttribute(Qt::WA_OpaquePaintEvent, backStyle_ == Opaque);
 }
 
 void Label::SetCaption(const QString& caption) {
@@ -22,6 +30,7 @@ void Label::SetCaption(const QString& caption) {
 
 void Label::SetBackStyle(int style) {
   backStyle_ = style;
+  MarkOpaque();
   NoteChange();
 }
 
@@ -52,10 +61,9 @@ void Label::OnFontChanged() {
 }
 
 QStringList Label::Lines() const {
-  const QFontMetrics metrics(ToQFont(Font()));
   // Without AutoSize a label wraps its words at its width; with AutoSize it
   // wraps only when WordWrap asks it to grow downwards instead of sideways.
-  if (!autoSize_ || wordWrap_) return WrapLines(caption_, metrics, ToPixels(Width()));
+  if (!autoSize_ || wordWrap_) return WrapLines(caption_, ToQFont(Font()), ToPixels(Width()));
   return SplitLines(caption_);
 }
 
@@ -69,8 +77,7 @@ void Label::FitToCaption() {
     return;
   }
   // An empty caption has no width, and so takes no click.
-  const QFontMetrics metrics(ToQFont(Font()));
-  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, metrics)), height);
+  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, ToQFont(Font()))), height);
 }
 
 void Label::Paint(QPainter& painter) {
@@ -90,11 +97,25 @@ void Label::Paint(QPainter& painter) {
   const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
   int y = 0;
   for (const QString& line : Lines()) {
-    const int width = metrics.horizontalAdvance(line);
-    int x = 0;
-    if (alignment_ == AlignRight) x = area.width() - width;
-    if (alignment_ == AlignCenter) x = (area.width() - width) / 2;
-    painter.drawText(QPoint(x, y + baseline), line);
+    if (alignment_ == AlignLeft) {
+      painter.drawText(QPoint(0, y + baseline), line);
+    } else {
+      // A line that is not left-aligned is shaped once, both to measure it
+      // for its place and to draw it.
+      QTextLayout layout(line, font, painter.device());
+      QTextOption option;
+      option.setTextDirection(Qt::LeftToRight);
+      option.setWrapMode(QTextOption::NoWrap);
+      option.setFlags(QTextOption::IncludeTrailingSpaces);
+      layout.setTextOption(option);
+      layout.setCacheEnabled(true);  // else the shaping is dropped after the layout
+      layout.beginLayout();
+      const QTextLine shaped = layout.createLine();
+      layout.endLayout();
+      const int width = qRound(shaped.naturalTextWidth());
+      const int x = alignment_ == AlignRight ? area.width() - width : (area.width() - width) / 2;
+      layout.draw(&painter, QPointF(x, y + baseline - shaped.ascent()));
+    }
     y += lineHeight;
     if (y >= area.height()) break;
   }

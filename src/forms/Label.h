@@ -40,6 +40,7 @@ class Label : public Control {
 
  private:
   void FitToCaption();
+  void MarkOpaque();
 
   QString caption_;
   int backStyle_ = Opaque;

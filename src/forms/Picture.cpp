@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <future>
+#include <optional>
 
 #include "forms/Error.h"
 #include "forms/Twips.h"
@@ -11,18 +13,46 @@ namespace forms {
 double Picture::Width() const { return ToTwips(image_.width()); }
 double Picture::Height() const { return ToTwips(image_.height()); }
 
-Picture LoadPicture(const QString& path) {
-  if (path.isEmpty()) return Picture();
-  const QFileInfo info(path);
-  if (!info.exists() || info.isDir()) throw Error(ErrFileNotFound, QStringLiteral("File not found"));
+namespace {
 
+// The picture in a file, or a null image when it holds none.
+QImage Decode(const QString& path) {
   // The content decides the format, not the name: a .dib is a bitmap, a
   // .cur an icon file.
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
+  const QImage image = reader.read();
+  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+struct Preloaded {
+  QString path;
+  std::future<QImage> image;
+};
+
+std::optional<Preloaded>& PreloadSlot() {
+  static std::optional<Preloaded> slot;
+  return slot;
+}
+
+}  // namespace
+
+void PreloadPicture(const QString& path) {
+  PreloadSlot() = Preloaded{path, std::async(std::launch::async, Decode, path)};
+}
+
+Picture LoadPicture(const QString& path) {
+  if (path.isEmpty()) return Picture();
+  std::optional<QImage> preloaded;
+  if (std::optional<Preloaded>& slot = PreloadSlot(); slot && slot->path == path) {
+    preloaded = slot->image.get();
+    slot.reset();
+  }
+  const QFileInfo info(path);
+  if (!info.exists() || info.isDir()) throw Error(ErrFileNotFound, QStringLiteral("File not found"));
+  const QImage image = preloaded ? *preloaded : Decode(path);
   if (image.isNull()) throw Error(ErrInvalidPicture, QStringLiteral("Invalid picture"));
-  return Picture(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  return Picture(image);
 }
 
 }  // namespace forms

@@ -26,4 +26,9 @@ class Picture {
 // An empty path gives the empty picture.
 Picture LoadPicture(const QString& path);
 
+// Starts reading a picture file in the background, so that the start of the
+// program goes on meanwhile; the next LoadPicture of that path takes it,
+// waiting for it if need be, with the same picture or the same error.
+void PreloadPicture(const QString& path);
+
 }  // namespace forms

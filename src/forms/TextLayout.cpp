@@ -1,7 +1,11 @@
 #include "forms/TextLayout.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace forms {
 
@@ -36,8 +40,47 @@ bool IsBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 // a line was wrapped belong to no line) until emit returns false. A line is
 // measured word by word, so that a long text is shaped once, not once per
 // word.
-template <class Emit>
-void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels, Emit emit) {
+// Measures with the font's metrics every time.
+struct PlainMeasure {
+  const QFontMetrics& metrics;
+  int operator()(const QString& piece) const { return metrics.horizontalAdvance(piece); }
+};
+
+// A font's metrics with the widths of the pieces already measured.
+class FontMeasure {
+ public:
+  explicit FontMeasure(const QFont& font) : metrics_(font) {}
+  const QFontMetrics& Metrics() const { return metrics_; }
+  int Width(const QString& piece) {
+    auto it = widths_.constFind(piece);
+    if (it != widths_.constEnd()) return *it;
+    // Words repeat; a text of ever new words stays within bounds.
+    if (widths_.size() > 100000) widths_.clear();
+    const int width = metrics_.horizontalAdvance(piece);
+    widths_.insert(piece, width);
+    return width;
+  }
+
+ private:
+  QFontMetrics metrics_;
+  QHash<QString, int> widths_;
+};
+
+FontMeasure& MeasureOf(const QFont& font) {
+  // Never destroyed: fonts must not outlive the application.
+  static auto* measures = new std::map<QString, std::unique_ptr<FontMeasure>>;
+  std::unique_ptr<FontMeasure>& measure = (*measures)[font.key()];
+  if (!measure) measure = std::make_unique<FontMeasure>(font);
+  return *measure;
+}
+
+struct CachedMeasure {
+  FontMeasure& measure;
+  int operator()(const QString& piece) const { return measure.Width(piece); }
+};
+
+template <class Emit, class Measure>
+void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels, Emit emit, Measure measure) {
   const qsizetype size = text.size();
   qsizetype start = 0;  // of the paragraph
   for (;;) {
@@ -51,14 +94,14 @@ void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels
       qsizetype j = i;
       while (j < end && text[j] == QLatin1Char(' ')) ++j;
       while (j < end && text[j] != QLatin1Char(' ')) ++j;
-      const int pieceWidth = metrics.horizontalAdvance(text.mid(i, j - i));
+      const int pieceWidth = measure(text.mid(i, j - i));
       if (lineEnd > lineStart && lineWidth + pieceWidth > widthPixels) {
         if (!emit(lineStart, lineEnd)) return;
         qsizetype word = i;  // a wrapped line does not start with blanks
         while (word < j && text[word] == QLatin1Char(' ')) ++word;
         lineStart = word;
         lineEnd = j;
-        lineWidth = metrics.horizontalAdvance(text.mid(word, j - word));
+        lineWidth = measure(text.mid(word, j - word));
       } else {
         lineEnd = j;
         lineWidth += pieceWidth;
@@ -78,25 +121,71 @@ void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels
   }
 }
 
-}  // namespace
-
-QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels) {
+template <class Measure>
+QStringList Wrap(const QString& text, const QFontMetrics& metrics, int widthPixels, Measure measure) {
   QStringList result;
-  WalkLines(text, metrics, widthPixels, [&](qsizetype start, qsizetype end) {
-    result << text.mid(start, end - start);
-    return true;
-  });
+  WalkLines(
+      text, metrics, widthPixels,
+      [&](qsizetype start, qsizetype end) {
+        result << text.mid(start, end - start);
+        return true;
+      },
+      measure);
   return result;
 }
 
-qsizetype LengthOfFirstLines(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count) {
+template <class Measure>
+qsizetype FirstLinesLength(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count,
+                           Measure measure) {
   qsizetype lines = 0, length = text.size();
-  WalkLines(text, metrics, widthPixels, [&](qsizetype start, qsizetype) {
-    if (lines++ < count) return true;
-    length = start;
-    return false;
-  });
+  WalkLines(
+      text, metrics, widthPixels,
+      [&](qsizetype start, qsizetype) {
+        if (lines++ < count) return true;
+        length = start;
+        return false;
+      },
+      measure);
   return length;
+}
+
+}  // namespace
+
+QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels) {
+  return Wrap(text, metrics, widthPixels, PlainMeasure{metrics});
+}
+
+qsizetype LengthOfFirstLines(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count) {
+  return FirstLinesLength(text, metrics, widthPixels, count, PlainMeasure{metrics});
+}
+
+QStringList WrapLines(const QString& text, const QFont& font, int widthPixels) {
+  // The texts wrapped last, newest first.
+  struct Wrapped {
+    QString text, fontKey;
+    int width = 0;
+    QStringList lines;
+  };
+  static std::array<Wrapped, 4> recent;
+  const QString key = font.key();
+  for (const Wrapped& w : recent)
+    if (w.width == widthPixels && w.fontKey == key && w.text == text) return w.lines;
+  FontMeasure& measure = MeasureOf(font);
+  std::rotate(recent.rbegin(), recent.rbegin() + 1, recent.rend());
+  recent.front() = {text, key, widthPixels, Wrap(text, measure.Metrics(), widthPixels, CachedMeasure{measure})};
+  return recent.front().lines;
+}
+
+int WidestLine(const QStringList& lines, const QFont& font) {
+  FontMeasure& measure = MeasureOf(font);
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, measure.Width(line));
+  return widest;
+}
+
+qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count) {
+  FontMeasure& measure = MeasureOf(font);
+  return FirstLinesLength(text, measure.Metrics(), widthPixels, count, CachedMeasure{measure});
 }
 
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {

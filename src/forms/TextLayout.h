@@ -18,4 +18,12 @@ QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widt
 qsizetype LengthOfFirstLines(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count);
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics);
 
+// The same for a font, measured once: the width of every word met is kept
+// per font, so that a text of words measured before is wrapped without
+// shaping them again, and the last texts wrapped are kept whole, as a
+// reading tick fits, sizes and paints the same text.
+QStringList WrapLines(const QString& text, const QFont& font, int widthPixels);
+qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count);
+int WidestLine(const QStringList& lines, const QFont& font);
+
 }  // namespace forms

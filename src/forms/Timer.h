@@ -6,6 +6,7 @@
 // unless the handler has declared its tick over.
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QTimer;
@@ -32,15 +33,34 @@ class Timer {
   // meanwhile, its ticks come as usual instead of being refused.
   void EndTick() { ticking_ = false; }
 
+  // Lazy delivery, so that a program at rest is not woken for nothing. After
+  // each tick the timer asks `quiet` how long from now its ticks will have
+  // nothing to see: zero goes on ticking as usual; a longer time skips the
+  // ticks due before it, and the next tick comes at the first due time after
+  // it, in the timer's rhythm; UntilWoken skips them until Wake(). A skipped
+  // tick is one whose handler would have found nothing to do, so the
+  // program sees the same ticks, the same Enabled and Interval.
+  using Quiet = std::function<std::chrono::milliseconds()>;
+  static constexpr std::chrono::milliseconds UntilWoken = std::chrono::milliseconds::max();
+  void SetQuiet(Quiet quiet) { quiet_ = std::move(quiet); }
+  // Something for the ticks to see came: they resume at the next due time.
+  void Wake();
+
  private:
   void Restart();
   void Fire();
+  void RestAfterTick();
 
   QString name_;
   QTimer* timer_;
   bool enabled_ = false;
   int interval_ = 0;
   bool ticking_ = false;
+  Quiet quiet_;
+  // While resting: no tick is due until the rest ends or Wake() is called.
+  bool resting_ = false;
+  // When the running rhythm started: ticks are due at whole intervals after it.
+  std::chrono::steady_clock::time_point rhythmStart_;
 };
 
 }  // namespace forms

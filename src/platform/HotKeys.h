@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
 // Key state polled by the program's hot-key timer, in the manner of an
@@ -12,6 +14,12 @@ class HotKeys {
 
   virtual ~HotKeys() = default;
   virtual short AsyncKeyState(int virtualKey) = 0;
+
+  // Whether a read could find a key down or pressed. Keys that arrive as
+  // events say so, and call the wake handler when one comes, so that the
+  // poll may rest meanwhile; keys that cannot tell always answer true.
+  virtual bool AnythingToRead() const { return true; }
+  virtual void SetWake(std::function<void()> wake) { (void)wake; }
 };
 
 }  // namespace platform

@@ -92,7 +92,11 @@ bool Reading::ReadNextWindow() {
   }
   Skip([&] { TextBorder(); });
   Skip([&] { form.Label19.SetCaption(QString()); });
-  Skip([&] { form.Shape1.SetVisible(false); });
+  // The limiter goes with the old window. Where the new flat window shows
+  // it again at the end of this tick, hiding it for the tick's length would
+  // only make the window hide and show a control nobody sees meanwhile; an
+  // ended text hides it with the window.
+  if (TiltedText || !ShowLimiter) Skip([&] { form.Shape1.SetVisible(false); });
 
   QString portion;
   if (!ReadPortion(portion)) {

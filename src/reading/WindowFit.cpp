@@ -26,7 +26,7 @@ constexpr double TiltedMargin = 120;
 // The number of lines `text` is drawn in at `widthTwips` in `font`; a
 // closing line break adds no line that shows anything.
 qsizetype LaidOutLines(const QString& text, const forms::Font& font, double widthTwips) {
-  QStringList lines = forms::WrapLines(text, QFontMetrics(forms::ToQFont(font)), forms::ToPixels(widthTwips));
+  QStringList lines = forms::WrapLines(text, forms::ToQFont(font), forms::ToPixels(widthTwips));
   while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
   return lines.size();
 }
@@ -105,8 +105,8 @@ qsizetype Reading::FittingLength(const QString& window) const {
   const bool laidOutAsItStands = !ReverseDirection && (TiltedText || !VerticalPosition);
   if (laidOutAsItStands) {
     const forms::Control& box = TiltedText ? static_cast<const forms::Control&>(form.Picture28) : form.Label19;
-    const QFontMetrics metrics(forms::ToQFont(box.Font()));
-    const qsizetype length = forms::LengthOfFirstLines(window, metrics, forms::ToPixels(box.Width()), LinesAllowed());
+    const qsizetype length =
+        forms::LengthOfFirstLines(window, forms::ToQFont(box.Font()), forms::ToPixels(box.Width()), LinesAllowed());
     if (length > 0) return length;
   } else if (WindowHolds(window)) {
     return window.size();

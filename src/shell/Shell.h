@@ -28,6 +28,8 @@ inline constexpr auto InstanceGuardName = "viz app.previnstance research";
 class Shell {
  public:
   explicit Shell(Form1& form);
+  // Lets go of the hot keys' wake, which the platform outlives.
+  ~Shell();
   // Connects the window's events and the shell's timers to their handlers.
   void Wire();
 

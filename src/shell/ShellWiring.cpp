@@ -7,6 +7,8 @@
 
 namespace shell {
 
+Shell::~Shell() { form.platform.hotKeys.SetWake({}); }
+
 void Shell::Wire() {
   form.Load = [this] { Form_Load(); };
   form.Activate = [this] { Form_Activate(); };
@@ -16,6 +18,19 @@ void Shell::Wire() {
   form.DragDrop = [this](forms::Control&, float x, float y) { Form_DragDrop(x, y); };
   form.WorkTimeTimer.Tick = [this] { WorkTimeTimer_Timer(); };
   form.HotKeyTimer.Tick = [this] { HotKeyTimer_Timer(); };
+  // At rest the two polls need not wake the program: the hot keys have
+  // nothing to read until a key comes, and the work time nothing to count
+  // until the clock's second changes.
+  form.HotKeyTimer.SetQuiet([this] {
+    return form.platform.hotKeys.AnythingToRead() ? std::chrono::milliseconds{0} : forms::Timer::UntilWoken;
+  });
+  form.platform.hotKeys.SetWake([this] { form.HotKeyTimer.Wake(); });
+  form.WorkTimeTimer.SetQuiet([this] {
+    const QDateTime now = form.platform.clock.Now();
+    if (storage::Variant::Integer(static_cast<qint16>(now.time().second())) != LastWorkSecond)
+      return std::chrono::milliseconds{0};
+    return form.platform.clock.UntilNextSecond(now);
+  });
   form.AuthorizationLabelTimer.Tick = [this] { AuthorizationLabelTimer_Timer(); };
 
   form.Text2.KeyPress = [this](int& key) { Text2_KeyPress(key); };

@@ -2,6 +2,8 @@
 // the design line height; word wrap without AutoSize.
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include "FormFixture.h"
@@ -135,6 +137,78 @@ TEST_F(FormTest, AWordWiderThanTheLabelIsBrokenWhereItsLinesEnd) {
     // Only the blanks where a line was wrapped go.
     EXPECT_EQ(QString(rejoined).remove(QLatin1Char(' ')), expected.remove(QLatin1Char(' ')));
     EXPECT_GT(lines.size(), 1);
+  }
+}
+
+TEST_F(FormTest, TheWordWidthsKeptPerFontWrapAsMeasuringAfreshDoes) {
+  // A reading wraps texts of the same words again and again with the widths
+  // it kept: the lines and the lengths of the first lines stay those of a
+  // fresh measure, in any font, at any width, for the same text again.
+  const QString text = QStringLiteral(
+      "Мальчик долго читал книгу, и вечер тянулся медленно.\r\n  За окном шёл снег, в печи потрескивали дрова,\n"
+      "Превысокомногорассмотрительствующий а старые часы на стене отсчитывали минуты.   ");
+  for (const bool bold : {false, true}) {
+    forms::Font font = DesignFont();
+    font.Bold = bold;
+    const QFont qfont = forms::ToQFont(font);
+    const QFontMetrics metrics(qfont);
+    for (const int width : {40, 120, 400}) {
+      SCOPED_TRACE(width);
+      const QStringList fresh = forms::WrapLines(text, metrics, width);
+      for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(forms::WrapLines(text, qfont, width), fresh);
+        for (qsizetype count = 1; count <= fresh.size(); ++count)
+          EXPECT_EQ(forms::LengthOfFirstLines(text, qfont, width, count),
+                    forms::LengthOfFirstLines(text, metrics, width, count));
+      }
+      // Another text of the same words is not taken for the one kept.
+      const QString shorter = text.left(40);
+      EXPECT_EQ(forms::WrapLines(shorter, qfont, width), forms::WrapLines(shorter, metrics, width));
+    }
+  }
+}
+
+TEST_F(FormTest, AnAlignedLabelDrawsEachLineWhereItsWidthPutsIt) {
+  // The reading's text window is a centred label: its lines stand where the
+  // free width beside them, halved, puts them, the glyphs on the design
+  // baseline.
+  const forms::Font font = DesignFont();
+  const QString caption = QStringLiteral(
+      "Мальчик долго читал книгу, и вечер тянулся медленно. За окном шёл снег,\r\nв печи потрескивали дрова, "
+      "а старые часы  на стене  отсчитывали минуты. ");
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
+  label.SetFont(font);
+  label.Move(0, 0, 4500, 1500);
+  label.SetForeColor(0x000000);
+  label.SetBackColor(0xFFFFFF);
+  label.SetCaption(caption);
+  Input();
+  for (const int alignment : {forms::AlignCenter, forms::AlignRight, forms::AlignLeft}) {
+    SCOPED_TRACE(alignment);
+    label.SetAlignment(alignment);
+    const QPixmap shot = label.Widget()->grab();
+
+    QPixmap expected(shot.size());
+    expected.setDevicePixelRatio(shot.devicePixelRatio());
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    const QFont qfont = forms::ToQFont(font);
+    const QFontMetrics metrics(qfont);
+    painter.setFont(qfont);
+    painter.setPen(Qt::black);
+    const int lineHeight = forms::LineHeightPixels(font);
+    const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+    int y = 0;
+    const QStringList lines = label.Lines();
+    ASSERT_GE(lines.size(), 3);
+    for (const QString& line : lines) {
+      const int free = label.Widget()->width() - metrics.horizontalAdvance(line);
+      const int x = alignment == forms::AlignCenter ? free / 2 : alignment == forms::AlignRight ? free : 0;
+      painter.drawText(QPoint(x, y + baseline), line);
+      y += lineHeight;
+    }
+    painter.end();
+    EXPECT_EQ(shot.toImage(), expected.toImage());
   }
 }
 

@@ -40,6 +40,41 @@ TEST_F(Surface, DrawingSurvivesHidingAndRepaintsButNotANewBackColor) {
   EXPECT_EQ(box->Image().pixelColor(5, 5), QColor(0, 255, 0));
 }
 
+TEST_F(Surface, APictureClearedOnASmallerBoxStaysCutWhereTheBoxEnded) {
+  // A cleared surface keeps what its sizes since the clear left of its
+  // picture, whether it was drawn on in between or not: shrunk to 20 x 10
+  // pixels and grown back, only that corner of the picture is left.
+  QImage red(40, 40, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  const struct {
+    const char* name;
+    bool drawnWhileSmall;
+  } cases[] = {{"drawn on while small", true}, {"not drawn on until grown", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->Move(0, 0, 600, 600);
+    box->SetPicture(forms::Picture(red));
+    box->Move(0, 0, 300, 150);
+    if (c.drawnWhileSmall) box->Line(0, 0, 15, 15, 0xFFFFFF);
+    box->Move(0, 0, 600, 600);
+    box->Move(0, 0, 450, 600);  // shrinking again where it was larger
+    box->Move(0, 0, 600, 600);
+    const QImage surface = box->Image();
+    EXPECT_EQ(surface.pixelColor(15, 5), QColor(255, 0, 0));
+    EXPECT_EQ(surface.pixelColor(25, 5), QColor(255, 255, 255));
+    EXPECT_EQ(surface.pixelColor(15, 15), QColor(255, 255, 255));
+    Input();
+    EXPECT_EQ(Shown(15, 5), QColor(255, 0, 0));
+    EXPECT_EQ(Shown(35, 35), QColor(255, 255, 255));
+  }
+  // A surface shrunk to nothing starts afresh, with all of its picture.
+  box->Move(0, 0, 600, 600);
+  box->SetPicture(forms::Picture(red));
+  box->Move(0, 0, 0, 0);
+  box->Move(0, 0, 600, 600);
+  EXPECT_EQ(box->Image().pixelColor(35, 35), QColor(255, 0, 0));
+}
+
 TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
   forms::Font font;
   font.Size = 11.25;
@@ -181,6 +216,25 @@ TEST_P(LoadTable, LoadPictureReadsOrReportsTheError) {
   } catch (const forms::Error& e) {
     EXPECT_EQ(e.Number(), c.error) << c.file;
   }
+}
+
+TEST_P(LoadTable, APreloadedPictureLoadsAsItWouldHave) {
+  const LoadCase& c = GetParam();
+  const QString path = QByteArray(c.kind) == "missing" ? support::TestFolder() + QStringLiteral("/nothing.bmp")
+                                                       : WritePicture(QString::fromLatin1(c.file), c.kind);
+  auto load = [&](bool preload) -> std::pair<QImage, int> {
+    if (preload) forms::PreloadPicture(path);
+    try {
+      return {forms::LoadPicture(path).Image(), 0};
+    } catch (const forms::Error& e) {
+      return {QImage(), e.Number()};
+    }
+  };
+  const auto [image, error] = load(true);
+  EXPECT_EQ(error, c.error) << c.file;
+  const auto [plain, plainError] = load(false);
+  EXPECT_EQ(image, plain) << c.file;
+  EXPECT_EQ(error, plainError) << c.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,

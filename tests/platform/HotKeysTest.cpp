@@ -119,6 +119,42 @@ TEST(KeyEventHotKeys, NothingIsLatchedWhileTheWindowIsNotActive) {
   EXPECT_EQ(keys.AsyncKeyState(HotKeys::Escape), 1);
 }
 
+TEST(KeyEventHotKeys, TheyHaveSomethingToReadOnlyWhileAKeyIsDownOrLatchedAndAPressWakesThePoll) {
+  Window window;
+  KeyEventHotKeys keys(&window.widget);
+  int wakes = 0;
+  keys.SetWake([&] { ++wakes; });
+  ASSERT_TRUE(window.Activate());
+  for (const KeyCase& k : hotKeys) {
+    SCOPED_TRACE(k.virtualKey);
+    wakes = 0;
+    EXPECT_FALSE(keys.AnythingToRead());
+    window.Click(Qt::Key_A);  // not a hot key
+    EXPECT_FALSE(keys.AnythingToRead());
+    EXPECT_EQ(wakes, 0);
+
+    window.Press(k.qtKey);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_TRUE(keys.AnythingToRead());
+    keys.AsyncKeyState(k.virtualKey);
+    EXPECT_TRUE(keys.AnythingToRead()) << "the key is still down";
+    window.Release(k.qtKey);
+    EXPECT_FALSE(keys.AnythingToRead());
+
+    window.Click(k.qtKey);  // pressed and let go between two reads
+    EXPECT_EQ(wakes, 2);
+    EXPECT_TRUE(keys.AnythingToRead()) << "the press is latched";
+    keys.AsyncKeyState(k.virtualKey);
+    EXPECT_FALSE(keys.AnythingToRead());
+  }
+  // A key typed into a text input is the input's: nothing to wake for.
+  wakes = 0;
+  window.input->setFocus();
+  window.Click(Qt::Key_Space);
+  EXPECT_EQ(wakes, 0);
+  EXPECT_FALSE(keys.AnythingToRead());
+}
+
 TEST(KeyEventHotKeys, TextInputsAreToldFromOtherWidgets) {
   QLineEdit line;
   QPushButton button;

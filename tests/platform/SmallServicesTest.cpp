@@ -8,6 +8,7 @@
 #include "platform/qt/LinuxSystemInfo.h"
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
+#include "platform/qt/SystemClock.h"
 
 namespace platform {
 namespace {
@@ -38,6 +39,23 @@ TEST(SeededRandom, OneSeedGivesOneSequenceInTheHalfOpenUnitRange) {
   double sum = 0;
   for (double v : first) sum += v;
   EXPECT_NEAR(sum / first.size(), 0.5, 0.05);  // spread over the range, not stuck
+}
+
+TEST(SystemClock, GivesTheLocalTimeAndHowLongUntilItsSecondChanges) {
+  // With the zone read once, the clock still tells the local time: the same
+  // wall time and offset as the system's own local time.
+  SystemClock clock;
+  for (int i = 0; i < 3; ++i) {
+    const QDateTime local = QDateTime::currentDateTime();
+    const QDateTime now = clock.Now();
+    EXPECT_LT(std::abs(local.msecsTo(now)), 1000);
+    EXPECT_EQ(now.offsetFromUtc(), local.offsetFromUtc());
+    EXPECT_LT(std::abs(local.time().msecsTo(now.time())), 1000) << "not the local wall time";
+    const auto wait = clock.UntilNextSecond(now);
+    EXPECT_GT(wait.count(), 0);
+    EXPECT_LE(wait.count(), 1000);
+    EXPECT_EQ(now.addMSecs(wait.count()).time().msec(), 0) << "not at a new second";
+  }
 }
 
 TEST(SystemClipboard, TextGoesRoundTrip) {

@@ -31,6 +31,10 @@ short KeyEventHotKeys::AsyncKeyState(int virtualKey) {
   return static_cast<short>((state->down ? 0x8000 : 0) | (pressed ? 0x0001 : 0));
 }
 
+bool KeyEventHotKeys::AnythingToRead() const {
+  return escape_.down || escape_.pressed || space_.down || space_.pressed;
+}
+
 bool KeyEventHotKeys::IsTextInput(const QWidget* widget) {
   if (!widget) return false;
   if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
@@ -73,8 +77,12 @@ bool KeyEventHotKeys::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       if (!WindowIsActive() || IsTextInput(QApplication::focusWidget())) break;
+      // The filter sees a key at each widget it passes: the poll is woken
+      // once, when the key comes.
+      const bool news = !state->pressed;
       state->down = true;
       state->pressed = true;
+      if (news && wake_) wake_();
       break;
     }
     case QEvent::ApplicationDeactivate:

@@ -27,6 +27,8 @@ class KeyEventHotKeys : public QObject, public HotKeys {
   // High bit while the key is down, low bit when it was pressed since the
   // previous read of that key (which this read clears).
   short AsyncKeyState(int virtualKey) override;
+  bool AnythingToRead() const override;
+  void SetWake(std::function<void()> wake) override { wake_ = std::move(wake); }
 
   // Whether a widget takes typed text, so that the keys are its own.
   static bool IsTextInput(const QWidget* widget);
@@ -47,6 +49,7 @@ class KeyEventHotKeys : public QObject, public HotKeys {
   std::function<bool()> isActive_;
   KeyState escape_;
   KeyState space_;
+  std::function<void()> wake_;
 };
 
 }  // namespace platform
