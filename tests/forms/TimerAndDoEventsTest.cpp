@@ -58,7 +58,11 @@ TEST_F(Pacing, ATimerNeverTicksInsideItsOwnTickAndIntervalZeroIsSilent) {
   };
   timer.SetInterval(2);
   timer.SetEnabled(true);
-  QTest::qWait(60);
+  // However busy the machine, until a second tick has come.
+  QElapsedTimer waited;
+  waited.start();
+  while (ticks < 2 && waited.elapsed() < 5000) QTest::qWait(10);
+  QTest::qWait(40);
   EXPECT_GE(ticks, 2);
   EXPECT_EQ(deepest, 1);
 
