@@ -169,6 +169,8 @@ TEST_F(RemoveMarks, TheSlotStaysAwayAfterAPageChangeAndIsSavedUnpinned) {
 // and leaves the other modes' pins.
 TEST_F(RemoveMarks, TheTiltGroupGoesForTheCurrentModeOnly) {
   Form1& f = F();
+  // Mode 1 reads tilted, so choosing it again keeps the tilt group shown.
+  f.reading.TiltedTextByMode[1] = 1;
   f.reading.TiltedText = true;
   OpenOn(3, 1);
   ASSERT_EQ(f.reading.ReadingMode, 1);
@@ -186,6 +188,7 @@ TEST_F(RemoveMarks, TheTiltGroupGoesForTheCurrentModeOnly) {
 
   input->Click(f.Label16);  // "Обычный текст": the mode chosen again
   ASSERT_EQ(f.reading.ReadingMode, 1);
+  ASSERT_TRUE(f.reading.TiltedText);
   EXPECT_FALSE(f.Label36.Visible()) << "the removed tilt slot came back with the mode";
   EXPECT_FALSE(f.panel.PinnedFrameFlags(3, 1, 1));
 }
