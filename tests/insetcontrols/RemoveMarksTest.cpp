@@ -143,6 +143,28 @@ TEST_F(RemoveMarks, ASlotUnfoldedBesideOrTheRemovedOneItselfIsFolded) {
   for (int entry : f.insets.OpenedSlotHistory) EXPECT_NE(entry, 111);
 }
 
+// A mark clicked while a slot of its inset unfolds would collapse the inset
+// under the unfold's own passes: it is only logged, and the unfold ends as
+// if it had not come.
+TEST_F(RemoveMarks, AClickDuringAnUnfoldIsOnlyLogged) {
+  Form1& f = F();
+  OnPage(1, 1, {1, 3, 4, 2});
+  bool clicked = false;
+  OnceDuringPasses([&] { return f.insets.AnimationRunning() && f.Picture11.Visible(); },
+                   [&] {
+                     clicked = true;
+                     input->Click(f.Label74);
+                   });
+  input->Click(f.Label38);
+  ASSERT_TRUE(clicked);
+  EXPECT_TRUE(Logged("LABEL74\tCLICK"));
+  EXPECT_TRUE(f.Label40.Visible());
+  EXPECT_TRUE(f.panel.PinnedFrameFlags(1, 1, 4));
+  EXPECT_EQ(ShownRows(1).size(), 4);
+  EXPECT_TRUE(GrownBy(1, 1755));
+  EXPECT_FALSE(f.insets.AnimationRunning());
+}
+
 // A removed frame does not come back when its page is shown again, and the
 // cleared pin is what the end of work saves.
 TEST_F(RemoveMarks, TheSlotStaysAwayAfterAPageChangeAndIsSavedUnpinned) {
