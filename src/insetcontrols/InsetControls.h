@@ -5,6 +5,9 @@
 #include <QString>
 
 class Form1;
+namespace forms {
+class Label;
+}
 
 namespace insetcontrols {
 
@@ -26,7 +29,28 @@ class InsetControls {
   // inset's unfolded slot, makes room on the panel and unfolds this one.
   void SlotOpening(int section, int slot);
 
+  // --- Remove marks, hover looks and tool tips ---
+  // Connects the Click of the 24 remove marks and the MouseMove of the 72
+  // inset labels (slot labels, item rows, remove marks).
+  void WireMarksAndHover();
+  // The click on remove mark 1..4 of section 1..6 (Label72_Click and its 23
+  // siblings): unpins the frame the slot holds on the section's page, with
+  // the inset's collapse.
+  void RemoveMark_Click(int section, int slot);
+  // The first move over a slot label, an item row or a remove mark gives it
+  // its hover look; every move keeps the tool tip up to date.
+  void SlotLabel_MouseMove(int section, int slot);
+  void ItemRow_MouseMove(int section, int row);
+  void RemoveMark_MouseMove(int section, int slot);
+
  private:
+  // The tool tips a move rewrites: folded or unfolded slot, and the file
+  // tips of section 3's first two rows.
+  void SlotLabelToolTip(int section, int slot);
+  void FileRowToolTip(forms::Label& row);
+  // The hot-key tips of section 2's first two rows, set on the first move.
+  void HotKeyToolTip(forms::Label& row);
+
   // Row 1 of the section's inset shows that this slot is the unfolded one.
   bool IsUnfolded(const SlotEntry& entry) const;
   // The caption of the entry's row 1..4 as the settings give it now; `kept`

@@ -30,6 +30,7 @@ void InsetControls::Wire() {
       };
     }
   }
+  WireMarksAndHover();
 }
 
 void InsetControls::SlotOpening(int section, int slot) {

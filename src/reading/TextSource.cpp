@@ -100,6 +100,9 @@ void Reading::OpenClipboardText() {
   qint64 bytes = 0;
   Skip([&] { bytes = files.Lof(number); });
   TextLength = storage::Variant::Long(static_cast<qint32>(std::min<qint64>(bytes, INT32_MAX)));
+  // The exact size in the file rows' tips is the text read now, not the
+  // last file opened.
+  TextSizeBytesText = storage::Variant::String(QString::number(bytes) + QStringLiteral(" Б"));
   TextDisplayName = QStringLiteral("Текст из буфера обмена");
   TextOpened(number);
 }

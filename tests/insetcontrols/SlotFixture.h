@@ -3,7 +3,7 @@
 // chosen frames pinned, and to read what an inset shows.
 
 #include <QStringList>
-#include <initializer_list>
+#include <vector>
 
 #include "StartedWindow.h"
 
@@ -16,7 +16,7 @@ class SlotFixture : public support::StartedWindow {
   // Pins the frames (1..4) of the section's page and brings the section up
   // on that page, as a log-in does; sections 5 and 6, which have one page,
   // get the slots shown and the inset grown, as a drop does.
-  void OnPage(int section, int page, std::initializer_list<int> frames) {
+  void OnPage(int section, int page, const std::vector<int>& frames) {
     for (int f = 1; f <= 4; ++f) F().panel.PinnedFrameFlags(section, page, f) = false;
     for (int f : frames) F().panel.PinnedFrameFlags(section, page, f) = true;
     if (section <= 4) {
@@ -31,6 +31,7 @@ class SlotFixture : public support::StartedWindow {
       slot->SetCaption(dialog::Text(frame.slotCaption));
       slot->SetVisible(true);
     }
+    F().insets.RestackSlots(section);
     if (section == 6) {
       F().Picture18.SetVisible(true);
       F().Picture19.SetVisible(true);
