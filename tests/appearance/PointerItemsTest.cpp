@@ -17,9 +17,7 @@ class PointerItems : public dialogtest::OpenDialogFixture {
   Form1& F() { return *form; }
   support::ScriptedPointer& Pointer() { return services.pointer; }
 
-  static QString File(const char* name) {
-    return support::TestFolder() + QLatin1Char('/') + QString::fromUtf8(name);
-  }
+  static QString File(const char* name) { return support::TestFolder() + QLatin1Char('/') + QString::fromUtf8(name); }
   // "Выбрать указатель мыши" on page 1.1, the file dialog answering `path`
   // (Cancel when empty).
   void ChoosePointer(const QString& path) {
@@ -48,7 +46,8 @@ TEST_F(PointerItems, AChosenFileReplacesTheArrowAndTheDialogAsksForPointerFiles)
   ASSERT_EQ(request.filters.size(), 1);
   EXPECT_EQ(request.filters.front().description, QStringLiteral("Курсоры"));
   const QStringList patterns = request.filters.front().patterns.split(QLatin1Char(';'));
-  for (const char* pattern : {"*.cur", "*.ani", "*.CUR", "*.ANI"}) EXPECT_TRUE(patterns.contains(QLatin1String(pattern)));
+  for (const char* pattern : {"*.cur", "*.ani", "*.CUR", "*.ANI"})
+    EXPECT_TRUE(patterns.contains(QLatin1String(pattern)));
 
   EXPECT_TRUE(Pointer().replaced);
   EXPECT_EQ(Pointer().current, first);
