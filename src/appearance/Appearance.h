@@ -85,6 +85,17 @@ class Appearance {
   // brings along what follows its width.
   void TaskPanelRelayout(Relayout variant);
 
+  // --- Mouse pointer items ---
+  // The pointer file chosen last that gave a pointer; empty at start.
+  QString CursorFile;
+  // "Выбрать указатель мыши": asks for a pointer file and puts its pointer
+  // in place of the arrow; a file that gives no pointer changes nothing and
+  // the user is told beside section 1.
+  void OpenMenu1112FMN1();
+  // "Указатель по - умолчанию": the arrow the program started with.
+  void OpenMenu1123FMN1();
+  void RegisterPointerItems();
+
  private:
   Form1& form;
   // The window's drawing count when the wallpaper was last painted.

@@ -1,0 +1,45 @@
+// The mouse pointer items of page 1.1: a pointer file in place of the arrow,
+// and the arrow back. The platform keeps the arrow the program started with
+// once, whatever was chosen since, so the default item always gives that
+// arrow back, and giving it back when nothing was replaced does nothing.
+
+#include "mainwindow/Form1.h"
+#include "storage/FileQueries.h"
+
+namespace appearance {
+
+namespace {
+
+// The toolkit's custom-pointer setting of the window.
+constexpr int CustomPointer = 99;
+
+// Qt's file dialog may match a pattern by its letter case: both are offered.
+const platform::FileFilter PointerFiles{QStringLiteral("Курсоры"), QStringLiteral("*.cur;*.ani;*.CUR;*.ANI")};
+
+}  // namespace
+
+void Appearance::OpenMenu1112FMN1() {
+  const std::optional<QString> chosen = form.shell.GetOpenFileName({PointerFiles});
+  if (!chosen) return;
+  const QString path = chosen->trimmed();
+  // A file that gives no pointer is refused as a whole: the pointer in use,
+  // the window's setting and the file chosen before all stay.
+  if (!form.platform.pointer.ReplaceArrow(path)) {
+    form.panel.RaiseNotice(1, QStringLiteral("Не удалось загрузить указатель мыши"), storage::FileName(path));
+    return;
+  }
+  form.SetMousePointer(CustomPointer);
+  CursorFile = path;
+}
+
+void Appearance::OpenMenu1123FMN1() {
+  form.SetMousePointer(CustomPointer);
+  form.platform.pointer.RestoreArrow();
+}
+
+void Appearance::RegisterPointerItems() {
+  form.dialog.handlers.Register(QStringLiteral("OpenMenu1112FMN1"), [this] { OpenMenu1112FMN1(); });
+  form.dialog.handlers.Register(QStringLiteral("OpenMenu1123FMN1"), [this] { OpenMenu1123FMN1(); });
+}
+
+}  // namespace appearance
