@@ -30,6 +30,7 @@ void InsetControls::Wire() {
       };
     }
   }
+  WireRows();
 }
 
 void InsetControls::SlotOpening(int section, int slot) {
