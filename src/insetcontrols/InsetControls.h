@@ -12,6 +12,7 @@ class Label;
 namespace insetcontrols {
 
 struct SlotEntry;
+enum class Stepped;
 
 class InsetControls {
  public:
@@ -42,6 +43,27 @@ class InsetControls {
   void SlotLabel_MouseMove(int section, int slot);
   void ItemRow_MouseMove(int section, int row);
   void RemoveMark_MouseMove(int section, int slot);
+
+  // --- The item rows (RowActions.cpp, NumberStepping.cpp) ---
+  // The last step of a reading number and of the tilt angle.
+  int NumericStep = 0;
+  int AngleStep = 0;
+  // Connects the rows' Click, or MouseUp for the rows that act on the
+  // release of any button (rows 1 and 2 of section 3, row 1 of section 4).
+  void WireRows();
+  // Row 1..4 of section 1..6 (Label42_Click, Label20_MouseUp and their
+  // siblings, after the log line): finds the unfolded slot by row 1's Top
+  // and does what the row stands for on the section's current page.
+  // `button` is the released button of a MouseUp row, else 1.
+  void ItemRowAction(int section, int row, int button);
+  // A release over a number's row: the left button raises the number by
+  // its step, any other lowers it, within its scroll bar's range; the bar
+  // puts the new value into effect.
+  void StepNumber(Stepped number, int button);
+  // Opens the dialog on section 3, 5 or 6 unless it is open there.
+  void OpenDialogOn(int section);
+  // The unfolded slot 1..4 of the section's inset, 0 when none.
+  int UnfoldedSlot(int section) const;
 
  private:
   // The tool tips a move rewrites: folded or unfolded slot, and the file

@@ -31,6 +31,7 @@ void InsetControls::Wire() {
     }
   }
   WireMarksAndHover();
+  WireRows();
 }
 
 void InsetControls::SlotOpening(int section, int slot) {
