@@ -1,7 +1,8 @@
 // Prints how long a 6000 x 4000 JPEG takes to paint as the window's
 // background at 1600 x 900: stretched, tiled, centred, and the drop that
 // ends a placement by hand; then a repaint of the window after it, and the
-// peak memory, which shows whether the picture is decoded once.
+// peak memory, which shows whether the picture is decoded once. Given a
+// folder, it also saves there a screenshot of the window in each layout.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,9 +28,12 @@ double StatusMiB(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith(field)) return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').front().toDouble() / 1024;
+    if (line.startsWith(field))
+      return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').front().toDouble() / 1024;
   return 0;
 }
+
+QString ScreenshotFolder;
 
 void Measure(const char* what, Form1& form, const std::function<void()>& paint) {
   std::vector<double> paints, repaints;
@@ -43,6 +47,9 @@ void Measure(const char* what, Form1& form, const std::function<void()>& paint) 
     repaints.push_back(clock.nsecsElapsed() / 1e6);
     forms::DoEvents();
   }
+  if (!ScreenshotFolder.isEmpty())
+    form.Widget()->grab().save(ScreenshotFolder + QLatin1Char('/') + QString::fromLatin1(what) +
+                               QStringLiteral(".png"));
   std::sort(paints.begin(), paints.end());
   std::sort(repaints.begin(), repaints.end());
   std::printf("%-26s paint median %6.2f ms, worst %6.2f ms; repaint median %5.2f ms, worst %5.2f ms\n", what,
@@ -53,6 +60,7 @@ void Measure(const char* what, Form1& form, const std::function<void()>& paint) 
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
+  if (argc > 1) ScreenshotFolder = QString::fromLocal8Bit(argv[1]);
   QTemporaryDir folder;
   const QString photo = folder.path() + QStringLiteral("/photo.jpg");
   {
@@ -87,11 +95,12 @@ int main(int argc, char** argv) {
   Measure("tiled", form, [&] { form.dialog.handlers.Run(QStringLiteral("OpenMenu1108FMN1")); });
   Measure("centred", form, [&] { form.dialog.handlers.Run(QStringLiteral("OpenMenu1109FMN1")); });
   int step = 0;
-  Measure("placed by hand (drop)", form, [&] {
+  Measure("placed by hand", form, [&] {
     form.dialog.handlers.Run(QStringLiteral("OpenMenu1110FMN1"));
     form.appearance.PictureGrabX = 45000;
     form.appearance.PictureGrabY = 30000;
-    form.appearance.PlacementDroppedOnForm(static_cast<float>(6000 + 300 * step), static_cast<float>(4000 + 150 * step));
+    form.appearance.PlacementDroppedOnForm(static_cast<float>(6000 + 300 * step),
+                                           static_cast<float>(4000 + 150 * step));
     ++step;
   });
   std::printf("resident before the picture %.1f MiB, after %.1f MiB, peak %.1f MiB (one decoded copy: %.1f MiB)\n",

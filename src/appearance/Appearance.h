@@ -9,7 +9,7 @@
 namespace forms {
 class Control;
 class DrawingControl;
-}
+}  // namespace forms
 class Form1;
 
 namespace appearance {

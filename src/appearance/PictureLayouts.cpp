@@ -33,12 +33,8 @@ void Appearance::PaintLayout(int layout) {
   forms::PictureBox& picture = form.Picture9;
   const QImage& image = picture.Picture().Image();
   switch (layout) {
-    case 1:
-      form.PaintPicture(image, 0, 0, form.ScaleWidth(), form.ScaleHeight());
-      break;
-    case 2:
-      SetFormBackground(form, picture, 0);
-      break;
+    case 1: form.PaintPicture(image, 0, 0, form.ScaleWidth(), form.ScaleHeight()); break;
+    case 2: SetFormBackground(form, picture, 0); break;
     case 3:
       form.PaintPicture(image, (form.Width() - picture.Width()) / 2, (form.Height() - picture.Height()) / 2,
                         picture.Width(), picture.Height());
@@ -48,8 +44,7 @@ void Appearance::PaintLayout(int layout) {
       HideShowElements();
       picture.SetVisible(true);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -77,8 +77,10 @@ TEST_F(Background, EachLayoutPaintsTheChosenPicture) {
   const QString picture = TwoColourPicture(QStringLiteral("two.bmp"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    if (c.layout == 1) Choose(1, picture);
-    else input->Click(Layout(c.layout));  // a picture is loaded: no dialog
+    if (c.layout == 1)
+      Choose(1, picture);
+    else
+      input->Click(Layout(c.layout));  // a picture is loaded: no dialog
     EXPECT_EQ(Files().requests.size(), 1);
     for (const QPoint& p : c.red) EXPECT_EQ(At(p.x(), p.y()), Red) << p.x() << "," << p.y();
     for (const QPoint& p : c.blue) EXPECT_EQ(At(p.x(), p.y()), Blue) << p.x() << "," << p.y();
@@ -149,7 +151,8 @@ TEST_F(Background, APictureIsPlacedByHandWithADrag) {
     EXPECT_EQ(A().PictureGrabY, 90);
     const QPoint start = input->WindowPoint(f.Picture9, grab);
     input->DragToWindowPoint(f.Picture9, grab, start + c.shift);
-    EXPECT_TRUE(LoggedEvents().contains(QString::fromLatin1(c.logged))) << LoggedEvents().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(LoggedEvents().contains(QString::fromLatin1(c.logged)))
+        << LoggedEvents().join(QLatin1Char('|')).toStdString();
 
     const int left = start.x() + c.shift.x() - 10, top = start.y() + c.shift.y() - 6;
     EXPECT_DOUBLE_EQ(f.Picture9.Left(), left * forms::TwipsPerPixel);
