@@ -9,7 +9,8 @@
 
 namespace forms {
 class Control;
-}
+class DrawingControl;
+}  // namespace forms
 class Form1;
 
 namespace appearance {
@@ -95,6 +96,42 @@ class Appearance {
   // "Указатель по - умолчанию": the arrow the program started with.
   void OpenMenu1123FMN1();
   void RegisterPointerItems();
+
+  // --- Window background ---
+  // 1 while a placement of the picture by hand runs.
+  int ManualPlacementState = 0;
+  // The pointer's place inside Picture9 at its last move: the grab point of
+  // the placement's drag. 32-bit, so that a grab far into a large picture
+  // fits.
+  qint32 PictureGrabX = 0;
+  qint32 PictureGrabY = 0;
+  // Asks for a picture while none is loaded (or on the double-click mark)
+  // and loads it into Picture9; then centres Picture9. A file that cannot
+  // be loaded counts as Cancel, told in a notice beside section 1.
+  void OpenPicture();
+  // Centres Picture9 in the window.
+  void PictureTopLeft();
+  // Paints PBox's picture on Frm; Meth 0 tiles it.
+  void SetFormBackground(forms::DrawingControl& Frm, forms::DrawingControl& PBox, qint32 Meth);
+  // Hides the interface for a placement by hand, or shows it again.
+  void HideShowElements();
+  // Paints the picture where Picture9 lies and ends the placement.
+  void MovePicture();
+  // Makes the slide on display (Picture27) the background.
+  void SetPicture();
+  // The layout item k (1 stretch, 2 tile, 3 centre, 4 by hand).
+  void BackgroundLayoutItem(int k);
+  // "Удалить фоновые обои" / "Вернуть фоновые обои".
+  void OpenMenu1121FMN1();
+  void Picture9_MouseMove(float X, float Y);
+  void Picture9_DragDrop(float X, float Y);
+  // A drop of Picture9 on the window background during a placement.
+  void PlacementDroppedOnForm(float X, float Y);
+  void RegisterBackgroundItems();
+  // Paints Picture9 on the cleared window by layout 1..4 (4 starts a
+  // placement by hand); any other value paints nothing.
+  void PaintLayout(int layout);
+  void WirePicture9();
 
  private:
   Form1& form;

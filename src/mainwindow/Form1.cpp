@@ -41,6 +41,7 @@ Form1::Form1(platform::Platform& services)
   appearance.RegisterFontItems();
   appearance.RegisterTwoStateItems();
   appearance.RegisterPointerItems();
+  appearance.RegisterBackgroundItems();
 }
 
 Form1::~Form1() = default;

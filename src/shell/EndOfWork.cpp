@@ -55,6 +55,8 @@ void Shell::Form_DragDrop(float X, float Y) {
     reading.DropTextWindow(form.Picture29, X - reading.TiltedGrabX, Y - reading.TiltedGrabY);
     panel.TiltedTextDragged = false;
   }
+  // The background picture placed by hand lands where it was let go.
+  if (form.Picture9.Visible()) form.appearance.PlacementDroppedOnForm(X, Y);
   panel.FrameDragOverFalse();
 }
 

@@ -1,0 +1,108 @@
+// The window background of page 1.1: the picture the user chooses, painted
+// stretched, tiled, centred or placed by hand, and the built-in wallpaper
+// taken away and brought back. Nothing of it is kept between runs.
+
+#include "appearance/Appearance.h"
+#include "forms/Error.h"
+#include "mainwindow/Form1.h"
+#include "mainwindow/SkipFailing.h"
+#include "storage/FileQueries.h"
+
+namespace appearance {
+
+namespace {
+
+const QString RemoveWallpaper = QStringLiteral("Удалить фоновые обои");
+const QString RestoreWallpaper = QStringLiteral("Вернуть фоновые обои");
+
+constexpr const char* LayoutHandlers[] = {"OpenMenu1107FMN1", "OpenMenu1108FMN1", "OpenMenu1109FMN1",
+                                          "OpenMenu1110FMN1"};
+
+// The wallpaper item's two captions, on the dialog's item and on the inset
+// row: each copy that reads `from` reads `to` afterwards.
+void Recaption(Form1& form, const QString& from, const QString& to) {
+  for (forms::Label* item : {&form.Label21, &form.Label44})
+    if (item->Caption() == from) item->SetCaption(to);
+}
+
+}  // namespace
+
+void Appearance::OpenPicture() {
+  if (!BackgroundPictureLoaded || form.AnimationPassCounter == 2) {
+    const std::optional<QString> chosen = form.shell.GetOpenFileName(
+        {{QStringLiteral("Графические файлы"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")}});
+    if (chosen) {
+      const QString path = chosen->trimmed();
+      // A file that holds no picture we can show is as good as Cancel: what
+      // the window shows and the picture loaded before stay as they were.
+      try {
+        form.Picture9.SetPicture(forms::LoadPicture(path));
+        BackgroundPictureLoaded = true;
+      } catch (const forms::Error&) {
+        form.panel.RaiseNotice(1, QStringLiteral("Не удалось открыть рисунок"), storage::FileName(path));
+      }
+    }
+  }
+  PictureTopLeft();
+}
+
+void Appearance::PictureTopLeft() {
+  form.Picture9.SetLeft(static_cast<float>((form.Width() - form.Picture9.Width()) / 2));
+  form.Picture9.SetTop(static_cast<float>((form.Height() - form.Picture9.Height()) / 2));
+}
+
+void Appearance::BackgroundLayoutItem(int k) {
+  dialog::Dialog& d = form.dialog;
+  const bool onPage = form.panel.CurrentSection == 1 && d.SectionPage[1] == 1;
+  if (onPage) d.SecondMenuSetColor_111();
+  OpenPicture();
+  if (onPage) {
+    forms::Label* items[] = {&form.Label7, &form.Label8, &form.Label9, &form.Label10};
+    items[k - 1]->SetForeColor(static_cast<forms::Colour>(d.SupMenuHighlightColor.AsLong()));
+  }
+  BackgroundModeChoice = k;
+  if (BackgroundPictureLoaded) {
+    form.Cls();
+    PaintLayout(k);
+  }
+  BackgroundMode = k;
+  d.SetLightOnChosenLabel_111();
+}
+
+void Appearance::OpenMenu1121FMN1() {
+  if (WallpaperRemoved) {
+    PaintWallpaper();
+    Recaption(form, RestoreWallpaper, RemoveWallpaper);
+    WallpaperRemoved = false;
+    return;
+  }
+  // Black, then white, then the program's colour: the window shows the
+  // plain colour whatever it showed before.
+  form.SetBackColor(0);
+  form.SetBackColor(0xFFFFFF);
+  form.SetBackColor(form.Picture29.BackColor());
+  Recaption(form, RemoveWallpaper, RestoreWallpaper);
+  WallpaperRemoved = true;
+}
+
+void Appearance::SetPicture() {
+  // Before the first slide is shown there is nothing to make the
+  // background: the chosen picture and the wallpaper stay.
+  if (form.Picture27.Picture().IsEmpty()) return;
+  Skip([&] { form.Cls(); });
+  Skip([&] { form.Picture9.SetPicture(form.Picture27.Picture()); });
+  Skip([&] { form.Picture39.SetPicture(form.Picture9.Picture()); });
+  Skip([&] { PictureTopLeft(); });
+  Skip([&] { PaintLayout(BackgroundMode); });
+  Skip([&] { Recaption(form, RestoreWallpaper, RemoveWallpaper); });
+  WallpaperRemoved = false;
+}
+
+void Appearance::RegisterBackgroundItems() {
+  for (int k = 1; k <= 4; ++k)
+    form.dialog.handlers.Register(QString::fromLatin1(LayoutHandlers[k - 1]), [this, k] { BackgroundLayoutItem(k); });
+  form.dialog.handlers.Register(QStringLiteral("OpenMenu1121FMN1"), [this] { OpenMenu1121FMN1(); });
+  WirePicture9();
+}
+
+}  // namespace appearance

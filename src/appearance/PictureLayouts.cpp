@@ -1,0 +1,100 @@
+// How the background picture is painted on the window: stretched, tiled,
+// centred, or placed by hand by dragging it with the mouse while the rest
+// of the interface stands aside.
+
+#include <cmath>
+
+#include "appearance/Appearance.h"
+#include "mainwindow/Form1.h"
+
+namespace appearance {
+
+namespace {
+
+qint32 WholeTwips(double value) { return static_cast<qint32>(std::lround(value)); }
+
+}  // namespace
+
+void Appearance::SetFormBackground(forms::DrawingControl& Frm, forms::DrawingControl& PBox, qint32 Meth) {
+  if (Meth != 0) return;
+  Frm.Cls();
+  const qint32 right = WholeTwips(Frm.ScaleWidth());
+  const qint32 bottom = WholeTwips(Frm.ScaleHeight());
+  const qint32 stepX = WholeTwips(PBox.ScaleWidth());
+  const qint32 stepY = WholeTwips(PBox.ScaleHeight());
+  // A picture with no extent would never leave its first tile.
+  if (stepX <= 0 || stepY <= 0) return;
+  const QImage& picture = PBox.Picture().Image();
+  for (qint32 x = 0; x <= right; x += stepX)
+    for (qint32 y = 0; y <= bottom; y += stepY) Frm.PaintPicture(picture, x, y, stepX, stepY);
+}
+
+void Appearance::PaintLayout(int layout) {
+  forms::PictureBox& picture = form.Picture9;
+  const QImage& image = picture.Picture().Image();
+  switch (layout) {
+    case 1: form.PaintPicture(image, 0, 0, form.ScaleWidth(), form.ScaleHeight()); break;
+    case 2: SetFormBackground(form, picture, 0); break;
+    case 3:
+      form.PaintPicture(image, (form.Width() - picture.Width()) / 2, (form.Height() - picture.Height()) / 2,
+                        picture.Width(), picture.Height());
+      break;
+    case 4:
+      ManualPlacementState = 1;
+      HideShowElements();
+      picture.SetVisible(true);
+      break;
+    default: break;
+  }
+}
+
+void Appearance::HideShowElements() {
+  const bool placing = ManualPlacementState == 1;
+  const bool dialogOpen = form.Picture6.Width() > 60;
+  if (placing) {
+    form.Picture1.SetVisible(false);
+    form.Label19.SetVisible(false);
+    form.Shape1.SetVisible(false);
+    if (dialogOpen) form.Picture6.SetVisible(false);
+  } else {
+    form.Picture1.SetVisible(true);
+    form.reading.TextPosition();
+    if (dialogOpen) form.Picture6.SetVisible(true);
+  }
+  form.Picture9.SetVisible(false);
+}
+
+void Appearance::MovePicture() {
+  forms::PictureBox& picture = form.Picture9;
+  form.PaintPicture(picture.Picture().Image(), picture.Left(), picture.Top(), picture.Width(), picture.Height());
+  ManualPlacementState = 0;
+  HideShowElements();
+}
+
+void Appearance::Picture9_MouseMove(float X, float Y) {
+  form.dialog.LabelMouseMove();
+  PictureGrabX = WholeTwips(X);
+  PictureGrabY = WholeTwips(Y);
+}
+
+void Appearance::Picture9_DragDrop(float X, float Y) {
+  form.shell.LogAction(QStringLiteral("PICTURE9"), false, QStringLiteral("DRAG_DROP"));
+  forms::PictureBox& picture = form.Picture9;
+  picture.SetLeft(picture.Left() - PictureGrabX + X);
+  picture.SetTop(picture.Top() - PictureGrabY + Y);
+  MovePicture();
+  form.panel.FrameDragOverFalse();
+}
+
+void Appearance::PlacementDroppedOnForm(float X, float Y) {
+  form.Picture9.SetLeft(X - PictureGrabX);
+  form.Picture9.SetTop(Y - PictureGrabY);
+  MovePicture();
+}
+
+void Appearance::WirePicture9() {
+  form.Picture9.MouseMove = [this](int, int, float X, float Y) { Picture9_MouseMove(X, Y); };
+  form.Picture9.DragDrop = [this](forms::Control&, float X, float Y) { Picture9_DragDrop(X, Y); };
+}
+
+}  // namespace appearance
