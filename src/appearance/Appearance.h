@@ -2,7 +2,10 @@
 // Colours, fonts and hover options of the panel, insets, dialog and reading
 // text; the window background and the slide show.
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include "forms/Colour.h"
 
@@ -80,6 +83,38 @@ class Appearance {
   // Fits the task panel's width to the titles' and the insets' texts, and
   // brings along what follows its width.
   void TaskPanelRelayout(Relayout variant);
+
+  // --- Slide show ---
+  QString SlideShowFolder;  // the chosen picture's folder, ending with "/"
+  QString SlideShowFile;    // the name the next load tick reads; "" once the listing is exhausted
+  QStringList SlideShowListing;
+  int SlideShowListingIndex = 0;
+  bool SlideShowStarted = false;
+  bool SlideShowFirstRequested = false;
+  quint8 SlideShowFadeStep = 0;
+  qint16 SlideShowFadeDelta = -10;
+  qint32 SlideShowBlendFunction = 0;
+  // The slide on display, scaled once to the previews' fitted place, so
+  // that a tick of the transition never scales the full picture.
+  QImage SlideShowFitted;
+  QRectF SlideShowFittedPlace;
+  qint64 SlideShowFittedKey = 0;
+  void OpenMenu1151FMN1();
+  void OpenMenu1152FMN1();
+  void OpenMenu1153FMN1();
+  void OpenMenu1154FMN1();
+  void ModifyPictureTimer_Timer();
+  void SlideShowTimer_Timer();
+  void NextPicture();
+  void SlidePreview_Click(forms::Control& preview);
+  void SlidePreview_DblClick(forms::Control& preview);
+  // Registers the show's items and wires its timers and previews.
+  void RegisterSlideShowItems();
+  // What the show needs of the background: the picture dialog (true when a
+  // picture was chosen and loaded as the background picture; its path is
+  // the open-file record's) and the slide made the window background.
+  bool OpenPicture();
+  void SetPicture();
 
  private:
   Form1& form;

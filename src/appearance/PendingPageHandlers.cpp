@@ -15,8 +15,7 @@ namespace {
 constexpr const char* PendingPageHandlers[] = {
     // Page 1.1: background picture, pointer, wallpaper, slide show.
     "OpenMenu1107FMN1", "OpenMenu1108FMN1", "OpenMenu1109FMN1", "OpenMenu1110FMN1", "OpenMenu1112FMN1",
-    "OpenMenu1121FMN1", "OpenMenu1123FMN1", "OpenMenu1151FMN1", "OpenMenu1152FMN1", "OpenMenu1153FMN1",
-    "OpenMenu1154FMN1",
+    "OpenMenu1121FMN1", "OpenMenu1123FMN1",
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ Form1::Form1(platform::Platform& services)
   appearance.RegisterColourItems();
   appearance.RegisterFontItems();
   appearance.RegisterTwoStateItems();
+  appearance.RegisterSlideShowItems();
 }
 
 Form1::~Form1() = default;
