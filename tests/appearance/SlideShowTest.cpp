@@ -206,20 +206,28 @@ TEST_F(SlideShow, ASlideFillsThePreviewAndIsCutEquallyOnBothSides) {
 }
 
 // The speed item: fast, slow, normal, fast, the caption naming the speed in
-// force; with its inset row unfolded as well, both copies agree.
+// force; with its inset row unfolded as well, both copies agree. Each speed
+// is the hold between two transitions of a running show.
 TEST_F(SlideShow, TheSpeedItemCyclesAndItsInsetRowAgrees) {
   Form1& f = F();
+  ThreePictures();
   UnfoldInsetSlot(f.Frame4, f.Label40, "Управление показами");
   ASSERT_TRUE(f.Label43.Visible());
+  StartFromDialog(folder + QStringLiteral("a.png"));
   const std::pair<int, const char*> steps[] = {
       {25000, "Показывать медленно"}, {5000, "Показывать нормально"}, {1000, "Показывать ускоренно"}};
   EXPECT_EQ(f.SlideShowTimer.Interval(), 1000);
   EXPECT_EQ(f.Label53.Caption(), Text("Показывать ускоренно"));
   for (const auto& [interval, caption] : steps) {
+    SCOPED_TRACE(interval);
     input->Click(f.Label53);
     EXPECT_EQ(f.SlideShowTimer.Interval(), interval);
     EXPECT_EQ(f.Label53.Caption(), Text(caption));
     EXPECT_EQ(f.Label43.Caption(), Text(caption));
+    TicksUntilHold();
+    EXPECT_TRUE(f.SlideShowTimer.Enabled());
+    EXPECT_EQ(f.SlideShowTimer.Interval(), interval);
+    NextSlide();
   }
 }
 
