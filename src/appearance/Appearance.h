@@ -2,7 +2,10 @@
 // Colours, fonts and hover options of the panel, insets, dialog and reading
 // text; the window background and the slide show.
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "forms/Colour.h"
@@ -47,9 +50,6 @@ class Appearance {
   bool SlidePreviewShown() const;
   // The slide show's timers stop when no preview is left to show it.
   void StopSlideShowUnlessPreviewShown();
-  // Registers by name the page handlers of section 1 that are not built
-  // yet, each doing nothing.
-  void RegisterPendingPageHandlers();
 
   // --- Colour items ---
   // The seed of the colour dialog: the colour of the target named by
@@ -107,8 +107,9 @@ class Appearance {
   qint32 PictureGrabY = 0;
   // Asks for a picture while none is loaded (or on the double-click mark)
   // and loads it into Picture9; then centres Picture9. A file that cannot
-  // be loaded counts as Cancel, told in a notice beside section 1.
-  void OpenPicture();
+  // be loaded counts as Cancel, told in a notice beside section 1. True when
+  // a picture was chosen and loaded (its path is the open-file record's).
+  bool OpenPicture();
   // Centres Picture9 in the window.
   void PictureTopLeft();
   // Paints PBox's picture on Frm; Meth 0 tiles it.
@@ -132,6 +133,33 @@ class Appearance {
   // placement by hand); any other value paints nothing.
   void PaintLayout(int layout);
   void WirePicture9();
+
+  // --- Slide show ---
+  QString SlideShowFolder;  // the chosen picture's folder, ending with "/"
+  QString SlideShowFile;    // the name the next load tick reads; "" once the listing is exhausted
+  QStringList SlideShowListing;
+  int SlideShowListingIndex = 0;
+  bool SlideShowStarted = false;
+  bool SlideShowFirstRequested = false;
+  quint8 SlideShowFadeStep = 0;
+  qint16 SlideShowFadeDelta = -10;
+  qint32 SlideShowBlendFunction = 0;
+  // The slide on display, scaled once to the previews' fitted place, so
+  // that a tick of the transition never scales the full picture.
+  QImage SlideShowFitted;
+  QRectF SlideShowFittedPlace;
+  qint64 SlideShowFittedKey = 0;
+  void OpenMenu1151FMN1();
+  void OpenMenu1152FMN1();
+  void OpenMenu1153FMN1();
+  void OpenMenu1154FMN1();
+  void ModifyPictureTimer_Timer();
+  void SlideShowTimer_Timer();
+  void NextPicture();
+  void SlidePreview_Click(forms::Control& preview);
+  void SlidePreview_DblClick(forms::Control& preview);
+  // Registers the show's items and wires its timers and previews.
+  void RegisterSlideShowItems();
 
  private:
   Form1& form;

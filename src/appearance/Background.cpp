@@ -27,7 +27,8 @@ void Recaption(Form1& form, const QString& from, const QString& to) {
 
 }  // namespace
 
-void Appearance::OpenPicture() {
+bool Appearance::OpenPicture() {
+  bool loaded = false;
   if (!BackgroundPictureLoaded || form.AnimationPassCounter == 2) {
     const std::optional<QString> chosen = form.shell.GetOpenFileName(
         {{QStringLiteral("Графические файлы"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")}});
@@ -38,12 +39,14 @@ void Appearance::OpenPicture() {
       try {
         form.Picture9.SetPicture(forms::LoadPicture(path));
         BackgroundPictureLoaded = true;
+        loaded = true;
       } catch (const forms::Error&) {
         form.panel.RaiseNotice(1, QStringLiteral("Не удалось открыть рисунок"), storage::FileName(path));
       }
     }
   }
   PictureTopLeft();
+  return loaded;
 }
 
 void Appearance::PictureTopLeft() {

@@ -36,12 +36,12 @@ Form1::Form1(platform::Platform& services)
   panel.Wire();
   reading.Wire();
   insetcontrols.Wire();
-  appearance.RegisterPendingPageHandlers();
   appearance.RegisterColourItems();
   appearance.RegisterFontItems();
   appearance.RegisterTwoStateItems();
   appearance.RegisterPointerItems();
   appearance.RegisterBackgroundItems();
+  appearance.RegisterSlideShowItems();
 }
 
 Form1::~Form1() = default;

@@ -1,0 +1,127 @@
+// Prints what the slide show costs: one step of the fade (the 10 ms timer's
+// tick) at the previews' size with photographs of 3000 x 2000 pixels, mean
+// and worst over whole transitions, the load ticks apart (they read the
+// next file); how long a show over a folder of 2,000 pictures takes to
+// start; and the memory over 200 slides.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
+#include "BenchApp.h"
+#include "ScriptedPlatform.h"
+#include "forms/DoEvents.h"
+#include "mainwindow/Form1.h"
+
+namespace {
+
+// A photograph-like picture: gradients and a few shapes, a colour per seed.
+QImage Photo(int width, int height, int seed) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, width, height);
+  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 230));
+  gradient.setColorAt(1, QColor::fromHsv((seed * 37 + 120) % 360, 180, 90));
+  painter.fillRect(image.rect(), gradient);
+  for (int k = 0; k < 12; ++k) {
+    painter.setBrush(QColor::fromHsv((seed * 53 + k * 29) % 360, 160, 200));
+    painter.drawEllipse(QPoint((k * 997 + seed * 131) % width, (k * 571 + seed * 71) % height), width / 9, height / 7);
+  }
+  return image;
+}
+
+long ResidentKilobytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+  return -1;
+}
+
+double Milliseconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
+
+// One tick of the transition timer, timed.
+double TimedTick(Form1& form) {
+  QElapsedTimer clock;
+  clock.start();
+  form.ModifyPictureTimer.Tick();
+  return Milliseconds(clock);
+}
+
+void Start(Form1& form, support::ScriptedPlatform& services, const QString& chosen) {
+  services.fileDialog.Answer(chosen);
+  form.Label51.Click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchApp app(argc, argv);
+  support::ScriptedPlatform services;
+  Form1 form(services.Get());
+  form.RunLoad();
+  form.Widget()->resize(1600, 900);
+  form.Widget()->show();
+  form.Label46.Click();  // the dialog open on section 1, page 1.1: its preview shown
+  forms::DoEvents();
+  if (!form.appearance.SlidePreviewShown()) {
+    std::printf("the dialog's preview is not shown\n");
+    return 1;
+  }
+
+  // Whole transitions over three photographs.
+  QTemporaryDir photos;
+  for (int k = 0; k < 3; ++k) Photo(3000, 2000, k).save(photos.filePath(QStringLiteral("p%1.jpg").arg(k)), "JPG", 90);
+  Start(form, services, photos.filePath(QStringLiteral("p0.jpg")));
+  std::vector<double> steps, loads;
+  for (int cycle = 0; cycle < 6; ++cycle) {
+    while (form.ModifyPictureTimer.Enabled()) {
+      const bool load = form.appearance.SlideShowFadeStep == 0;
+      (load ? loads : steps).push_back(TimedTick(form));
+    }
+    form.SlideShowTimer.Tick();
+  }
+  // The very first step allocates the previews' surfaces; the rest are the
+  // steady rhythm.
+  std::printf("first fade step: %.3f ms\n", steps.front());
+  steps.erase(steps.begin());
+  const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / steps.size();
+  std::vector<double> sorted = steps;
+  std::sort(sorted.begin(), sorted.end());
+  std::printf("fade step, 3000x2000 slides:   mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms over %zu steps\n",
+              mean, sorted[sorted.size() * 99 / 100], sorted.back(), sorted.size());
+  std::printf("load tick (reads a 3000x2000 JPEG): mean %.1f ms, worst %.1f ms over %zu loads\n",
+              std::accumulate(loads.begin(), loads.end(), 0.0) / loads.size(),
+              *std::max_element(loads.begin(), loads.end()), loads.size());
+  form.Label51.Click();  // stopped
+
+  // A folder of 2,000 pictures: the first 200 of them photographs.
+  QTemporaryDir many;
+  for (int k = 0; k < 2000; ++k) {
+    const QString name = many.filePath(QStringLiteral("s%1.jpg").arg(k, 4, 10, QLatin1Char('0')));
+    Photo(k < 200 ? 800 : 32, k < 200 ? 600 : 24, k).save(name, "JPG", 85);
+  }
+  QElapsedTimer clock;
+  clock.start();
+  services.fileDialog.Answer(many.filePath(QStringLiteral("s0000.jpg")));
+  form.AnimationPassCounter = 2;
+  form.appearance.SlideShowOpenPicture();
+  std::printf("start over 2,000 pictures: %.1f ms (%lld names listed)\n", Milliseconds(clock),
+              static_cast<long long>(form.appearance.SlideShowListing.size()));
+  const long before = ResidentKilobytes();
+  for (int slide = 1; slide <= 200; ++slide) {
+    while (form.ModifyPictureTimer.Enabled()) form.ModifyPictureTimer.Tick();
+    form.SlideShowTimer.Tick();
+    if (slide == 1 || slide % 50 == 0) std::printf("  slide %3d: resident %ld KB\n", slide, ResidentKilobytes());
+  }
+  std::printf("memory over 200 slides: %ld KB before, %ld KB after\n", before, ResidentKilobytes());
+  return 0;
+}
