@@ -32,6 +32,10 @@ class SlideShow : public dialogtest::OpenDialogFixture {
  protected:
   void SetUp() override {
     Started();
+    // The tests give the fade its ticks themselves, one by one: the real
+    // 10 ms timer must not add ticks of its own while a busy machine runs
+    // them.
+    form->ModifyPictureTimer.SetInterval(600000);
     folder = support::TestFolder() + QStringLiteral("/pictures/");
     QDir().mkpath(folder);
   }
