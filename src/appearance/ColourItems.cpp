@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appearance/Appearance.h"
+#include "appearance/HandlerRows.h"
 #include "mainwindow/Form1.h"
 
 // The tables below are laid out by hand, a row a line.
@@ -161,10 +162,7 @@ void Appearance::RunColourItem(const QString& handler) {
 }
 
 void Appearance::RegisterColourItems() {
-  for (const ColourItem& item : ColourItems()) {
-    const QString name = QString::fromLatin1(item.handler);
-    form.dialog.handlers.Register(name, [this, name] { RunColourItem(name); });
-  }
+  RegisterRows(form.dialog.handlers, ColourItems(), [this](const QString& name) { RunColourItem(name); });
 }
 
 }  // namespace appearance

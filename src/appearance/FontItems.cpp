@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appearance/Appearance.h"
+#include "appearance/HandlerRows.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 
@@ -91,10 +92,7 @@ void Appearance::RunFontItem(const QString& handler) {
 }
 
 void Appearance::RegisterFontItems() {
-  for (const FontItem& item : FontItems()) {
-    const QString name = QString::fromLatin1(item.handler);
-    form.dialog.handlers.Register(name, [this, name] { RunFontItem(name); });
-  }
+  RegisterRows(form.dialog.handlers, FontItems(), [this](const QString& name) { RunFontItem(name); });
 }
 
 }  // namespace appearance

@@ -5,6 +5,7 @@
 // read alike afterwards.
 
 #include "appearance/Appearance.h"
+#include "appearance/HandlerRows.h"
 #include "mainwindow/Form1.h"
 
 // The tables below are laid out by hand, a row a line.
@@ -112,10 +113,7 @@ void Appearance::RunTwoStateItem(const QString& handler) {
 }
 
 void Appearance::RegisterTwoStateItems() {
-  for (const TwoStateItem& item : TwoStateItems) {
-    const QString name = QString::fromLatin1(item.handler);
-    form.dialog.handlers.Register(name, [this, name] { RunTwoStateItem(name); });
-  }
+  RegisterRows(form.dialog.handlers, TwoStateItems, [this](const QString& name) { RunTwoStateItem(name); });
 }
 
 }  // namespace appearance

@@ -1,13 +1,12 @@
 #pragma once
 // The started program with its dialog standing open on a chosen page, so
-// that tests reach the dialog's controls with real gestures. The opening
-// animation is not what these tests look at: the dialog is put at its open
-// size, the page built and its items shown as the opening leaves them.
+// that tests reach the dialog's controls with real gestures.
 
 #include <QStringList>
 #include <memory>
 
 #include "AppFixture.h"
+#include "OpenDialog.h"
 #include "UserInput.h"
 #include "dialog/MenuCatalogue.h"
 #include "forms/DoEvents.h"
@@ -24,20 +23,7 @@ class OpenDialogFixture : public support::AppFixture {
   }
 
   // The dialog open for `section` on its page `page`.
-  void OpenOn(int section, int page) {
-    Form1& f = *form;
-    f.panel.CurrentSection = section;
-    f.panel.CurrentSectionHeader = f.panel.Sections(section).header;
-    f.dialog.SupMenuSection = section;
-    f.dialog.SectionPage[section] = page;
-    f.dialog.HideMenuElements();
-    f.dialog.ShowPage(section, page);
-    f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, 7215, f.dialog.SupMenuHeight);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Picture6, &f.Picture7, &f.Picture8, &f.Label5})
-      c->SetVisible(true);
-    f.dialog.SecondMenuItemsVisibility();
-    forms::DoEvents();
-  }
+  void OpenOn(int section, int page) { support::OpenDialogOn(*form, section, page); }
 
   // Every line the action log holds, oldest first.
   QStringList LogLines() const {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <vector>
 
+#include "OpenDialog.h"
 #include "SlotFixture.h"
 #include "shell/SettingsRecords.h"
 #include "storage/FileTable.h"
@@ -17,22 +18,7 @@ class RemoveMarks : public SlotFixture {
  protected:
   forms::Label& Mark(int section, int slot) { return *Sec(section).removeMarks[slot - 1]; }
 
-  // The dialog open for the section on its page, as its header and page
-  // link leave it.
-  void OpenOn(int section, int page) {
-    Form1& f = F();
-    f.panel.CurrentSection = section;
-    f.panel.CurrentSectionHeader = Sec(section).header;
-    f.dialog.SupMenuSection = section;
-    f.dialog.SectionPage[section] = page;
-    f.dialog.HideMenuElements();
-    f.dialog.ShowPage(section, page);
-    f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, 7215, f.dialog.SupMenuHeight);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Picture6, &f.Picture7, &f.Picture8, &f.Label5})
-      c->SetVisible(true);
-    f.dialog.SecondMenuItemsVisibility();
-    forms::DoEvents();
-  }
+  void OpenOn(int section, int page) { support::OpenDialogOn(F(), section, page); }
 
   // The flag the user's settings file holds for a frame.
   storage::Variant SavedPin(int section, int page, int frame) {

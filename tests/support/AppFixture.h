@@ -26,10 +26,13 @@ class AppFixture : public ::testing::Test {
     form->RunLoad();
     return *form;
   }
-  void TearDown() override { form.reset(); }
+  void TearDown() override {
+    forms::Pacing::SetPassHook({});
+    form.reset();
+  }
 
   // Runs `action` once, between two passes of an animation loop, as soon as
-  // `when` holds. The hook is removed again by the fixtures that set it.
+  // `when` holds. The hook is removed again after each test.
   void OnceDuringPasses(std::function<bool()> when, std::function<void()> action) {
     auto done = std::make_shared<bool>(false);
     forms::Pacing::SetPassHook([when, action, done] {

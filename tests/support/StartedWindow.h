@@ -20,7 +20,6 @@ class StartedWindow : public AppFixture {
     ASSERT_TRUE(input->WindowShown()) << "the main window never came on the screen: no gesture can reach it";
   }
   void TearDown() override {
-    forms::Pacing::SetPassHook({});
     input.reset();
     AppFixture::TearDown();
   }

@@ -25,7 +25,6 @@ class Pinning : public dialogtest::OpenDialogFixture {
     form->dialog.OpenMenu1208SMN1();
   }
   void TearDown() override {
-    forms::Pacing::SetPassHook({});
     input.reset();
     AppFixture::TearDown();
   }
