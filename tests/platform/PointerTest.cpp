@@ -1,4 +1,4 @@
-#include "platform/qt/OverridePointer.h"
+#include "platform/qt/WindowPointer.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QPainter>
 #include <QtEndian>
 
@@ -115,16 +116,23 @@ TEST(PointerFiles, FindTheFirstFrameOfAnAnimatedCursor) {
   }
 }
 
-class OverridePointerTest : public testing::Test {
+class WindowPointerTest : public testing::Test {
  protected:
-  void TearDown() override {
-    pointer.RestoreArrow();
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  void SetUp() override {
+    window.resize(200, 100);
+    box.move(10, 10);
+    window.show();
   }
-  OverridePointer pointer;
+  void TearDown() override { pointer.RestoreArrow(); }
+  // The pointer the window shows where no control has one of its own.
+  QCursor Shown(const QWidget& w) const { return w.cursor(); }
+
+  WindowPointer pointer;
+  QWidget window;
+  QLineEdit box{&window};
 };
 
-TEST_F(OverridePointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
+TEST_F(WindowPointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
   const struct {
     const char* what;
     QString file;
@@ -141,18 +149,20 @@ TEST_F(OverridePointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
     if (c.needsIcons && !CanReadIcons()) continue;
     ASSERT_TRUE(pointer.ReplaceArrow(c.file));
     EXPECT_TRUE(pointer.IsReplaced());
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    ASSERT_NE(cursor, nullptr);
-    EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(cursor->hotSpot(), c.hotSpot);
+    EXPECT_EQ(Shown(window).shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Shown(window).pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(Shown(window).hotSpot(), c.hotSpot);
+    // The text box keeps its I-beam; nothing overrides every window.
+    EXPECT_EQ(box.cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     pointer.RestoreArrow();
     EXPECT_FALSE(pointer.IsReplaced());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Shown(window).shape(), Qt::ArrowCursor);
   }
   if (!CanReadIcons()) GTEST_SKIP() << "the cursor rows need Qt's ico image plugin";
 }
 
-TEST_F(OverridePointerTest, AFileThatCannotBeReadChangesNothing) {
+TEST_F(WindowPointerTest, AFileThatCannotBeReadChangesNothing) {
   const QString files[] = {
       QDir(support::TestFolder()).filePath(QStringLiteral("absent.cur")),
       WriteFile(QStringLiteral("garbage.cur"), "not a pointer at all"),
@@ -162,30 +172,58 @@ TEST_F(OverridePointerTest, AFileThatCannotBeReadChangesNothing) {
     SCOPED_TRACE(file.toStdString());
     EXPECT_FALSE(pointer.ReplaceArrow(file));
     EXPECT_FALSE(pointer.IsReplaced());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Shown(window).shape(), Qt::ArrowCursor);
   }
   // A failed replacement keeps the pointer that is in use.
   ASSERT_TRUE(pointer.ReplaceArrow(WritePng(QStringLiteral("arrow.png"))));
-  const QCursor* before = QGuiApplication::overrideCursor();
-  ASSERT_NE(before, nullptr);
-  const qint64 pixmapKey = before->pixmap().cacheKey();
+  const qint64 pixmapKey = Shown(window).pixmap().cacheKey();
   EXPECT_FALSE(pointer.ReplaceArrow(files[1]));
   EXPECT_TRUE(pointer.IsReplaced());
-  EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().cacheKey(), pixmapKey);
+  EXPECT_EQ(Shown(window).pixmap().cacheKey(), pixmapKey);
 }
 
-TEST_F(OverridePointerTest, RestoringTakesOffOnlyWhatWasPut) {
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));  // somebody else's
+// Windows shown after the choice take the chosen pointer too, and a window
+// whose pointer is set back to the default shows the chosen one again.
+TEST_F(WindowPointerTest, LaterWindowsAndWindowsResetToTheDefaultShowTheChosenPointer) {
   const QString png = WritePng(QStringLiteral("arrow.png"));
   ASSERT_TRUE(pointer.ReplaceArrow(png));
-  ASSERT_TRUE(pointer.ReplaceArrow(png));  // a second choice replaces the first
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+  const qint64 chosen = Shown(window).pixmap().cacheKey();
+
+  QWidget later;
+  later.show();
+  EXPECT_EQ(Shown(later).pixmap().cacheKey(), chosen);
+
+  window.unsetCursor();  // the window's own setting back to the default
+  EXPECT_EQ(Shown(window).shape(), Qt::BitmapCursor);
+  EXPECT_EQ(Shown(window).pixmap().cacheKey(), chosen);
+
+  // A second choice replaces the first everywhere.
+  ASSERT_TRUE(pointer.ReplaceArrow(png));
+  const qint64 second = Shown(window).pixmap().cacheKey();
+  EXPECT_NE(second, chosen);
+  EXPECT_EQ(Shown(later).pixmap().cacheKey(), second);
+
+  pointer.RestoreArrow();
+  EXPECT_EQ(Shown(later).shape(), Qt::ArrowCursor);
+  QWidget afterRestore;
+  afterRestore.show();
+  EXPECT_EQ(Shown(afterRestore).shape(), Qt::ArrowCursor);
+}
+
+// A window given a pointer of its own by somebody else keeps it through a
+// choice and through the restore; restoring twice is harmless.
+TEST_F(WindowPointerTest, RestoringTakesOffOnlyWhatWasPut) {
+  QWidget busy;
+  busy.setCursor(Qt::WaitCursor);
+  busy.show();
+  const QString png = WritePng(QStringLiteral("arrow.png"));
+  ASSERT_TRUE(pointer.ReplaceArrow(png));
+  EXPECT_EQ(busy.cursor().shape(), Qt::WaitCursor);
+  window.setCursor(Qt::CrossCursor);  // set by somebody else after the choice
   pointer.RestoreArrow();
   pointer.RestoreArrow();
-  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  QGuiApplication::restoreOverrideCursor();
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(busy.cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(window.cursor().shape(), Qt::CrossCursor);
 }
 
 }  // namespace

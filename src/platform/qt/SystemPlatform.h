@@ -10,7 +10,6 @@
 #include "platform/qt/LinuxSystemInfo.h"
 #include "platform/qt/LockFileInstanceGuard.h"
 #include "platform/qt/NetworkDownloader.h"
-#include "platform/qt/OverridePointer.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontDialog.h"
@@ -18,6 +17,7 @@
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
 #include "platform/qt/SystemClock.h"
+#include "platform/qt/WindowPointer.h"
 
 namespace platform {
 
@@ -35,7 +35,7 @@ class SystemPlatform {
   QtColourDialog colourDialog;
   QtFontDialog fontDialog;
   QtTrayIcon tray;
-  OverridePointer pointer;
+  WindowPointer pointer;
   KeyEventHotKeys hotKeys;
   NetworkDownloader downloader;
   DesktopLauncher launcher;
