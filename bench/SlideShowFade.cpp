@@ -1,7 +1,7 @@
 // Prints what the slide show costs: one step of the fade (the 10 ms timer's
 // tick) at the previews' size with photographs of 3000 x 2000 pixels, mean
-// and worst over whole transitions, the load ticks apart (they read the
-// next file); how long a show over a folder of 2,000 pictures takes to
+// and worst over whole transitions, the load ticks apart (they put the next
+// slide on display); how long a show over a folder of 2,000 pictures takes to
 // start; and the memory over 200 slides.
 
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -82,11 +83,16 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 3; ++k) Photo(3000, 2000, k).save(photos.filePath(QStringLiteral("p%1.jpg").arg(k)), "JPG", 90);
   Start(form, services, photos.filePath(QStringLiteral("p0.jpg")));
   std::vector<double> steps, loads;
+  // The ticks come at the timers' own rhythm: a fade step every 10 ms, and
+  // the hold between two transitions, so that what the show does meanwhile
+  // (reading the next file) has the time it has in a real run.
   for (int cycle = 0; cycle < 6; ++cycle) {
     while (form.ModifyPictureTimer.Enabled()) {
       const bool load = form.appearance.SlideShowFadeStep == 0;
       (load ? loads : steps).push_back(TimedTick(form));
+      QThread::msleep(static_cast<unsigned long>(form.ModifyPictureTimer.Interval()));
     }
+    QThread::msleep(static_cast<unsigned long>(form.SlideShowTimer.Interval()));
     form.SlideShowTimer.Tick();
   }
   // The very first step allocates the previews' surfaces; the rest are the
@@ -98,7 +104,7 @@ int main(int argc, char** argv) {
   std::sort(sorted.begin(), sorted.end());
   std::printf("fade step, 3000x2000 slides:   mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms over %zu steps\n",
               mean, sorted[sorted.size() * 99 / 100], sorted.back(), sorted.size());
-  std::printf("load tick (reads a 3000x2000 JPEG): mean %.1f ms, worst %.1f ms over %zu loads\n",
+  std::printf("load tick (a 3000x2000 JPEG comes on display): mean %.1f ms, worst %.1f ms over %zu loads\n",
               std::accumulate(loads.begin(), loads.end(), 0.0) / loads.size(),
               *std::max_element(loads.begin(), loads.end()), loads.size());
   form.Label51.Click();  // stopped

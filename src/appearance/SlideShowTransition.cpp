@@ -47,8 +47,13 @@ void Appearance::ModifyPictureTimer_Timer() {
     for (forms::PictureBox* preview : previews) Skip([&] { preview->Cls(); });
     Skip([&] { form.Picture27.SetPicture(form.Picture10.Picture()); });
     // An exhausted listing names no file: the last slide read stays.
-    if (!SlideShowFile.isEmpty())
+    if (!SlideShowFile.isEmpty()) {
       Skip([&] { form.Picture10.SetPicture(forms::LoadPicture(SlideShowFolder + SlideShowFile)); });
+      // The file after it is read meanwhile, so that its load tick finds it
+      // decoded instead of holding the window up for the decoding.
+      const qsizetype next = SlideShowListingIndex + 1;
+      if (next < SlideShowListing.size()) forms::PreloadPicture(SlideShowFolder + SlideShowListing[next]);
+    }
     SlideShowPicturePosition();
   }
   SlideShowBlendFunction = (255 - s) * 65536;
