@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -49,12 +50,31 @@ long ResidentKilobytes() {
 
 double Milliseconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
 
-// One tick of the transition timer, timed.
-double TimedTick(Form1& form) {
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+struct Cost {
+  double wall, cpu;
+};
+
+// One tick of the transition timer, timed by the clock and by the processor
+// time this thread spent in it (which a busy machine does not inflate).
+Cost TimedTick(Form1& form) {
   QElapsedTimer clock;
+  const double cpu = ThreadCpuMilliseconds();
   clock.start();
   form.ModifyPictureTimer.Tick();
-  return Milliseconds(clock);
+  return {Milliseconds(clock), ThreadCpuMilliseconds() - cpu};
+}
+
+void PrintCosts(const char* what, std::vector<double> costs) {
+  const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / costs.size();
+  std::sort(costs.begin(), costs.end());
+  std::printf("%s: mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms over %zu\n", what, mean,
+              costs[costs.size() * 99 / 100], costs.back(), costs.size());
 }
 
 void Start(Form1& form, support::ScriptedPlatform& services, const QString& chosen) {
@@ -82,14 +102,16 @@ int main(int argc, char** argv) {
   QTemporaryDir photos;
   for (int k = 0; k < 3; ++k) Photo(3000, 2000, k).save(photos.filePath(QStringLiteral("p%1.jpg").arg(k)), "JPG", 90);
   Start(form, services, photos.filePath(QStringLiteral("p0.jpg")));
-  std::vector<double> steps, loads;
+  std::vector<double> steps, stepsCpu, loads, loadsCpu;
   // The ticks come at the timers' own rhythm: a fade step every 10 ms, and
   // the hold between two transitions, so that what the show does meanwhile
   // (reading the next file) has the time it has in a real run.
   for (int cycle = 0; cycle < 6; ++cycle) {
     while (form.ModifyPictureTimer.Enabled()) {
       const bool load = form.appearance.SlideShowFadeStep == 0;
-      (load ? loads : steps).push_back(TimedTick(form));
+      const Cost cost = TimedTick(form);
+      (load ? loads : steps).push_back(cost.wall);
+      (load ? loadsCpu : stepsCpu).push_back(cost.cpu);
       QThread::msleep(static_cast<unsigned long>(form.ModifyPictureTimer.Interval()));
     }
     QThread::msleep(static_cast<unsigned long>(form.SlideShowTimer.Interval()));
@@ -99,14 +121,11 @@ int main(int argc, char** argv) {
   // steady rhythm.
   std::printf("first fade step: %.3f ms\n", steps.front());
   steps.erase(steps.begin());
-  const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / steps.size();
-  std::vector<double> sorted = steps;
-  std::sort(sorted.begin(), sorted.end());
-  std::printf("fade step, 3000x2000 slides:   mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms over %zu steps\n",
-              mean, sorted[sorted.size() * 99 / 100], sorted.back(), sorted.size());
-  std::printf("load tick (a 3000x2000 JPEG comes on display): mean %.1f ms, worst %.1f ms over %zu loads\n",
-              std::accumulate(loads.begin(), loads.end(), 0.0) / loads.size(),
-              *std::max_element(loads.begin(), loads.end()), loads.size());
+  stepsCpu.erase(stepsCpu.begin());
+  PrintCosts("fade step, 3000x2000 slides, clock    ", steps);
+  PrintCosts("fade step, 3000x2000 slides, processor", stepsCpu);
+  PrintCosts("load tick (a 3000x2000 JPEG comes on display), clock    ", loads);
+  PrintCosts("load tick (a 3000x2000 JPEG comes on display), processor", loadsCpu);
   form.Label51.Click();  // stopped
 
   // A folder of 2,000 pictures: the first 200 of them photographs.
