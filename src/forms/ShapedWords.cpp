@@ -159,8 +159,30 @@ ShapedLine::ShapedLine(const QString& line, const QFont& font) {
 }
 
 void ShapedLine::Draw(QPainter& painter, QPointF origin) const {
-  for (const auto& [x, word] : words_)
-    for (const QGlyphRun& run : word->runs) painter.drawGlyphRun(origin + QPointF(x, 0), run);
+  // The runs of one face that follow each other are drawn as one: a word's
+  // runs drawn one by one would cost a call each.
+  QGlyphRun merged;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  auto drawMerged = [&] {
+    if (glyphs.isEmpty()) return;
+    merged.setRawData(glyphs.constData(), positions.constData(), glyphs.size());
+    painter.drawGlyphRun(origin, merged);
+    glyphs.clear();
+    positions.clear();
+  };
+  for (const auto& [x, word] : words_) {
+    for (const QGlyphRun& run : word->runs) {
+      QRawFont face = run.rawFont();
+      if (!(face == merged.rawFont())) {
+        drawMerged();
+        merged.setRawFont(face);
+      }
+      glyphs.append(run.glyphIndexes());
+      for (const QPointF& p : run.positions()) positions.append(p + QPointF(x, 0));
+    }
+  }
+  drawMerged();
 }
 
 }  // namespace forms
