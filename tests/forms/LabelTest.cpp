@@ -248,6 +248,7 @@ TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
   } captions[] = {
       {"prose", QStringLiteral("Мальчик долго читал книгу, и вечер тянулся медленно.\r\nЗа окном шёл снег.")},
       {"kerning against blanks", QStringLiteral("LA AVATAR ALL LA To Yo TAL L A")},
+      {"words of digits and signs", QStringLiteral("— В 1990 — 2000 гг. «ТАК» 17,5 % ... (Уж) \"Ту\" — 7 ТА")},
       {"two scripts", QStringLiteral("и AVA L и Yo А")},
       {"leading, double and trailing blanks", QStringLiteral("  За  окном   шёл снег  ")},
       {"combining marks", QString::fromUtf8("и\u0306 e\u0301te\u0301 на\u0301до")},
@@ -264,7 +265,10 @@ TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
   underlined.Underline = true;
   forms::Font serif = DesignFont();
   serif.Name = QStringLiteral("Times New Roman");
-  const forms::Font fonts[] = {DesignFont(), italic, underlined, serif};
+  forms::Font mono = DesignFont(9.75);
+  mono.Name = QStringLiteral("Courier New");
+  mono.Bold = true;
+  const forms::Font fonts[] = {DesignFont(), italic, underlined, serif, mono};
 
   auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
   label.Move(0, 0, 6000, 900);
