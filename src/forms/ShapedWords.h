@@ -6,9 +6,10 @@
 // reading window of thousands of characters is drawn from words shaped on
 // earlier ticks.
 //
-// A line that words cannot be shaped apart in (tabs, right-to-left text,
-// underlined or struck-out fonts, control characters) is left to Qt's own
-// layout: Usable() is false.
+// A line whose words would not be drawn alike shaped apart (tabs, control
+// characters, right-to-left text, underlined or struck-out fonts, letters of
+// two scripts, a character kerned against the blank after it) is left to
+// Qt's own layout: Usable() is false.
 
 #include <QFont>
 #include <QGlyphRun>
