@@ -4,7 +4,8 @@
 // the layout and paint it causes before the next one may come. For windows
 // of 200 and of 5000 characters: the mean and worst cost of a tick with its
 // paint, the delivered pace (mean period over the set delay, 1.00 is the set
-// pace) and the share of a core the reading takes.
+// pace), the share of a core the reading takes, and the paint events and
+// painted pixels a tick causes (a second repaint of the window would show).
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another (use
 // xcb under Xvfb to paint through a real X display).
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +40,21 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
+
+// Counts the paint events the widgets get and the pixels they paint.
+class PaintCounter : public QObject {
+ public:
+  qint64 events = 0, pixels = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++events;
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += qint64(r.width()) * r.height();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -79,14 +96,17 @@ int main(int argc, char** argv) {
     QElapsedTimer pace;
     qint64 lastStart = 0;
     QEventLoop loop;
+    PaintCounter paints;
     const std::function<void()> engine = form.ReadTimer.Tick;
     form.ReadTimer.Tick = [&] {
       if (count == 0) {
         pace.start();
         cpuStart = CpuSeconds();
+        QApplication::instance()->installEventFilter(&paints);
       }
       if (count++ == Ticks) {
         lastStart = pace.nsecsElapsed();
+        QApplication::instance()->removeEventFilter(&paints);
         loop.quit();
         return;
       }
@@ -109,9 +129,9 @@ int main(int argc, char** argv) {
     const double period = lastStart / 1e6 / Ticks;
     std::printf(
         "%d characters, delay %d ms, %d ticks: tick with paint mean %.3f ms (processor %.3f ms), worst %.3f ms; "
-        "pace ratio %.4f; %.1f %% of a core\n",
+        "pace ratio %.4f; %.1f %% of a core; %.2f paint events and %.0f painted pixels a tick\n",
         characters, Delay, Ticks, total / Ticks, threadCpu / Ticks, worst, period / Delay,
-        100 * cpu / (lastStart / 1e9));
+        100 * cpu / (lastStart / 1e9), double(paints.events) / Ticks, double(paints.pixels) / Ticks);
     std::fflush(stdout);
   }
   return 0;

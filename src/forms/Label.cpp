@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "forms/ControlCanvas.h"
+#include "forms/ShapedWords.h"
 #include "forms/TextLayout.h"
 #include "forms/Twips.h"
 
@@ -97,7 +98,15 @@ void Label::Paint(QPainter& painter) {
   const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
   int y = 0;
   for (const QString& line : Lines()) {
-    if (alignment_ == AlignLeft) {
+    // Drawn from its words shaped on earlier paints where it can be.
+    const ShapedLine shapedWords(line, font);
+    if (shapedWords.Usable()) {
+      const int width = shapedWords.Width();
+      const int x = alignment_ == AlignLeft    ? 0
+                    : alignment_ == AlignRight ? area.width() - width
+                                               : (area.width() - width) / 2;
+      shapedWords.Draw(painter, QPointF(x, y + baseline));
+    } else if (alignment_ == AlignLeft) {
       painter.drawText(QPoint(0, y + baseline), line);
     } else {
       // A line that is not left-aligned is shaped once, both to measure it

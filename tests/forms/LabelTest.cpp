@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "FormFixture.h"
@@ -209,6 +210,102 @@ TEST_F(FormTest, AnAlignedLabelDrawsEachLineWhereItsWidthPutsIt) {
     }
     painter.end();
     EXPECT_EQ(shot.toImage(), expected.toImage());
+  }
+}
+
+// Draws one line of a label as Qt lays out the whole line: left-aligned as
+// drawText draws it, otherwise shaped left to right and placed by its width.
+void DrawWholeLine(QPainter& painter, const QString& line, const QFont& font, int alignment, int areaWidth,
+                   int baseline) {
+  if (alignment == forms::AlignLeft) {
+    painter.drawText(QPoint(0, baseline), line);
+    return;
+  }
+  QTextLayout layout(line, font, painter.device());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine shaped = layout.createLine();
+  layout.endLayout();
+  const int width = qRound(shaped.naturalTextWidth());
+  const int x = alignment == forms::AlignRight ? areaWidth - width : (areaWidth - width) / 2;
+  layout.draw(&painter, QPointF(x, baseline - shaped.ascent()));
+}
+
+TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
+  // A label draws its lines from words shaped once per font. Whatever the
+  // words hold (kerning against a blank, several scripts, marks, characters
+  // of another face, tabs, right-to-left text, a slanted or underlined face),
+  // every pixel is the one Qt draws for the whole line, the first time and
+  // again from the kept words.
+  const struct {
+    const char* name;
+    QString caption;
+    bool leftAligned = true;  // also checked left-aligned
+  } captions[] = {
+      {"prose", QStringLiteral("Мальчик долго читал книгу, и вечер тянулся медленно.\r\nЗа окном шёл снег.")},
+      {"kerning against blanks", QStringLiteral("LA AVATAR ALL LA To Yo TAL L A")},
+      {"words of digits and signs", QStringLiteral("— В 1990 — 2000 гг. «ТАК» 17,5 % ... (Уж) \"Ту\" — 7 ТА")},
+      {"two scripts", QStringLiteral("и AVA L и Yo А")},
+      {"leading, double and trailing blanks", QStringLiteral("  За  окном   шёл снег  ")},
+      {"combining marks", QString::fromUtf8("и\u0306 e\u0301te\u0301 на\u0301до")},
+      {"other faces", QString::fromUtf8("漢字 и \U0001F600 smile ∑ ∞")},
+      {"a tab", QStringLiteral("a\tb и\tв")},
+      // Left-aligned, a right-to-left line is drawn by drawText on the
+      // label's widget, which a reference drawn on a pixmap does not match.
+      {"right to left", QString::fromUtf8("שלום עולם and мир"), false},
+  };
+  forms::Font italic = DesignFont();
+  italic.Italic = true;
+  italic.Bold = true;
+  forms::Font underlined = DesignFont(14.25);
+  underlined.Underline = true;
+  forms::Font serif = DesignFont();
+  serif.Name = QStringLiteral("Times New Roman");
+  forms::Font mono = DesignFont(9.75);
+  mono.Name = QStringLiteral("Courier New");
+  mono.Bold = true;
+  const forms::Font fonts[] = {DesignFont(), italic, underlined, serif, mono};
+
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
+  label.Move(0, 0, 6000, 900);
+  label.SetForeColor(0x000000);
+  label.SetBackColor(0xFFFFFF);
+  Input();
+  for (const auto& c : captions) {
+    for (const forms::Font& font : fonts) {
+      for (const int alignment : {forms::AlignCenter, forms::AlignRight, forms::AlignLeft}) {
+        if (alignment == forms::AlignLeft && !c.leftAligned) continue;
+        SCOPED_TRACE(testing::Message() << c.name << ", " << font.Name.toStdString() << " " << font.Size
+                                        << (font.Italic ? " italic" : "") << ", alignment " << alignment);
+        label.SetFont(font);
+        label.SetAlignment(alignment);
+        label.SetCaption(c.caption);
+        const QImage first = label.Widget()->grab().toImage();
+        const QImage again = label.Widget()->grab().toImage();
+
+        QPixmap expected(label.Widget()->size());
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        const QFont qfont = forms::ToQFont(font);
+        const QFontMetrics metrics(qfont);
+        painter.setFont(qfont);
+        painter.setPen(Qt::black);
+        const int lineHeight = forms::LineHeightPixels(font);
+        const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+        int y = 0;
+        for (const QString& line : label.Lines()) {
+          DrawWholeLine(painter, line, qfont, alignment, expected.width(), y + baseline);
+          y += lineHeight;
+        }
+        painter.end();
+        EXPECT_EQ(first, expected.toImage());
+        EXPECT_EQ(again, expected.toImage());
+      }
+    }
   }
 }
 
