@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "forms/Error.h"
 #include "forms/Twips.h"
@@ -21,8 +22,9 @@ QImage Decode(const QString& path) {
   // .cur an icon file.
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage image = reader.read();
+  // Converted in place: a large photo is never held twice.
+  return image.isNull() ? image : std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 struct Preloaded {

@@ -45,6 +45,15 @@ class Background : public dialogtest::OpenDialogFixture {
   // What the window's background shows at a pixel.
   QColor At(int x, int y) { return F().Image().pixelColor(x, y); }
   QColor Plain() { return forms::ToQColor(F().BackColor()); }
+  // What the window shows at a pixel, controls and all.
+  QColor Shown(const QPoint& p) { return F().Widget()->grab().toImage().pixelColor(p); }
+  // What the window itself shows at a pixel, where no control covers it.
+  QColor ShownBehindControls(const QPoint& p) {
+    QImage window(F().Widget()->size(), QImage::Format_RGB32);
+    F().Widget()->render(&window, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return window.pixelColor(p);
+  }
+  static QPointF Twips(const QPoint& pixels) { return QPointF(pixels) * forms::TwipsPerPixel; }
   forms::Label& Layout(int k) {
     forms::Label* items[] = {&F().Label7, &F().Label8, &F().Label9, &F().Label10};
     return *items[k - 1];
@@ -150,13 +159,21 @@ TEST_F(Background, APictureIsPlacedByHandWithADrag) {
     EXPECT_EQ(A().PictureGrabX, 150);
     EXPECT_EQ(A().PictureGrabY, 90);
     const QPoint start = input->WindowPoint(f.Picture9, grab);
-    input->DragToWindowPoint(f.Picture9, grab, start + c.shift);
+    // While it is dragged the picture shows where it lies, each half in its
+    // colour; the window shows it where it was let go.
+    input->Press(f.Picture9, forms::LeftButton, grab);
+    for (int step = 1; step <= 3; ++step) input->Move(f, Twips(start + c.shift * step / 3));
+    for (const auto& [x, colour] : {std::pair{5, Red}, std::pair{35, Blue}})
+      EXPECT_EQ(Shown(input->WindowPoint(f.Picture9, Twips(QPoint(x, 10)))), colour) << x;
+    input->Release(f, forms::LeftButton, Twips(start + c.shift));
     EXPECT_TRUE(LoggedEvents().contains(QString::fromLatin1(c.logged)))
         << LoggedEvents().join(QLatin1Char('|')).toStdString();
 
     const int left = start.x() + c.shift.x() - 10, top = start.y() + c.shift.y() - 6;
     EXPECT_DOUBLE_EQ(f.Picture9.Left(), left * forms::TwipsPerPixel);
     EXPECT_DOUBLE_EQ(f.Picture9.Top(), top * forms::TwipsPerPixel);
+    for (const auto& [x, colour] : {std::pair{left + 5, Red}, std::pair{left + 35, Blue}})
+      EXPECT_EQ(ShownBehindControls(QPoint(x, top + 10)), colour) << x;
     EXPECT_EQ(At(left + 5, top + 10), Red);
     EXPECT_EQ(At(left + 35, top + 10), Blue);
     EXPECT_EQ(A().ManualPlacementState, 0);

@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QTransform>
 #include <QWidget>
+#include <functional>
 
 #include "FormFixture.h"
 #include "TestFolders.h"
@@ -73,6 +74,54 @@ TEST_F(Surface, APictureClearedOnASmallerBoxStaysCutWhereTheBoxEnded) {
   box->Move(0, 0, 0, 0);
   box->Move(0, 0, 600, 600);
   EXPECT_EQ(box->Image().pixelColor(35, 35), QColor(255, 0, 0));
+}
+
+// A box that holds only its colour, its picture and one picture painted on
+// it at its own size or larger is shown straight from those pictures, pixel
+// for pixel as the surface it stands for, and keeps no image of its own
+// until it is read; a picture painted smaller is drawn on the surface at once.
+TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
+  QImage gradient(10, 10, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) gradient.setPixelColor(x, y, QColor(x * 25, y * 25, 255 - x * 20));
+  const forms::Picture picture(gradient);
+  const struct {
+    const char* name;
+    int border;
+    std::function<void()> paint;
+    bool drawnAtOnce;
+  } cases[] = {
+      {"its picture", 0, [&] { box->SetPicture(picture); }, false},
+      {"a picture stretched over it", 0, [&] { box->PaintPicture(gradient, 0, 0, 600, 450); }, false},
+      {"a picture at its own size, in a border", 1, [&] { box->PaintPicture(gradient, 150, 75); }, false},
+      {"its picture and a stretched one, cut where the box ended", 1,
+       [&] {
+         box->SetPicture(picture);
+         box->PaintPicture(gradient, 30, 30, 400, 500);
+         box->Move(0, 0, 300, 225);
+         box->Move(0, 0, 600, 600);
+       },
+       false},
+      {"a picture shrunk", 0, [&] { box->PaintPicture(gradient, 0, 0, 90, 90); }, true},
+  };
+  Input();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->SetBorderStyle(c.border);
+    box->SetPicture(forms::Picture());
+    box->Move(0, 0, 600, 600);
+    c.paint();
+    box->Widget()->repaint();
+    const QImage shown = box->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(box->HoldsSurfaceImage(), c.drawnAtOnce);
+    const QImage made = box->Image();
+    EXPECT_TRUE(box->HoldsSurfaceImage());
+    const int border = box->ChildOriginPixels();
+    EXPECT_EQ(shown.copy(border, border, made.width(), made.height()), made.convertToFormat(QImage::Format_RGB32));
+    // Drawn on afterwards, it keeps what it showed.
+    box->Line(0, 0, 15, 15, 0x000000);
+    EXPECT_EQ(box->Image().pixelColor(30, 30), made.pixelColor(30, 30));
+  }
 }
 
 TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
