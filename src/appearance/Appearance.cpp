@@ -4,7 +4,7 @@
 
 namespace appearance {
 
-Appearance::Appearance(Form1& owner) : form(owner) { form.Picture39.SetPicture(forms::LoadPicture(WallpaperPath)); }
+Appearance::Appearance(Form1& owner) : form(owner) { form.Picture39.SetPicture(forms::LoadPixels(WallpaperPath)); }
 
 void Appearance::PaintWallpaper() {
   form.Cls();

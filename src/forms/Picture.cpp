@@ -1,7 +1,10 @@
 #include "forms/Picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <utility>
@@ -55,6 +58,30 @@ Picture LoadPicture(const QString& path) {
   const QImage image = preloaded ? *preloaded : Decode(path);
   if (image.isNull()) throw Error(ErrInvalidPicture, QStringLiteral("Invalid picture"));
   return Picture(image);
+}
+
+Picture LoadPixels(const QString& path) {
+  QResource resource(path);
+  QByteArray bytes;
+  if (resource.isValid()) {
+    bytes = resource.uncompressedData();
+  } else {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw Error(ErrFileNotFound, QStringLiteral("File not found"));
+    bytes = file.readAll();
+  }
+  quint32 size[2] = {0, 0};
+  if (bytes.size() >= qsizetype(sizeof size)) std::memcpy(size, bytes.constData(), sizeof size);
+  const qint64 width = size[0], height = size[1];
+  if (width == 0 || height == 0 || width > 65535 || height > 65535 ||
+      bytes.size() != qsizetype(sizeof size) + width * height * 4)
+    throw Error(ErrInvalidPicture, QStringLiteral("Invalid picture"));
+  // The picture reads the bytes in place; they go with its last copy.
+  auto* held = new QByteArray(std::move(bytes));
+  const auto* pixels = reinterpret_cast<const uchar*>(held->constData()) + sizeof size;
+  return Picture(QImage(
+      pixels, static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(width) * 4,
+      QImage::Format_ARGB32_Premultiplied, [](void* bytesHeld) { delete static_cast<QByteArray*>(bytesHeld); }, held));
 }
 
 }  // namespace forms

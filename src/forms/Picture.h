@@ -26,6 +26,13 @@ class Picture {
 // An empty path gives the empty picture.
 Picture LoadPicture(const QString& path);
 
+// A picture kept as the bare pixels it is painted with: 32-bit premultiplied
+// in this machine's byte order, after its width and height as two 32-bit
+// numbers (made at build time from a picture file, for the built-in
+// wallpaper). Nothing is decoded: a resource stored uncompressed is read
+// where it lies. Errors as LoadPicture's.
+Picture LoadPixels(const QString& path);
+
 // Starts reading a picture file in the background, so that the start of the
 // program goes on meanwhile; the next LoadPicture of that path takes it,
 // waiting for it if need be, with the same picture or the same error.

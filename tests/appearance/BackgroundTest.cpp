@@ -203,6 +203,13 @@ TEST_F(Background, APictureGrabbedFarFromItsCornerLandsWhereItIsLetGo) {
   EXPECT_FALSE(f.Picture9.Visible());
 }
 
+// The wallpaper built into the program is its picture file, pixel for pixel.
+TEST_F(Background, TheBuiltInWallpaperIsItsPictureFile) {
+  const QImage file(QStringLiteral(LADOVIR_ASSETS "/wallpaper.png"));
+  ASSERT_FALSE(file.isNull());
+  EXPECT_EQ(F().Picture39.Picture().Image(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
 TEST_F(Background, TheWallpaperIsTakenAwayAndBroughtBack) {
   Form1& f = F();
   const QImage wallpaper = f.Image();

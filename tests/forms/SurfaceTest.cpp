@@ -294,6 +294,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
                                          LoadCase{"a.jpg", "garbage", forms::ErrInvalidPicture},
                                          LoadCase{"missing", "missing", forms::ErrFileNotFound}));
 
+// Bare pixels (the built-in wallpaper's form): the picture they hold, or the
+// error of a file that is missing or holds too few or too many of them.
+TEST_F(FormTest, LoadPixelsReadsThePixelsOrReportsTheError) {
+  QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) image.setPixelColor(x, y, QColor(x * 100, y * 200, 50));
+  QByteArray whole;
+  const quint32 size[2] = {3, 2};
+  whole.append(reinterpret_cast<const char*>(size), sizeof size);
+  whole.append(reinterpret_cast<const char*>(image.constBits()), 3 * 2 * 4);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int error;
+  } cases[] = {{"whole", whole, 0},
+               {"a pixel short", whole.left(whole.size() - 4), forms::ErrInvalidPicture},
+               {"a pixel over", whole + QByteArray(4, '\0'), forms::ErrInvalidPicture},
+               {"no size", QByteArray(), forms::ErrInvalidPicture},
+               {"missing", {}, forms::ErrFileNotFound}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = support::TestFolder() + QStringLiteral("/%1.pixels").arg(QString::fromLatin1(c.name));
+    if (c.error != forms::ErrFileNotFound) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    try {
+      const forms::Picture picture = forms::LoadPixels(path);
+      EXPECT_EQ(c.error, 0);
+      EXPECT_EQ(picture.Image(), image);
+      EXPECT_EQ(picture.Width(), 3 * 15);
+    } catch (const forms::Error& e) {
+      EXPECT_EQ(e.Number(), c.error);
+    }
+  }
+}
+
 TEST_F(FormTest, AnEmptyPathGivesTheEmptyPicture) { EXPECT_TRUE(forms::LoadPicture(QString()).IsEmpty()); }
 
 }  // namespace
