@@ -103,6 +103,7 @@ const QImage& DrawingControl::Image() const {
 void DrawingControl::Cls() {
   // What is cleared is made again when it is next needed.
   image_ = QImage();
+  pendingPicture_.reset();
   pending_ = true;
   ++drawings_;
   pendingSize_ = InnerPixels();

@@ -47,12 +47,13 @@ class Background : public dialogtest::OpenDialogFixture {
   QColor Plain() { return forms::ToQColor(F().BackColor()); }
   // What the window shows at a pixel, controls and all.
   QColor Shown(const QPoint& p) { return F().Widget()->grab().toImage().pixelColor(p); }
-  // What the window itself shows at a pixel, where no control covers it.
-  QColor ShownBehindControls(const QPoint& p) {
+  // What the window itself shows, as if no control covered it.
+  QImage WindowBehindControls() {
     QImage window(F().Widget()->size(), QImage::Format_RGB32);
     F().Widget()->render(&window, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return window.pixelColor(p);
+    return window;
   }
+  QColor ShownBehindControls(const QPoint& p) { return WindowBehindControls().pixelColor(p); }
   static QPointF Twips(const QPoint& pixels) { return QPointF(pixels) * forms::TwipsPerPixel; }
   forms::Label& Layout(int k) {
     forms::Label* items[] = {&F().Label7, &F().Label8, &F().Label9, &F().Label10};
@@ -73,6 +74,9 @@ TEST_F(Background, EachLayoutPaintsTheChosenPicture) {
     // plain window colour; a negative coordinate counts from the centred
     // picture's left (x) or top (y) edge.
     std::vector<QPoint> red, blue, plain;
+    // Whether the window's surface is read too (reading it makes it); the
+    // user only sees the window.
+    bool readSurface = true;
   };
   const int w = F().Image().width(), h = F().Image().height();
   const int cx = static_cast<int>(((F().Width() - 600) / 2) / forms::TwipsPerPixel);
@@ -82,18 +86,31 @@ TEST_F(Background, EachLayoutPaintsTheChosenPicture) {
       // Tiles of 40 x 20 pixels from the top-left corner.
       {2, {{5, 5}, {45, 5}, {5, 25}, {85, 45}}, {{25, 5}, {65, 25}, {105, 45}}, {}},
       {3, {{cx + 5, cy + 10}}, {{cx + 35, cy + 10}}, {{cx - 5, cy + 10}, {cx + 45, cy + 10}, {5, 5}, {w - 5, h - 5}}},
+      // Straight from one layout to another: nothing of the one before stays.
+      {1, {{w / 4, h / 2}, {5, 5}}, {{3 * w / 4, h / 2}, {w - 5, h - 5}}, {}, false},
+      {3,
+       {{cx + 5, cy + 10}},
+       {{cx + 35, cy + 10}},
+       {{cx - 5, cy + 10}, {cx + 45, cy + 10}, {5, 5}, {w - 5, h - 5}},
+       false},
   };
   const QString picture = TwoColourPicture(QStringLiteral("two.bmp"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    if (c.layout == 1)
+    if (Files().requests.empty())
       Choose(1, picture);
     else
       input->Click(Layout(c.layout));  // a picture is loaded: no dialog
     EXPECT_EQ(Files().requests.size(), 1);
-    for (const QPoint& p : c.red) EXPECT_EQ(At(p.x(), p.y()), Red) << p.x() << "," << p.y();
-    for (const QPoint& p : c.blue) EXPECT_EQ(At(p.x(), p.y()), Blue) << p.x() << "," << p.y();
-    for (const QPoint& p : c.plain) EXPECT_EQ(At(p.x(), p.y()), Plain()) << p.x() << "," << p.y();
+    // What the window shows, then what its surface holds.
+    const QImage shown = WindowBehindControls();
+    for (const auto& [points, colour] : {std::pair{c.red, Red}, std::pair{c.blue, Blue}, std::pair{c.plain, Plain()}})
+      for (const QPoint& p : points) EXPECT_EQ(shown.pixelColor(p), colour) << p.x() << "," << p.y();
+    if (c.readSurface) {
+      for (const QPoint& p : c.red) EXPECT_EQ(At(p.x(), p.y()), Red) << p.x() << "," << p.y();
+      for (const QPoint& p : c.blue) EXPECT_EQ(At(p.x(), p.y()), Blue) << p.x() << "," << p.y();
+      for (const QPoint& p : c.plain) EXPECT_EQ(At(p.x(), p.y()), Plain()) << p.x() << "," << p.y();
+    }
     EXPECT_EQ(A().BackgroundMode, c.layout);
     EXPECT_EQ(A().BackgroundModeChoice, c.layout);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(Layout(k).ForeColor() == Highlight(), k == c.layout) << k;

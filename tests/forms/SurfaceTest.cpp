@@ -122,6 +122,14 @@ TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
     box->Line(0, 0, 15, 15, 0x000000);
     EXPECT_EQ(box->Image().pixelColor(30, 30), made.pixelColor(30, 30));
   }
+  // Cleared before it was made, it shows its colour alone.
+  box->SetBorderStyle(0);
+  box->Cls();
+  box->PaintPicture(gradient, 0, 0, 600, 450);
+  box->Cls();
+  box->Widget()->repaint();
+  EXPECT_EQ(box->Widget()->grab().toImage().pixelColor(20, 20), QColor(255, 255, 255));
+  EXPECT_EQ(box->Image().pixelColor(20, 20), QColor(255, 255, 255));
 }
 
 TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
