@@ -195,14 +195,13 @@ void DrawingControl::PaintPicture(const QImage& source, double x, double y, doub
                     sourceHeight < 0 ? source.height() - ToPixelsX(sourceY) : ToPixelsX(sourceHeight));
   const QRectF to(ToPixelsX(x), ToPixelsX(y), width < 0 ? from.width() : ToPixelsX(width),
                   height < 0 ? from.height() : ToPixelsX(height));
-  // A picture painted at its own size or larger on a surface that holds
-  // nothing drawn yet is painted from the picture itself when shown: a
-  // window's wallpaper needs no second full-window image beside the one it
-  // is shown in, and reading each pixel of it again costs little. One that
-  // would be shrunk is drawn on the surface, so that no large picture is
-  // read again for each paint.
+  // A picture painted at its own size on a surface that holds nothing drawn
+  // yet is painted from the picture itself when shown, which costs no more
+  // than a copy from the surface: a large background placed by hand or
+  // centred is held once, not again as the window's surface. A stretched one
+  // is drawn on the surface, so that no paint, however small, scales it again.
   if (pending_ && !pendingPicture_ && !pendingSize_.isEmpty() && from.width() > 0 && from.height() > 0 &&
-      to.width() >= from.width() && to.height() >= from.height()) {
+      to.size() == from.size()) {
     pendingPicture_ = PendingPicture{source, to, from, pendingSize_};
     ++drawings_;
     NoteChange();

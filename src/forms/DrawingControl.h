@@ -108,11 +108,11 @@ class DrawingControl : public Control {
   // A cleared surface is made only when it is drawn on or read, so that a
   // hidden box, or a box cleared again before anything was drawn, holds no
   // image, and a box or window that shows only its colour, its picture and
-  // one picture painted on it without shrinking (the wallpaper stretched over
-  // the window, a background placed by hand) paints them straight from their
-  // pictures. Until then it is BackColor with the picture on it, as far as
-  // the smallest size it has had since the clear (where it would have been
-  // cut off), and that painted picture, at pendingSize_.
+  // one picture painted on it at its own size (a background placed by hand or
+  // centred) paints them straight from their pictures. Until then it is
+  // BackColor with the picture on it, as far as the smallest size it has had
+  // since the clear (where it would have been cut off), and that painted
+  // picture, at pendingSize_.
   mutable QImage image_;
   quint64 drawings_ = 0;
   mutable bool pending_ = true;

@@ -77,13 +77,13 @@ TEST_F(Surface, APictureClearedOnASmallerBoxStaysCutWhereTheBoxEnded) {
 }
 
 // A box that holds only its colour, its picture and one picture painted on
-// it at its own size or larger is shown straight from those pictures, pixel
-// for pixel as the surface it stands for, and keeps no image of its own
-// until it is read; a picture painted smaller is drawn on the surface at once.
+// it at its own size is shown straight from those pictures, pixel for pixel
+// as the surface it stands for, and keeps no image of its own until it is
+// read; a picture painted stretched or shrunk is drawn on the surface at once.
 TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
-  QImage gradient(10, 10, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x) gradient.setPixelColor(x, y, QColor(x * 25, y * 25, 255 - x * 20));
+  QImage gradient(30, 30, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) gradient.setPixelColor(x, y, QColor(x * 8, y * 8, 255 - x * 6));
   const forms::Picture picture(gradient);
   const struct {
     const char* name;
@@ -92,16 +92,16 @@ TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
     bool drawnAtOnce;
   } cases[] = {
       {"its picture", 0, [&] { box->SetPicture(picture); }, false},
-      {"a picture stretched over it", 0, [&] { box->PaintPicture(gradient, 0, 0, 600, 450); }, false},
       {"a picture at its own size, in a border", 1, [&] { box->PaintPicture(gradient, 150, 75); }, false},
-      {"its picture and a stretched one, cut where the box ended", 1,
+      {"its picture and one at its own size, cut where the box ended", 1,
        [&] {
          box->SetPicture(picture);
-         box->PaintPicture(gradient, 30, 30, 400, 500);
+         box->PaintPicture(gradient, 45, 60);
          box->Move(0, 0, 300, 225);
          box->Move(0, 0, 600, 600);
        },
        false},
+      {"a picture stretched", 0, [&] { box->PaintPicture(gradient, 0, 0, 600, 450); }, true},
       {"a picture shrunk", 0, [&] { box->PaintPicture(gradient, 0, 0, 90, 90); }, true},
   };
   Input();
@@ -125,7 +125,7 @@ TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
   // Cleared before it was made, it shows its colour alone.
   box->SetBorderStyle(0);
   box->Cls();
-  box->PaintPicture(gradient, 0, 0, 600, 450);
+  box->PaintPicture(gradient, 0, 0);
   box->Cls();
   box->Widget()->repaint();
   EXPECT_EQ(box->Widget()->grab().toImage().pixelColor(20, 20), QColor(255, 255, 255));
