@@ -9,6 +9,9 @@ Appearance::Appearance(Form1& owner) : form(owner) { form.Picture39.SetPicture(f
 void Appearance::PaintWallpaper() {
   form.Cls();
   form.PaintPicture(form.Picture39.Picture().Image(), 0, 0, form.ScaleWidth(), form.ScaleHeight());
+  // Once stretched over the window the built-in wallpaper's pixels are not
+  // needed until it is painted again.
+  forms::ReleasePixels(form.Picture39.Picture());
   wallpaperDrawing_ = form.DrawingCount();
 }
 

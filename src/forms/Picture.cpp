@@ -1,5 +1,7 @@
 #include "forms/Picture.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -63,6 +65,7 @@ Picture LoadPicture(const QString& path) {
 Picture LoadPixels(const QString& path) {
   QResource resource(path);
   QByteArray bytes;
+  const bool inPlace = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression;
   if (resource.isValid()) {
     bytes = resource.uncompressedData();
   } else {
@@ -80,8 +83,20 @@ Picture LoadPixels(const QString& path) {
   auto* held = new QByteArray(std::move(bytes));
   const auto* pixels = reinterpret_cast<const uchar*>(held->constData()) + sizeof size;
   return Picture(QImage(
-      pixels, static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(width) * 4,
-      QImage::Format_ARGB32_Premultiplied, [](void* bytesHeld) { delete static_cast<QByteArray*>(bytesHeld); }, held));
+                     pixels, static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(width) * 4,
+                     QImage::Format_ARGB32_Premultiplied,
+                     [](void* bytesHeld) { delete static_cast<QByteArray*>(bytesHeld); }, held),
+                 inPlace);
+}
+
+void ReleasePixels(const Picture& picture) {
+  if (!picture.ReadInPlace() || picture.IsEmpty()) return;
+  // Only whole pages that hold nothing but the pixels.
+  const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<quintptr>(picture.Image().constBits());
+  const quintptr begin = (first + page - 1) / page * page;
+  const quintptr end = (first + static_cast<quintptr>(picture.Image().sizeInBytes())) / page * page;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 }  // namespace forms

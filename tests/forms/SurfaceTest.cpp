@@ -340,6 +340,24 @@ TEST_F(FormTest, LoadPixelsReadsThePixelsOrReportsTheError) {
   }
 }
 
+// Pixels read from a file are the picture's own: giving back the memory of
+// pixels read in place leaves them as they are.
+TEST_F(FormTest, PixelsReadFromAFileAreKeptWhenPixelsAreGivenBack) {
+  QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(10, 120, 230));
+  const QString path = support::TestFolder() + QStringLiteral("/large.pixels");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const quint32 size[2] = {256, 256};
+  file.write(reinterpret_cast<const char*>(size), sizeof size);
+  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  file.close();
+  const forms::Picture picture = forms::LoadPixels(path);
+  EXPECT_FALSE(picture.ReadInPlace());
+  forms::ReleasePixels(picture);
+  EXPECT_EQ(picture.Image(), image);
+}
+
 TEST_F(FormTest, AnEmptyPathGivesTheEmptyPicture) { EXPECT_TRUE(forms::LoadPicture(QString()).IsEmpty()); }
 
 }  // namespace
