@@ -1,8 +1,10 @@
 // Prints how long a 6000 x 4000 JPEG takes to paint as the window's
-// background at 1600 x 900: stretched, tiled, centred, and the drop that
-// ends a placement by hand; then a repaint of the window after it, and the
-// peak memory, which shows whether the picture is decoded once. Given a
-// folder, it also saves there a screenshot of the window in each layout.
+// background at 1600 x 900: stretched, tiled, centred, and a placement by
+// hand (the window painted while the picture is dragged, then the drop);
+// then a repaint of the window after it, and the peak memory, which shows
+// whether the picture is decoded once. Before the picture, how long the
+// window repaints with the built-in wallpaper. Given a folder, it also saves
+// there a screenshot of the window in each layout.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
   form.Widget()->showNormal();
   form.Widget()->resize(1600, 900);
   forms::DoEvents();
+  // The built-in wallpaper stretched over the window, before any picture.
+  Measure("the wallpaper", form, [] {});
   const double before = StatusMiB("VmRSS:");
 
   services.fileDialog.Answer(photo);
@@ -97,6 +101,8 @@ int main(int argc, char** argv) {
   int step = 0;
   Measure("placed by hand", form, [&] {
     form.dialog.handlers.Run(QStringLiteral("OpenMenu1110FMN1"));
+    // The window as it shows while the picture is dragged.
+    form.Widget()->repaint();
     form.appearance.PictureGrabX = 45000;
     form.appearance.PictureGrabY = 30000;
     form.appearance.PlacementDroppedOnForm(static_cast<float>(6000 + 300 * step),

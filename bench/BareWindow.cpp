@@ -4,6 +4,7 @@
 // program does under the same setting.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
   FirstPaint signal(when == "end");
   if (!when.isEmpty()) app.installEventFilter(&signal);
   QWidget window;
+  // Maximised at once, as the program's window: without a window manager
+  // (Xvfb) a maximised window would otherwise keep its first, smaller size
+  // and paint far less than the program does.
+  window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   window.showMaximized();
   return app.exec();
 }

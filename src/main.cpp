@@ -8,9 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "appearance/Appearance.h"
 #include "forms/Font.h"
-#include "forms/Picture.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/SystemPlatform.h"
 
@@ -58,8 +56,6 @@ class FirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The wallpaper is read while the fonts and the controls are made.
-  forms::PreloadPicture(appearance::WallpaperPath);
   app.setApplicationName(QStringLiteral("ladovir"));
   // The interface is Russian: the standard dialogs (files, colours, fonts)
   // speak Russian too.

@@ -4,11 +4,14 @@
 
 namespace appearance {
 
-Appearance::Appearance(Form1& owner) : form(owner) { form.Picture39.SetPicture(forms::LoadPicture(WallpaperPath)); }
+Appearance::Appearance(Form1& owner) : form(owner) { form.Picture39.SetPicture(forms::LoadPixels(WallpaperPath)); }
 
 void Appearance::PaintWallpaper() {
   form.Cls();
   form.PaintPicture(form.Picture39.Picture().Image(), 0, 0, form.ScaleWidth(), form.ScaleHeight());
+  // Once stretched over the window the built-in wallpaper's pixels are not
+  // needed until it is painted again.
+  forms::ReleasePixels(form.Picture39.Picture());
   wallpaperDrawing_ = form.DrawingCount();
 }
 

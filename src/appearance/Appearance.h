@@ -22,8 +22,9 @@ namespace appearance {
 // insets' labels.
 enum class Relayout { None, Title, Item };
 
-// The built-in wallpaper, among the program's own pictures.
-inline const QString WallpaperPath = QStringLiteral(":/assets/wallpaper.png");
+// The built-in wallpaper among the program's own pictures, as the pixels it
+// is painted with (unpacked at start, never decoded).
+inline const QString WallpaperPath = QStringLiteral(":/assets/wallpaper.pixels");
 
 class Appearance {
  public:

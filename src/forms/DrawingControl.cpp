@@ -39,6 +39,10 @@ void DrawingControl::FitSurface() {
     ++drawings_;
     // A surface without area keeps nothing: it starts afresh.
     pictureClip_ = size.isEmpty() ? Unclipped : pictureClip_.boundedTo(size);
+    if (size.isEmpty())
+      pendingPicture_.reset();
+    else if (pendingPicture_)
+      pendingPicture_->clip = pendingPicture_->clip.boundedTo(size);
     pendingSize_ = size;
     surfaceBackColor_ = BackColor();
     return;
@@ -66,11 +70,28 @@ void DrawingControl::EnsureSurface() const {
   if (!pending_) return;
   pending_ = false;
   image_ = QImage(pendingSize_, QImage::Format_RGB32);
-  image_.fill(ToQColor(surfaceBackColor_));
-  if (!picture_.IsEmpty() && !image_.isNull()) {
+  if (!image_.isNull()) {
     QPainter painter(&image_);
-    painter.setClipRect(QRect(QPoint(0, 0), pictureClip_.boundedTo(pendingSize_)));
-    painter.drawImage(0, 0, picture_.Image());
+    PaintPending(painter, QPoint(0, 0));
+  }
+  self->pendingPicture_.reset();
+}
+
+void DrawingControl::PaintPending(QPainter& painter, const QPoint& at) const {
+  painter.fillRect(QRect(at, pendingSize_), ToQColor(surfaceBackColor_));
+  if (!picture_.IsEmpty()) {
+    painter.save();
+    painter.setClipRect(QRect(at, pictureClip_.boundedTo(pendingSize_)), Qt::IntersectClip);
+    painter.drawImage(at, picture_.Image());
+    painter.restore();
+  }
+  if (pendingPicture_) {
+    painter.save();
+    painter.setClipRect(QRect(at, pendingPicture_->clip.boundedTo(pendingSize_)), Qt::IntersectClip);
+    painter.translate(at);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pendingPicture_->to, pendingPicture_->source, pendingPicture_->from);
+    painter.restore();
   }
 }
 
@@ -82,6 +103,7 @@ const QImage& DrawingControl::Image() const {
 void DrawingControl::Cls() {
   // What is cleared is made again when it is next needed.
   image_ = QImage();
+  pendingPicture_.reset();
   pending_ = true;
   ++drawings_;
   pendingSize_ = InnerPixels();
@@ -167,13 +189,26 @@ void DrawingControl::Line(double x1, double y1, double x2, double y2, Colour col
 void DrawingControl::PaintPicture(const QImage& source, double x, double y, double width, double height, double sourceX,
                                   double sourceY, double sourceWidth, double sourceHeight) {
   if (source.isNull()) return;
-  EnsureSurface();
+  FitSurface();
   const QRectF from(ToPixelsX(sourceX), ToPixelsX(sourceY),
                     sourceWidth < 0 ? source.width() - ToPixelsX(sourceX) : ToPixelsX(sourceWidth),
                     sourceHeight < 0 ? source.height() - ToPixelsX(sourceY) : ToPixelsX(sourceHeight));
   const QRectF to(ToPixelsX(x), ToPixelsX(y), width < 0 ? from.width() : ToPixelsX(width),
                   height < 0 ? from.height() : ToPixelsX(height));
-  if (image_.isNull() || source.isNull()) return;
+  // A picture painted at its own size on a surface that holds nothing drawn
+  // yet is painted from the picture itself when shown, which costs no more
+  // than a copy from the surface: a large background placed by hand or
+  // centred is held once, not again as the window's surface. A stretched one
+  // is drawn on the surface, so that no paint, however small, scales it again.
+  if (pending_ && !pendingPicture_ && !pendingSize_.isEmpty() && from.width() > 0 && from.height() > 0 &&
+      to.size() == from.size()) {
+    pendingPicture_ = PendingPicture{source, to, from, pendingSize_};
+    ++drawings_;
+    NoteChange();
+    return;
+  }
+  EnsureSurface();
+  if (image_.isNull()) return;
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(to, source, from);
@@ -195,7 +230,7 @@ void DrawingControl::BitBlt(int x, int y, int width, int height, const DrawingCo
 }
 
 void DrawingControl::Paint(QPainter& painter) {
-  EnsureSurface();
+  FitSurface();
   const int border = ChildOriginPixels();
   if (border) {
     const QRect outer = Widget()->rect();
@@ -204,7 +239,10 @@ void DrawingControl::Paint(QPainter& painter) {
     painter.setPen(QColor(64, 64, 64));
     painter.drawRect(outer.adjusted(1, 1, -2, -2));
   }
-  painter.drawImage(border, border, image_);
+  if (pending_)
+    PaintPending(painter, QPoint(border, border));
+  else
+    painter.drawImage(border, border, image_);
 }
 
 void AlphaBlend(DrawingControl& destination, const QRect& destinationRect, const DrawingControl& source,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTransform>
 #include <limits>
+#include <optional>
 
 #include "forms/Control.h"
 #include "forms/Picture.h"
@@ -57,6 +58,10 @@ class DrawingControl : public Control {
   // Counts every change of the surface (a clear, a drawing, a new size), so
   // that one who drew on it can tell that it still holds that drawing.
   quint64 DrawingCount() const { return drawings_; }
+  // Whether the surface is held as an image of its own, four bytes a pixel
+  // beside the pictures it shows; until something is drawn on it or it is
+  // read, it is shown straight from them.
+  bool HoldsSurfaceImage() const { return !image_.isNull(); }
 
   // Copies a block of another surface onto this one, through the world
   // transform of this surface (pixels): rotated drawing.
@@ -89,16 +94,31 @@ class DrawingControl : public Control {
   bool fontTransparent_ = true;
   int borderStyle_ = 0;
   forms::Picture picture_;
-  // A cleared surface is made only when it is drawn on, painted or read, so
-  // that a hidden box, or a box cleared again before anything was drawn, holds
-  // no image. Until then it is BackColor with the picture on it, as far as
-  // the smallest size it has had since the clear (where it would have been
-  // cut off), at pendingSize_.
+  // A picture painted on a surface that is not made yet, painted again from
+  // its source whenever the surface is shown or made.
+  struct PendingPicture {
+    QImage source;
+    QRectF to, from;
+    // Where the surface ended since it was painted (it was cut off there).
+    QSize clip;
+  };
+  // Paints what a surface that is not made yet holds, its top-left at `at`.
+  void PaintPending(QPainter& painter, const QPoint& at) const;
+
+  // A cleared surface is made only when it is drawn on or read, so that a
+  // hidden box, or a box cleared again before anything was drawn, holds no
+  // image, and a box or window that shows only its colour, its picture and
+  // one picture painted on it at its own size (a background placed by hand or
+  // centred) paints them straight from their pictures. Until then it is
+  // BackColor with the picture on it, as far as the smallest size it has had
+  // since the clear (where it would have been cut off), and that painted
+  // picture, at pendingSize_.
   mutable QImage image_;
   quint64 drawings_ = 0;
   mutable bool pending_ = true;
   QSize pendingSize_;
   QSize pictureClip_{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  std::optional<PendingPicture> pendingPicture_;
   QTransform transform_;
   Colour surfaceBackColor_ = -1;
 };

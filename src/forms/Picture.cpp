@@ -1,9 +1,15 @@
 #include "forms/Picture.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
+#include <cstring>
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "forms/Error.h"
 #include "forms/Twips.h"
@@ -21,8 +27,9 @@ QImage Decode(const QString& path) {
   // .cur an icon file.
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage image = reader.read();
+  // Converted in place: a large photo is never held twice.
+  return image.isNull() ? image : std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 struct Preloaded {
@@ -53,6 +60,43 @@ Picture LoadPicture(const QString& path) {
   const QImage image = preloaded ? *preloaded : Decode(path);
   if (image.isNull()) throw Error(ErrInvalidPicture, QStringLiteral("Invalid picture"));
   return Picture(image);
+}
+
+Picture LoadPixels(const QString& path) {
+  QResource resource(path);
+  QByteArray bytes;
+  const bool inPlace = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression;
+  if (resource.isValid()) {
+    bytes = resource.uncompressedData();
+  } else {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw Error(ErrFileNotFound, QStringLiteral("File not found"));
+    bytes = file.readAll();
+  }
+  quint32 size[2] = {0, 0};
+  if (bytes.size() >= qsizetype(sizeof size)) std::memcpy(size, bytes.constData(), sizeof size);
+  const qint64 width = size[0], height = size[1];
+  if (width == 0 || height == 0 || width > 65535 || height > 65535 ||
+      bytes.size() != qsizetype(sizeof size) + width * height * 4)
+    throw Error(ErrInvalidPicture, QStringLiteral("Invalid picture"));
+  // The picture reads the bytes in place; they go with its last copy.
+  auto* held = new QByteArray(std::move(bytes));
+  const auto* pixels = reinterpret_cast<const uchar*>(held->constData()) + sizeof size;
+  return Picture(QImage(
+                     pixels, static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(width) * 4,
+                     QImage::Format_ARGB32_Premultiplied,
+                     [](void* bytesHeld) { delete static_cast<QByteArray*>(bytesHeld); }, held),
+                 inPlace);
+}
+
+void ReleasePixels(const Picture& picture) {
+  if (!picture.ReadInPlace() || picture.IsEmpty()) return;
+  // Only whole pages that hold nothing but the pixels.
+  const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<quintptr>(picture.Image().constBits());
+  const quintptr begin = (first + page - 1) / page * page;
+  const quintptr end = (first + static_cast<quintptr>(picture.Image().sizeInBytes())) / page * page;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 }  // namespace forms

@@ -11,20 +11,36 @@ namespace forms {
 class Picture {
  public:
   Picture() = default;
-  explicit Picture(QImage image) : image_(std::move(image)) {}
+  explicit Picture(QImage image, bool readInPlace = false) : image_(std::move(image)), readInPlace_(readInPlace) {}
 
   bool IsEmpty() const { return image_.isNull(); }
   const QImage& Image() const { return image_; }
   // Size in twips.
   double Width() const;
   double Height() const;
+  // Its pixels are read where they lie in the program's file (LoadPixels of
+  // a resource stored uncompressed).
+  bool ReadInPlace() const { return readInPlace_; }
 
  private:
   QImage image_;
+  bool readInPlace_ = false;
 };
 
 // An empty path gives the empty picture.
 Picture LoadPicture(const QString& path);
+
+// A picture kept as the bare pixels it is painted with: 32-bit premultiplied
+// in this machine's byte order, after its width and height as two 32-bit
+// numbers (made at build time from a picture file, for the built-in
+// wallpaper). Nothing is decoded: a resource stored uncompressed is read
+// where it lies. Errors as LoadPicture's.
+Picture LoadPixels(const QString& path);
+
+// Gives back the memory that the pixels of a picture read in place hold
+// once they are painted: the system reads them again from the program's
+// file when they are painted again. Any other picture is left as it is.
+void ReleasePixels(const Picture& picture);
 
 // Starts reading a picture file in the background, so that the start of the
 // program goes on meanwhile; the next LoadPicture of that path takes it,

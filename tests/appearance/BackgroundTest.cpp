@@ -45,6 +45,16 @@ class Background : public dialogtest::OpenDialogFixture {
   // What the window's background shows at a pixel.
   QColor At(int x, int y) { return F().Image().pixelColor(x, y); }
   QColor Plain() { return forms::ToQColor(F().BackColor()); }
+  // What the window shows at a pixel, controls and all.
+  QColor Shown(const QPoint& p) { return F().Widget()->grab().toImage().pixelColor(p); }
+  // What the window itself shows, as if no control covered it.
+  QImage WindowBehindControls() {
+    QImage window(F().Widget()->size(), QImage::Format_RGB32);
+    F().Widget()->render(&window, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return window;
+  }
+  QColor ShownBehindControls(const QPoint& p) { return WindowBehindControls().pixelColor(p); }
+  static QPointF Twips(const QPoint& pixels) { return QPointF(pixels) * forms::TwipsPerPixel; }
   forms::Label& Layout(int k) {
     forms::Label* items[] = {&F().Label7, &F().Label8, &F().Label9, &F().Label10};
     return *items[k - 1];
@@ -64,6 +74,9 @@ TEST_F(Background, EachLayoutPaintsTheChosenPicture) {
     // plain window colour; a negative coordinate counts from the centred
     // picture's left (x) or top (y) edge.
     std::vector<QPoint> red, blue, plain;
+    // Whether the window's surface is read too (reading it makes it); the
+    // user only sees the window.
+    bool readSurface = true;
   };
   const int w = F().Image().width(), h = F().Image().height();
   const int cx = static_cast<int>(((F().Width() - 600) / 2) / forms::TwipsPerPixel);
@@ -73,18 +86,31 @@ TEST_F(Background, EachLayoutPaintsTheChosenPicture) {
       // Tiles of 40 x 20 pixels from the top-left corner.
       {2, {{5, 5}, {45, 5}, {5, 25}, {85, 45}}, {{25, 5}, {65, 25}, {105, 45}}, {}},
       {3, {{cx + 5, cy + 10}}, {{cx + 35, cy + 10}}, {{cx - 5, cy + 10}, {cx + 45, cy + 10}, {5, 5}, {w - 5, h - 5}}},
+      // Straight from one layout to another: nothing of the one before stays.
+      {1, {{w / 4, h / 2}, {5, 5}}, {{3 * w / 4, h / 2}, {w - 5, h - 5}}, {}, false},
+      {3,
+       {{cx + 5, cy + 10}},
+       {{cx + 35, cy + 10}},
+       {{cx - 5, cy + 10}, {cx + 45, cy + 10}, {5, 5}, {w - 5, h - 5}},
+       false},
   };
   const QString picture = TwoColourPicture(QStringLiteral("two.bmp"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    if (c.layout == 1)
+    if (Files().requests.empty())
       Choose(1, picture);
     else
       input->Click(Layout(c.layout));  // a picture is loaded: no dialog
     EXPECT_EQ(Files().requests.size(), 1);
-    for (const QPoint& p : c.red) EXPECT_EQ(At(p.x(), p.y()), Red) << p.x() << "," << p.y();
-    for (const QPoint& p : c.blue) EXPECT_EQ(At(p.x(), p.y()), Blue) << p.x() << "," << p.y();
-    for (const QPoint& p : c.plain) EXPECT_EQ(At(p.x(), p.y()), Plain()) << p.x() << "," << p.y();
+    // What the window shows, then what its surface holds.
+    const QImage shown = WindowBehindControls();
+    for (const auto& [points, colour] : {std::pair{c.red, Red}, std::pair{c.blue, Blue}, std::pair{c.plain, Plain()}})
+      for (const QPoint& p : points) EXPECT_EQ(shown.pixelColor(p), colour) << p.x() << "," << p.y();
+    if (c.readSurface) {
+      for (const QPoint& p : c.red) EXPECT_EQ(At(p.x(), p.y()), Red) << p.x() << "," << p.y();
+      for (const QPoint& p : c.blue) EXPECT_EQ(At(p.x(), p.y()), Blue) << p.x() << "," << p.y();
+      for (const QPoint& p : c.plain) EXPECT_EQ(At(p.x(), p.y()), Plain()) << p.x() << "," << p.y();
+    }
     EXPECT_EQ(A().BackgroundMode, c.layout);
     EXPECT_EQ(A().BackgroundModeChoice, c.layout);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(Layout(k).ForeColor() == Highlight(), k == c.layout) << k;
@@ -150,13 +176,21 @@ TEST_F(Background, APictureIsPlacedByHandWithADrag) {
     EXPECT_EQ(A().PictureGrabX, 150);
     EXPECT_EQ(A().PictureGrabY, 90);
     const QPoint start = input->WindowPoint(f.Picture9, grab);
-    input->DragToWindowPoint(f.Picture9, grab, start + c.shift);
+    // While it is dragged the picture shows where it lies, each half in its
+    // colour; the window shows it where it was let go.
+    input->Press(f.Picture9, forms::LeftButton, grab);
+    for (int step = 1; step <= 3; ++step) input->Move(f, Twips(start + c.shift * step / 3));
+    for (const auto& [x, colour] : {std::pair{5, Red}, std::pair{35, Blue}})
+      EXPECT_EQ(Shown(input->WindowPoint(f.Picture9, Twips(QPoint(x, 10)))), colour) << x;
+    input->Release(f, forms::LeftButton, Twips(start + c.shift));
     EXPECT_TRUE(LoggedEvents().contains(QString::fromLatin1(c.logged)))
         << LoggedEvents().join(QLatin1Char('|')).toStdString();
 
     const int left = start.x() + c.shift.x() - 10, top = start.y() + c.shift.y() - 6;
     EXPECT_DOUBLE_EQ(f.Picture9.Left(), left * forms::TwipsPerPixel);
     EXPECT_DOUBLE_EQ(f.Picture9.Top(), top * forms::TwipsPerPixel);
+    for (const auto& [x, colour] : {std::pair{left + 5, Red}, std::pair{left + 35, Blue}})
+      EXPECT_EQ(ShownBehindControls(QPoint(x, top + 10)), colour) << x;
     EXPECT_EQ(At(left + 5, top + 10), Red);
     EXPECT_EQ(At(left + 35, top + 10), Blue);
     EXPECT_EQ(A().ManualPlacementState, 0);
@@ -184,6 +218,13 @@ TEST_F(Background, APictureGrabbedFarFromItsCornerLandsWhereItIsLetGo) {
   // The blue right half reaches the drop point.
   EXPECT_EQ(At(start.x() - 40, start.y() + 200), Blue);
   EXPECT_FALSE(f.Picture9.Visible());
+}
+
+// The wallpaper built into the program is its picture file, pixel for pixel.
+TEST_F(Background, TheBuiltInWallpaperIsItsPictureFile) {
+  const QImage file(QStringLiteral(LADOVIR_ASSETS "/wallpaper.png"));
+  ASSERT_FALSE(file.isNull());
+  EXPECT_EQ(F().Picture39.Picture().Image(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(Background, TheWallpaperIsTakenAwayAndBroughtBack) {

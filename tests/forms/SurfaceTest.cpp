@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QTransform>
 #include <QWidget>
+#include <functional>
 
 #include "FormFixture.h"
 #include "TestFolders.h"
@@ -73,6 +74,62 @@ TEST_F(Surface, APictureClearedOnASmallerBoxStaysCutWhereTheBoxEnded) {
   box->Move(0, 0, 0, 0);
   box->Move(0, 0, 600, 600);
   EXPECT_EQ(box->Image().pixelColor(35, 35), QColor(255, 0, 0));
+}
+
+// A box that holds only its colour, its picture and one picture painted on
+// it at its own size is shown straight from those pictures, pixel for pixel
+// as the surface it stands for, and keeps no image of its own until it is
+// read; a picture painted stretched or shrunk is drawn on the surface at once.
+TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
+  QImage gradient(30, 30, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) gradient.setPixelColor(x, y, QColor(x * 8, y * 8, 255 - x * 6));
+  const forms::Picture picture(gradient);
+  const struct {
+    const char* name;
+    int border;
+    std::function<void()> paint;
+    bool drawnAtOnce;
+  } cases[] = {
+      {"its picture", 0, [&] { box->SetPicture(picture); }, false},
+      {"a picture at its own size, in a border", 1, [&] { box->PaintPicture(gradient, 150, 75); }, false},
+      {"its picture and one at its own size, cut where the box ended", 1,
+       [&] {
+         box->SetPicture(picture);
+         box->PaintPicture(gradient, 45, 60);
+         box->Move(0, 0, 300, 225);
+         box->Move(0, 0, 600, 600);
+       },
+       false},
+      {"a picture stretched", 0, [&] { box->PaintPicture(gradient, 0, 0, 600, 450); }, true},
+      {"a picture shrunk", 0, [&] { box->PaintPicture(gradient, 0, 0, 90, 90); }, true},
+  };
+  Input();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->SetBorderStyle(c.border);
+    box->SetPicture(forms::Picture());
+    box->Move(0, 0, 600, 600);
+    c.paint();
+    box->Widget()->repaint();
+    const QImage shown = box->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(box->HoldsSurfaceImage(), c.drawnAtOnce);
+    const QImage made = box->Image();
+    EXPECT_TRUE(box->HoldsSurfaceImage());
+    const int border = box->ChildOriginPixels();
+    EXPECT_EQ(shown.copy(border, border, made.width(), made.height()), made.convertToFormat(QImage::Format_RGB32));
+    // Drawn on afterwards, it keeps what it showed.
+    box->Line(0, 0, 15, 15, 0x000000);
+    EXPECT_EQ(box->Image().pixelColor(30, 30), made.pixelColor(30, 30));
+  }
+  // Cleared before it was made, it shows its colour alone.
+  box->SetBorderStyle(0);
+  box->Cls();
+  box->PaintPicture(gradient, 0, 0);
+  box->Cls();
+  box->Widget()->repaint();
+  EXPECT_EQ(box->Widget()->grab().toImage().pixelColor(20, 20), QColor(255, 255, 255));
+  EXPECT_EQ(box->Image().pixelColor(20, 20), QColor(255, 255, 255));
 }
 
 TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
@@ -244,6 +301,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
                                          LoadCase{"a.wmf", "garbage", forms::ErrInvalidPicture},
                                          LoadCase{"a.jpg", "garbage", forms::ErrInvalidPicture},
                                          LoadCase{"missing", "missing", forms::ErrFileNotFound}));
+
+// Bare pixels (the built-in wallpaper's form): the picture they hold, or the
+// error of a file that is missing or holds too few or too many of them.
+TEST_F(FormTest, LoadPixelsReadsThePixelsOrReportsTheError) {
+  QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) image.setPixelColor(x, y, QColor(x * 100, y * 200, 50));
+  QByteArray whole;
+  const quint32 size[2] = {3, 2};
+  whole.append(reinterpret_cast<const char*>(size), sizeof size);
+  whole.append(reinterpret_cast<const char*>(image.constBits()), 3 * 2 * 4);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int error;
+  } cases[] = {{"whole", whole, 0},
+               {"a pixel short", whole.left(whole.size() - 4), forms::ErrInvalidPicture},
+               {"a pixel over", whole + QByteArray(4, '\0'), forms::ErrInvalidPicture},
+               {"no size", QByteArray(), forms::ErrInvalidPicture},
+               {"missing", {}, forms::ErrFileNotFound}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = support::TestFolder() + QStringLiteral("/%1.pixels").arg(QString::fromLatin1(c.name));
+    if (c.error != forms::ErrFileNotFound) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    try {
+      const forms::Picture picture = forms::LoadPixels(path);
+      EXPECT_EQ(c.error, 0);
+      EXPECT_EQ(picture.Image(), image);
+      EXPECT_EQ(picture.Width(), 3 * 15);
+    } catch (const forms::Error& e) {
+      EXPECT_EQ(e.Number(), c.error);
+    }
+  }
+}
+
+// Pixels read from a file are the picture's own: giving back the memory of
+// pixels read in place leaves them as they are.
+TEST_F(FormTest, PixelsReadFromAFileAreKeptWhenPixelsAreGivenBack) {
+  QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(10, 120, 230));
+  const QString path = support::TestFolder() + QStringLiteral("/large.pixels");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const quint32 size[2] = {256, 256};
+  file.write(reinterpret_cast<const char*>(size), sizeof size);
+  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  file.close();
+  const forms::Picture picture = forms::LoadPixels(path);
+  EXPECT_FALSE(picture.ReadInPlace());
+  forms::ReleasePixels(picture);
+  EXPECT_EQ(picture.Image(), image);
+}
 
 TEST_F(FormTest, AnEmptyPathGivesTheEmptyPicture) { EXPECT_TRUE(forms::LoadPicture(QString()).IsEmpty()); }
 
