@@ -112,15 +112,8 @@ void Label::Paint(QPainter& painter) {
       // A line that is not left-aligned is shaped once, both to measure it
       // for its place and to draw it.
       QTextLayout layout(line, font, painter.device());
-      QTextOption option;
-      option.setTextDirection(Qt::LeftToRight);
-      option.setWrapMode(QTextOption::NoWrap);
-      option.setFlags(QTextOption::IncludeTrailingSpaces);
-      layout.setTextOption(option);
       layout.setCacheEnabled(true);  // else the shaping is dropped after the layout
-      layout.beginLayout();
-      const QTextLine shaped = layout.createLine();
-      layout.endLayout();
+      const QTextLine shaped = LayOutOneLine(layout);
       const int width = qRound(shaped.naturalTextWidth());
       const int x = alignment_ == AlignRight ? area.width() - width : (area.width() - width) / 2;
       layout.draw(&painter, QPointF(x, y + baseline - shaped.ascent()));

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QTextLayout>
 
+#include "forms/TextLayout.h"
+
 namespace forms {
 
 namespace {
@@ -99,14 +101,7 @@ bool KernedBeforeBlank(char32_t c, FontWords& font) {
 
 WordPtr Shape(const QString& word, const QFont& font) {
   QTextLayout layout(word, font);
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  const QTextLine line = LayOutOneLine(layout);
   auto shaped = std::make_shared<ShapedLine::Word>();
   shaped->advance = line.horizontalAdvance();
   // Ending a line, the word takes also what its last glyph stands out

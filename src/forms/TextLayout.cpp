@@ -194,4 +194,16 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
   return widest;
 }
 
+QTextLine LayOutOneLine(QTextLayout& layout) {
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line;
+}
+
 }  // namespace forms

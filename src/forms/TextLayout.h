@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 namespace forms {
 
@@ -25,5 +26,9 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics);
 QStringList WrapLines(const QString& text, const QFont& font, int widthPixels);
 qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count);
 int WidestLine(const QStringList& lines, const QFont& font);
+
+// Lays a layout's whole text out as one line, left to right, its trailing
+// blanks counted: the line a caption's line is drawn as.
+QTextLine LayOutOneLine(QTextLayout& layout);
 
 }  // namespace forms
