@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "CatalogueHandlers.h"
 #include "OpenDialogFixture.h"
 #include "dialog/PageHandlers.h"
 
@@ -18,16 +19,11 @@ class ItemDispatch : public dialogtest::OpenDialogFixture {
  protected:
   // Registers a recorder under every handler name the catalogue holds.
   void RecordHandlers() {
-    for (const dialog::MenuPage& page : dialog::AllPages())
-      for (const dialog::MenuFrame& frame : page.frames)
-        for (const dialog::MenuItem& item : frame.items)
-          if (*item.handler) {
-            const QString name = Text(item.handler);
-            form->dialog.handlers.Register(name, [this, name] {
-              ran << name;
-              counters << form->AnimationPassCounter;
-            });
-          }
+    for (const QString& name : support::CatalogueHandlerNames())
+      form->dialog.handlers.Register(name, [this, name] {
+        ran << name;
+        counters << form->AnimationPassCounter;
+      });
   }
   QStringList ran;
   QList<qint64> counters;

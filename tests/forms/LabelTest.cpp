@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTextLayout>
 #include <QWidget>
+#include <functional>
 
 #include "FormFixture.h"
 #include "forms/TextLayout.h"
@@ -169,6 +170,29 @@ TEST_F(FormTest, TheWordWidthsKeptPerFontWrapAsMeasuringAfreshDoes) {
   }
 }
 
+// What a black-on-white label shows in `font`: its lines one under another
+// at the design line height, each drawn by `drawLine` on its baseline.
+QImage ExpectedLines(const QSize& size, qreal pixelRatio, const forms::Font& font, const QStringList& lines,
+                     const std::function<void(QPainter&, const QString&, const QFontMetrics&, int)>& drawLine) {
+  QPixmap expected(size);
+  expected.setDevicePixelRatio(pixelRatio);
+  expected.fill(Qt::white);
+  QPainter painter(&expected);
+  const QFont qfont = forms::ToQFont(font);
+  const QFontMetrics metrics(qfont);
+  painter.setFont(qfont);
+  painter.setPen(Qt::black);
+  const int lineHeight = forms::LineHeightPixels(font);
+  const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+  int y = 0;
+  for (const QString& line : lines) {
+    drawLine(painter, line, metrics, y + baseline);
+    y += lineHeight;
+  }
+  painter.end();
+  return expected.toImage();
+}
+
 TEST_F(FormTest, AnAlignedLabelDrawsEachLineWhereItsWidthPutsIt) {
   // The reading's text window is a centred label: its lines stand where the
   // free width beside them, halved, puts them, the glyphs on the design
@@ -189,27 +213,17 @@ TEST_F(FormTest, AnAlignedLabelDrawsEachLineWhereItsWidthPutsIt) {
     label.SetAlignment(alignment);
     const QPixmap shot = label.Widget()->grab();
 
-    QPixmap expected(shot.size());
-    expected.setDevicePixelRatio(shot.devicePixelRatio());
-    expected.fill(Qt::white);
-    QPainter painter(&expected);
-    const QFont qfont = forms::ToQFont(font);
-    const QFontMetrics metrics(qfont);
-    painter.setFont(qfont);
-    painter.setPen(Qt::black);
-    const int lineHeight = forms::LineHeightPixels(font);
-    const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-    int y = 0;
     const QStringList lines = label.Lines();
     ASSERT_GE(lines.size(), 3);
-    for (const QString& line : lines) {
-      const int free = label.Widget()->width() - metrics.horizontalAdvance(line);
-      const int x = alignment == forms::AlignCenter ? free / 2 : alignment == forms::AlignRight ? free : 0;
-      painter.drawText(QPoint(x, y + baseline), line);
-      y += lineHeight;
-    }
-    painter.end();
-    EXPECT_EQ(shot.toImage(), expected.toImage());
+    const int width = label.Widget()->width();
+    const QImage expected = ExpectedLines(
+        shot.size(), shot.devicePixelRatio(), font, lines,
+        [&](QPainter& painter, const QString& line, const QFontMetrics& metrics, int baseline) {
+          const int free = width - metrics.horizontalAdvance(line);
+          const int x = alignment == forms::AlignCenter ? free / 2 : alignment == forms::AlignRight ? free : 0;
+          painter.drawText(QPoint(x, baseline), line);
+        });
+    EXPECT_EQ(shot.toImage(), expected);
   }
 }
 
@@ -287,23 +301,15 @@ TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
         const QImage first = label.Widget()->grab().toImage();
         const QImage again = label.Widget()->grab().toImage();
 
-        QPixmap expected(label.Widget()->size());
-        expected.fill(Qt::white);
-        QPainter painter(&expected);
         const QFont qfont = forms::ToQFont(font);
-        const QFontMetrics metrics(qfont);
-        painter.setFont(qfont);
-        painter.setPen(Qt::black);
-        const int lineHeight = forms::LineHeightPixels(font);
-        const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-        int y = 0;
-        for (const QString& line : label.Lines()) {
-          DrawWholeLine(painter, line, qfont, alignment, expected.width(), y + baseline);
-          y += lineHeight;
-        }
-        painter.end();
-        EXPECT_EQ(first, expected.toImage());
-        EXPECT_EQ(again, expected.toImage());
+        const int width = label.Widget()->width();
+        const QImage expected =
+            ExpectedLines(label.Widget()->size(), 1.0, font, label.Lines(),
+                          [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
+                            DrawWholeLine(painter, line, qfont, alignment, width, baseline);
+                          });
+        EXPECT_EQ(first, expected);
+        EXPECT_EQ(again, expected);
       }
     }
   }

@@ -2,6 +2,7 @@
 // The started window with a section's slot unfolded as a user unfolds it,
 // and every page handler of the catalogue recording its runs on request.
 
+#include "CatalogueHandlers.h"
 #include "SlotFixture.h"
 
 namespace insetcontrolstest {
@@ -11,13 +12,8 @@ namespace insetcontrolstest {
 class RowFixture : public SlotFixture {
  protected:
   void RecordHandlers() {
-    for (const dialog::MenuPage& page : dialog::AllPages())
-      for (const dialog::MenuFrame& frame : page.frames)
-        for (const dialog::MenuItem& item : frame.items)
-          if (*item.handler) {
-            const QString name = dialog::Text(item.handler);
-            F().dialog.handlers.Register(name, [this, name] { ran << name; });
-          }
+    for (const QString& name : support::CatalogueHandlerNames())
+      F().dialog.handlers.Register(name, [this, name] { ran << name; });
   }
   // The section on its page with every frame pinned, the slot unfolded by
   // a click as a user does.
