@@ -100,6 +100,7 @@ bool KernedBeforeBlank(char32_t c, FontWords& font) {
 }
 
 WordPtr Shape(const QString& word, const QFont& font) {
+  CountShapedWord();
   QTextLayout layout(word, font);
   const QTextLine line = LayOutOneLine(layout);
   auto shaped = std::make_shared<ShapedLine::Word>();

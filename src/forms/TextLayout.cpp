@@ -57,6 +57,7 @@ class FontMeasure {
     // Words repeat; a text of ever new words stays within bounds.
     if (widths_.size() > 100000) widths_.clear();
     const int width = metrics_.horizontalAdvance(piece);
+    CountShapedWord();
     widths_.insert(piece, width);
     return width;
   }
@@ -193,6 +194,14 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
   for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
+
+namespace {
+qint64 shapedWords = 0;
+}
+
+qint64 WordsShaped() { return shapedWords; }
+
+void CountShapedWord() { ++shapedWords; }
 
 QTextLine LayOutOneLine(QTextLayout& layout) {
   QTextOption option;
