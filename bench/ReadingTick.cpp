@@ -24,12 +24,13 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QDir>
 #include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -133,7 +134,12 @@ int main(int argc, char** argv) {
                  ProseFolder);
     return 1;
   }
-  for (const auto& [path, text] : {std::pair{prosePath, prose}, std::pair{repeatedPath, RepeatedParagraph()}}) {
+  constexpr int Warm = 100;  // ticks before the measured ones
+  // The reading ends with its text: the long case reads the texts over again
+  // (its words long gone from the words kept by then).
+  const qsizetype proseCharacters = QString::fromUtf8(prose).size();
+  const QByteArray proseRead = prose.repeated(qsizetype(Warm + longTicks) * 5000 / proseCharacters + 1);
+  for (const auto& [path, text] : {std::pair{prosePath, proseRead}, std::pair{repeatedPath, RepeatedParagraph()}}) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return 1;
   }
@@ -144,7 +150,6 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   constexpr int Delay = 10;
-  constexpr int Warm = 100;  // ticks before the measured ones
   const Case cases[] = {
       {"repeated paragraph (best case)", 200, &repeatedPath, 600, false},
       {"real prose", 200, &prosePath, 600, false},
@@ -171,7 +176,17 @@ int main(int argc, char** argv) {
     PaintCounter paints;
     QList<std::pair<int, double>> resident;
     const std::function<void()> engine = form.ReadTimer.Tick;
+    // Should the reading stop before the ticks are done, the case ends.
+    QTimer watchdog;
+    watchdog.setInterval(3000);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      std::fprintf(stderr, "the reading stopped after %d ticks\n", count);
+      lastStart = pace.nsecsElapsed();
+      loop.quit();
+    });
+    watchdog.start();
     form.ReadTimer.Tick = [&] {
+      watchdog.start();
       const int measured = count - Warm;
       if (measured == 0) {
         pace.start();
