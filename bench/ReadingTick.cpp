@@ -116,6 +116,7 @@ struct Case {
   const char* name;
   int characters;
   const QString* path;
+  int width;  // of the text window on the scroll bar; 0: as the program starts
   int ticks;
   bool memory;  // prints the resident memory as the ticks go on
 };
@@ -150,11 +151,14 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   constexpr int Delay = 10;
+  constexpr int WideWindow = 1310;
+  const int startWidth = form.HScroll6.Value();
   const Case cases[] = {
-      {"repeated paragraph (best case)", 200, &repeatedPath, 600, false},
-      {"real prose", 200, &prosePath, 600, false},
-      {"repeated paragraph (best case)", 5000, &repeatedPath, 600, false},
-      {"real prose", 5000, &prosePath, longTicks, true},
+      {"repeated paragraph (best case)", 200, &repeatedPath, 0, 600, false},
+      {"real prose", 200, &prosePath, 0, 600, false},
+      // A window wide enough to show its 5000 characters whole.
+      {"repeated paragraph (best case)", 5000, &repeatedPath, WideWindow, 600, false},
+      {"real prose", 5000, &prosePath, WideWindow, longTicks, true},
   };
   for (const Case& c : cases) {
     form.HScroll1.SetMax(std::max(form.HScroll1.Max(), c.characters));
@@ -163,13 +167,16 @@ int main(int argc, char** argv) {
     form.HScroll3.SetMin(std::min(form.HScroll3.Min(), Delay));
     form.HScroll3.SetValue(Delay);
     form.reading.ChangeTimeNumericData();
+    form.HScroll6.SetMax(std::max(form.HScroll6.Max(), c.width));
+    form.HScroll6.SetValue(c.width ? c.width : startWidth);
+    form.reading.ChangeTextWidth();
     services.fileDialog.Answer(*c.path);
     form.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN2"));
     QApplication::processEvents();
 
     int count = 0;
     double total = 0, worst = 0, cpuStart = 0, threadCpu = 0;
-    qint64 shapedStart = 0;
+    qint64 shapedStart = 0, shown = 0;
     QElapsedTimer pace;
     qint64 lastStart = 0;
     QEventLoop loop;
@@ -209,6 +216,7 @@ int main(int argc, char** argv) {
       // The layout and paint the tick caused, flushed to the screen.
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       if (measured < 0) return;
+      shown += form.Label19.Caption().size();
       threadCpu += ThreadCpuMs() - cpuBefore;
       const double ms = one.nsecsElapsed() / 1e6;
       total += ms;
@@ -222,11 +230,13 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double period = lastStart / 1e6 / c.ticks;
     std::printf(
-        "%s, %d characters, delay %d ms, %d ticks: tick with paint mean %.3f ms (processor %.3f ms), worst %.3f "
+        "%s, %d characters (%.0f shown), delay %d ms, %d ticks: tick with paint mean %.3f ms (processor %.3f ms), "
+        "worst %.3f "
         "ms; pace ratio %.4f; %.1f %% of a core; %.1f words shaped a tick; %.2f paint events and %.0f painted "
         "pixels a tick\n",
-        c.name, c.characters, Delay, c.ticks, total / c.ticks, threadCpu / c.ticks, worst, period / Delay,
-        100 * cpu / (lastStart / 1e9), shaped, double(paints.events) / c.ticks, double(paints.pixels) / c.ticks);
+        c.name, c.characters, double(shown) / c.ticks, Delay, c.ticks, total / c.ticks, threadCpu / c.ticks, worst,
+        period / Delay, 100 * cpu / (lastStart / 1e9), shaped, double(paints.events) / c.ticks,
+        double(paints.pixels) / c.ticks);
     if (!resident.isEmpty()) {
       std::printf("  resident memory:");
       for (const auto& [tick, mib] : resident) std::printf(" %.1f MiB after %d ticks;", mib, tick);
