@@ -1,8 +1,11 @@
 #include "forms/ShapedWords.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QTextLayout>
+#include <list>
 
 #include "forms/TextLayout.h"
 
@@ -10,20 +13,33 @@ namespace forms {
 
 namespace {
 
-// Words kept per font; a text of ever new words stays within bounds.
-constexpr qsizetype MaxWordsPerFont = 4000;
+// Words kept per font: more than the word forms of a long novel, so that a
+// long reading keeps finding the words it met, and a bound all the same.
+constexpr qsizetype MaxWordsPerFont = 40000;
 
 using WordPtr = std::shared_ptr<const ShapedLine::Word>;
 
-// What is kept of one font: its shaped words, and whether a character is
-// kerned against a blank after it.
-struct FontWords {
+}  // namespace
+
+// What is kept of one font: its shaped words, the faces their glyphs are
+// drawn in, and whether a character is kerned against a blank after it.
+struct ShapedLine::FontWords {
   explicit FontWords(const QFont& font) : metrics(font), blank(metrics.horizontalAdvance(QLatin1Char(' '))) {}
   QFontMetrics metrics;
   int blank;
-  QHash<QString, WordPtr> words;
+  // The words, the one met last first; the table finds a word's place.
+  std::list<std::pair<QString, WordPtr>> recent;
+  QHash<QString, std::list<std::pair<QString, WordPtr>>::iterator> words;
+  // The faces of the font and of the fonts standing in for missing
+  // characters; a word's glyphs name them by number, so that a kept word
+  // holds no face of its own.
+  QList<QRawFont> faces;
   QHash<char32_t, bool> kernedBeforeBlank;
 };
+
+namespace {
+
+using FontWords = ShapedLine::FontWords;
 
 FontWords& WordsOf(const QFont& font) {
   // Never destroyed: glyph runs hold fonts, which must not outlive the
@@ -99,7 +115,15 @@ bool KernedBeforeBlank(char32_t c, FontWords& font) {
   return kerned;
 }
 
-WordPtr Shape(const QString& word, const QFont& font) {
+int FaceNumber(const QRawFont& face, FontWords& font) {
+  const qsizetype found = font.faces.indexOf(face);
+  if (found >= 0) return int(found);
+  font.faces.append(face);
+  return int(font.faces.size() - 1);
+}
+
+WordPtr Shape(const QString& word, const QFont& font, FontWords& words) {
+  CountShapedWord();
   QTextLayout layout(word, font);
   const QTextLine line = LayOutOneLine(layout);
   auto shaped = std::make_shared<ShapedLine::Word>();
@@ -109,20 +133,30 @@ WordPtr Shape(const QString& word, const QFont& font) {
   shaped->width = line.naturalTextWidth();
   // Glyph positions from the word's start on its baseline.
   const QPointF baseline(0, line.y() + line.ascent());
-  for (QGlyphRun run : layout.glyphRuns()) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& p : positions) p -= baseline;
-    run.setPositions(positions);
-    shaped->runs << run;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    shaped->runs.append({FaceNumber(run.rawFont(), words), int(glyphs.size())});
+    shaped->glyphs.insert(shaped->glyphs.end(), glyphs.begin(), glyphs.end());
+    for (const QPointF& p : positions) shaped->positions.push_back(p - baseline);
   }
   return shaped;
 }
 
 WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
   auto it = words.words.constFind(word);
-  if (it != words.words.constEnd()) return *it;
-  if (words.words.size() >= MaxWordsPerFont) words.words.clear();
-  return *words.words.insert(word, Shape(word, font));
+  if (it != words.words.constEnd()) {
+    words.recent.splice(words.recent.begin(), words.recent, *it);
+    return words.recent.front().second;
+  }
+  // Past the bound the word met longest ago gives way.
+  if (words.words.size() >= MaxWordsPerFont) {
+    words.words.remove(words.recent.back().first);
+    words.recent.pop_back();
+  }
+  words.recent.emplace_front(word, Shape(word, font, words));
+  words.words.insert(word, words.recent.begin());
+  return words.recent.front().second;
 }
 
 }  // namespace
@@ -130,6 +164,7 @@ WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
 ShapedLine::ShapedLine(const QString& line, const QFont& font) {
   if (!ShapesApart(line, font)) return;
   FontWords& words = WordsOf(font);
+  font_ = &words;
   qreal x = 0;
   const qsizetype size = line.size();
   // A word with the blanks in front of it, as the wrapping measures it.
@@ -154,30 +189,41 @@ ShapedLine::ShapedLine(const QString& line, const QFont& font) {
 }
 
 void ShapedLine::Draw(QPainter& painter, QPointF origin) const {
-  // The runs of one face that follow each other are drawn as one: a word's
-  // runs drawn one by one would cost a call each.
+  // The glyphs of one face that follow each other are drawn as one run: a
+  // word's glyphs drawn one word at a time would cost a call each. The
+  // buffers keep their room from line to line.
+  static auto* glyphs = new std::vector<quint32>;
+  static auto* positions = new std::vector<QPointF>;
   QGlyphRun merged;
-  QList<quint32> glyphs;
-  QList<QPointF> positions;
+  int face = -1;
   auto drawMerged = [&] {
-    if (glyphs.isEmpty()) return;
-    merged.setRawData(glyphs.constData(), positions.constData(), glyphs.size());
+    if (glyphs->empty()) return;
+    merged.setRawData(glyphs->data(), positions->data(), int(glyphs->size()));
     painter.drawGlyphRun(origin, merged);
-    glyphs.clear();
-    positions.clear();
+    glyphs->clear();
+    positions->clear();
   };
   for (const auto& [x, word] : words_) {
-    for (const QGlyphRun& run : word->runs) {
-      QRawFont face = run.rawFont();
-      if (!(face == merged.rawFont())) {
+    std::size_t g = 0;
+    for (const Word::Run& run : word->runs) {
+      if (run.face != face) {
         drawMerged();
-        merged.setRawFont(face);
+        face = run.face;
+        merged.setRawFont(font_->faces[face]);
       }
-      glyphs.append(run.glyphIndexes());
-      for (const QPointF& p : run.positions()) positions.append(p + QPointF(x, 0));
+      for (const std::size_t end = g + run.glyphs; g < end; ++g) {
+        glyphs->push_back(word->glyphs[g]);
+        positions->push_back(word->positions[g] + QPointF(x, 0));
+      }
     }
   }
   drawMerged();
+}
+
+int ShapedWidth(const QString& piece, const QFont& font) {
+  if (piece.isEmpty()) return 0;
+  if (!ShapesApart(piece, font)) return -1;
+  return qRound(WordOf(piece, font, WordsOf(font))->advance);
 }
 
 }  // namespace forms

@@ -10,14 +10,20 @@
 // characters, right-to-left text, underlined or struck-out fonts, letters of
 // two scripts, a character kerned against the blank after it) is left to
 // Qt's own layout: Usable() is false.
+//
+// The words kept per font are bounded: past the bound the word met longest
+// ago gives way, one at a time, so that a long reading of ever new words
+// neither grows nor throws its whole table away at once.
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QList>
 #include <QPainter>
+#include <QPointF>
 #include <QString>
+#include <QVarLengthArray>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -32,15 +38,30 @@ class ShapedLine {
   void Draw(QPainter& painter, QPointF origin) const;
 
   struct Word {
-    QList<QGlyphRun> runs;  // positions from the word's start on the baseline
+    // The glyphs of one face that follow each other: the face's number in
+    // the font's table of faces, and how many glyphs.
+    struct Run {
+      int face;
+      int glyphs;
+    };
+    QVarLengthArray<Run, 1> runs;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;  // from the word's start on the baseline
     qreal advance = 0;
     qreal width = 0;  // the advance, or more where the last glyph stands out
   };
+  struct FontWords;
 
  private:
   bool usable_ = false;
   int width_ = 0;
+  FontWords* font_ = nullptr;
   QList<std::pair<qreal, std::shared_ptr<const Word>>> words_;
 };
+
+// The width `piece` (a word with the blanks in front of it) takes in a line,
+// as QFontMetrics::horizontalAdvance gives it, from the word kept for
+// drawing it; -1 for a piece not drawn from shaped words.
+int ShapedWidth(const QString& piece, const QFont& font);
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/TextLayout.h"
 
+#include "forms/ShapedWords.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
@@ -46,22 +48,31 @@ struct PlainMeasure {
   int operator()(const QString& piece) const { return metrics.horizontalAdvance(piece); }
 };
 
-// A font's metrics with the widths of the pieces already measured.
+// A font's metrics with the widths of the pieces already measured: a word
+// from the word shaped once to both measure and draw it, anything else
+// (a whole line, a word not drawn from its shaped glyphs) kept here.
 class FontMeasure {
  public:
-  explicit FontMeasure(const QFont& font) : metrics_(font) {}
+  explicit FontMeasure(const QFont& font) : font_(font), metrics_(font) {}
   const QFontMetrics& Metrics() const { return metrics_; }
+  int WordWidth(const QString& piece) {
+    const int width = ShapedWidth(piece, font_);
+    return width >= 0 ? width : Width(piece);
+  }
   int Width(const QString& piece) {
     auto it = widths_.constFind(piece);
     if (it != widths_.constEnd()) return *it;
-    // Words repeat; a text of ever new words stays within bounds.
-    if (widths_.size() > 100000) widths_.clear();
+    // Lines and such words repeat less than words; a text of ever new ones
+    // stays within bounds.
+    if (widths_.size() > 10000) widths_.clear();
     const int width = metrics_.horizontalAdvance(piece);
+    CountShapedWord();
     widths_.insert(piece, width);
     return width;
   }
 
  private:
+  QFont font_;
   QFontMetrics metrics_;
   QHash<QString, int> widths_;
 };
@@ -76,7 +87,7 @@ FontMeasure& MeasureOf(const QFont& font) {
 
 struct CachedMeasure {
   FontMeasure& measure;
-  int operator()(const QString& piece) const { return measure.Width(piece); }
+  int operator()(const QString& piece) const { return measure.WordWidth(piece); }
 };
 
 template <class Emit, class Measure>
@@ -193,6 +204,14 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
   for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
+
+namespace {
+qint64 shapedWords = 0;
+}
+
+qint64 WordsShaped() { return shapedWords; }
+
+void CountShapedWord() { ++shapedWords; }
 
 QTextLine LayOutOneLine(QTextLayout& layout) {
   QTextOption option;

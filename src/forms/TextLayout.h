@@ -31,4 +31,9 @@ int WidestLine(const QStringList& lines, const QFont& font);
 // blanks counted: the line a caption's line is drawn as.
 QTextLine LayOutOneLine(QTextLayout& layout);
 
+// How many pieces of text (words, lines) have been shaped so far to measure
+// or draw them: what a benchmark counts a tick.
+qint64 WordsShaped();
+void CountShapedWord();
+
 }  // namespace forms

@@ -144,28 +144,44 @@ TEST_F(FormTest, AWordWiderThanTheLabelIsBrokenWhereItsLinesEnd) {
 
 TEST_F(FormTest, TheWordWidthsKeptPerFontWrapAsMeasuringAfreshDoes) {
   // A reading wraps texts of the same words again and again with the widths
-  // it kept: the lines and the lengths of the first lines stay those of a
-  // fresh measure, in any font, at any width, for the same text again.
-  const QString text = QStringLiteral(
-      "Мальчик долго читал книгу, и вечер тянулся медленно.\r\n  За окном шёл снег, в печи потрескивали дрова,\n"
-      "Превысокомногорассмотрительствующий а старые часы на стене отсчитывали минуты.   ");
-  for (const bool bold : {false, true}) {
-    forms::Font font = DesignFont();
-    font.Bold = bold;
-    const QFont qfont = forms::ToQFont(font);
-    const QFontMetrics metrics(qfont);
-    for (const int width : {40, 120, 400}) {
-      SCOPED_TRACE(width);
-      const QStringList fresh = forms::WrapLines(text, metrics, width);
-      for (int again = 0; again < 2; ++again) {
-        EXPECT_EQ(forms::WrapLines(text, qfont, width), fresh);
-        for (qsizetype count = 1; count <= fresh.size(); ++count)
-          EXPECT_EQ(forms::LengthOfFirstLines(text, qfont, width, count),
-                    forms::LengthOfFirstLines(text, metrics, width, count));
+  // it kept (of a word, those of the word shaped to draw it): the lines and
+  // the lengths of the first lines stay those of a fresh measure, in any
+  // font, at any width, for the same text again, whatever the words hold.
+  const QString texts[] = {
+      QStringLiteral("Мальчик долго читал книгу, и вечер тянулся медленно.\r\n  За окном шёл снег, в печи "
+                     "потрескивали дрова,\nПревысокомногорассмотрительствующий а старые часы на стене отсчитывали "
+                     "минуты.   "),
+      QStringLiteral("LA AVATAR ALL LA To Yo TAL L A — В 1990 — 2000 гг. «ТАК» 17,5 % ... (Уж) \"Ту\" — 7 ТА"),
+      QString::fromUtf8("и AVA L и Yo А и\u0306 e\u0301te\u0301 на\u0301до 漢字 и \U0001F600 smile ∑ ∞ a\tb и\tв "
+                        "שלום עולם and мир"),
+  };
+  forms::Font bold = DesignFont();
+  bold.Bold = true;
+  forms::Font italic = DesignFont();
+  italic.Italic = true;
+  forms::Font underlined = DesignFont(14.25);
+  underlined.Underline = true;
+  forms::Font serif = DesignFont();
+  serif.Name = QStringLiteral("Times New Roman");
+  const forms::Font fonts[] = {DesignFont(), bold, italic, underlined, serif};
+  for (const QString& text : texts) {
+    for (const forms::Font& font : fonts) {
+      const QFont qfont = forms::ToQFont(font);
+      const QFontMetrics metrics(qfont);
+      for (const int width : {40, 120, 400}) {
+        SCOPED_TRACE(testing::Message() << text.left(12).toStdString() << ", " << qfont.key().toStdString()
+                                        << ", width " << width);
+        const QStringList fresh = forms::WrapLines(text, metrics, width);
+        for (int again = 0; again < 2; ++again) {
+          EXPECT_EQ(forms::WrapLines(text, qfont, width), fresh);
+          for (qsizetype count = 1; count <= fresh.size(); ++count)
+            EXPECT_EQ(forms::LengthOfFirstLines(text, qfont, width, count),
+                      forms::LengthOfFirstLines(text, metrics, width, count));
+        }
+        // Another text of the same words is not taken for the one kept.
+        const QString shorter = text.left(40);
+        EXPECT_EQ(forms::WrapLines(shorter, qfont, width), forms::WrapLines(shorter, metrics, width));
       }
-      // Another text of the same words is not taken for the one kept.
-      const QString shorter = text.left(40);
-      EXPECT_EQ(forms::WrapLines(shorter, qfont, width), forms::WrapLines(shorter, metrics, width));
     }
   }
 }
@@ -313,6 +329,49 @@ TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
       }
     }
   }
+}
+
+TEST_F(FormTest, ALabelDrawsAlikeOnceItsKeptWordsHaveGivenWay) {
+  // A long reading meets more words than a font keeps: the words met longest
+  // ago give way one by one. Drawn and measured past that bound, a label
+  // still shows every pixel of its whole lines, and its words keep their
+  // widths, both for words kept all along and for words shaped anew.
+  const forms::Font font = DesignFont();
+  const QFont qfont = forms::ToQFont(font);
+  const QFontMetrics metrics(qfont);
+  const QString caption =
+      QStringLiteral("Мальчик долго читал книгу, и вечер тянулся медленно.\r\nЗа окном шёл снег, LA AVATAR ТА.");
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
+  label.Move(0, 0, 6000, 900);
+  label.SetForeColor(0x000000);
+  label.SetBackColor(0xFFFFFF);
+  label.SetAlignment(forms::AlignCenter);
+  label.SetFont(font);
+  label.SetCaption(caption);
+  Input();
+  const int width = label.Widget()->width();
+  const QImage expected = ExpectedLines(label.Widget()->size(), 1.0, font, label.Lines(),
+                                        [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
+                                          DrawWholeLine(painter, line, qfont, forms::AlignCenter, width, baseline);
+                                        });
+  ASSERT_EQ(label.Widget()->grab().toImage(), expected);
+  // Ever new words, many more than a font keeps, wrapped as a reading does;
+  // the caption's words are met now and then, as prose repeats its words.
+  const QString letters = QStringLiteral("абвгдежзиклмнопрстуфхцчшэюя");
+  QString text;
+  for (int n = 0; n < 90000; ++n) {
+    QString word;
+    for (int k = n; k > 0 || word.isEmpty(); k /= int(letters.size())) word += letters[k % letters.size()];
+    text += word + QLatin1Char(' ');
+    if (n % 2000 == 1999) {
+      text += caption;
+      EXPECT_EQ(forms::WrapLines(text, qfont, 300), forms::WrapLines(text, metrics, 300));
+      text.clear();
+    }
+  }
+  label.SetCaption(QString());
+  label.SetCaption(caption);
+  EXPECT_EQ(label.Widget()->grab().toImage(), expected);
 }
 
 TEST_F(FormTest, TransparentLabelShowsItsContainerUnderIt) {
