@@ -30,8 +30,9 @@ void Recaption(Form1& form, const QString& from, const QString& to) {
 bool Appearance::OpenPicture() {
   bool loaded = false;
   if (!BackgroundPictureLoaded || form.AnimationPassCounter == 2) {
+    // The kinds of picture the window can show, and no other.
     const std::optional<QString> chosen = form.shell.GetOpenFileName(
-        {{QStringLiteral("Графические файлы"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")}});
+        {{QStringLiteral("Графические файлы"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur")}});
     if (chosen) {
       const QString path = chosen->trimmed();
       // A file that holds no picture we can show is as good as Cancel: what

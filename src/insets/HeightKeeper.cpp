@@ -1,13 +1,16 @@
 // The height keeper: before an inset grows, it closes the open slots of
-// other sections, oldest first by the history of opened slots, while the
-// panel's lowest element would pass the panel's bottom. A turn that closes
-// nothing ends it: the history names slots that were opened, not slots that
-// are open, so a turn that finds its chosen slot closed would otherwise
-// repeat while a slot the history no longer names stays open.
+// other sections while the panel's lowest element would pass the panel's
+// bottom: the oldest first by the history of opened slots, passing over the
+// remembered slots whose section has nothing open any more, and before them
+// any open slot the history no longer names, which is older still. It ends
+// when the panel has room or no other section has a slot open; the last
+// opened slot's own section is closed only when no other is open.
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "forms/DoEvents.h"
@@ -20,14 +23,43 @@ namespace insets {
 namespace {
 
 constexpr int HistoryLength = 5;
-// Every turn but the last closes a slot, so the loop ends after the open
-// slots are closed; this bound only guards against handlers that keep
+// Every turn closes a slot or ends the keeper, so the loop ends after the
+// open slots are closed; this bound only guards against handlers that keep
 // opening slots while the keeper works.
 constexpr int MaxTurns = 100;
 
-QChar FirstCharacter(int code) { return QString::number(code).at(0); }
+int SectionOf(int code) {
+  const int section = QString::number(code).at(0).digitValue();
+  return section >= 1 && section <= taskpanel::SectionCount ? section : 0;
+}
 
 }  // namespace
+
+int Insets::SectionToClose(const std::array<int, 5>& remembered) {
+  const int own = LastOpenedSlot != 0 ? SectionOf(LastOpenedSlot) : 0;
+  auto isRemembered = [&](int section) {
+    return std::any_of(remembered.begin(), remembered.end(),
+                       [&](int code) { return code != 0 && SectionOf(code) == section; });
+  };
+  // An open slot no remembered entry names was opened before all of them.
+  for (int section = 1; section <= taskpanel::SectionCount; ++section)
+    if (section != own && !isRemembered(section) && SlotOpenIn(section)) {
+      SlotToClose = section * 100 + form.dialog.SectionPage[section] * 10;
+      return section;
+    }
+  for (const int code : remembered) {
+    const int section = SectionOf(code);
+    if (code != 0 && section != 0 && section != own && SlotOpenIn(section)) {
+      SlotToClose = code;
+      return section;
+    }
+  }
+  if (own != 0 && SlotOpenIn(own)) {
+    SlotToClose = LastOpenedSlot;
+    return own;
+  }
+  return 0;
+}
 
 void Insets::HideInfMenu() {
   for (int i = 1; i < HistoryLength; ++i) OpenedSlotHistory[i] = OpenedSlotHistory[i + 1];
@@ -43,6 +75,11 @@ void Insets::CheckHideInfMenu() {
   // Its turns process pending events: no slot click runs inside them.
   AnimationGuard running(*this);
   const QPointer<QWidget> window = form.Widget();
+  // The order the slots were opened in, oldest first, as it stood when the
+  // keeper was asked: each turn's shift of the history drops its oldest
+  // entry, which may be the very slot to close next.
+  const std::array<int, HistoryLength> remembered{OpenedSlotHistory[1], OpenedSlotHistory[2], OpenedSlotHistory[3],
+                                                  OpenedSlotHistory[4], OpenedSlotHistory[5]};
   for (int turn = 1; turn <= MaxTurns; ++turn) {
     const float bottom =
         static_cast<float>(LowestPanelObject->Top() + LowestPanelObject->Height() + OpenSlotExtraHeight);
@@ -50,30 +87,15 @@ void Insets::CheckHideInfMenu() {
     if (limit >= bottom) return;
     forms::DoEvents();
     if (window.isNull() || QCoreApplication::closingDown()) return;
-    bool anyOpen = false;
-    for (int section = 1; section <= taskpanel::SectionCount; ++section) anyOpen = anyOpen || SlotOpenIn(section);
-    if (!anyOpen) return;
-
+    const int section = SectionToClose(remembered);
+    if (section == 0) return;
     HideInfMenu();
-    // The oldest remembered slot of a section other than the last opened
-    // slot's; the last opened slot's own section when there is none.
-    const QChar lastSection = FirstCharacter(LastOpenedSlot);
-    if (LastOpenedSlot != 0) SlotToClose = LastOpenedSlot;
-    for (int i = HistoryLength; i >= 1; --i) {
-      const int entry = OpenedSlotHistory[i];
-      if (entry != 0 && FirstCharacter(entry) != lastSection) SlotToClose = entry;
-    }
-
-    bool closed = false;
-    const int section = FirstCharacter(SlotToClose).digitValue();
-    if (section >= 1 && section <= taskpanel::SectionCount) {
-      const auto& s = form.panel.Sections(section);
-      closed = SlotOpenIn(section) || s.inset->Height() > VisibleSlotCount(section) * InsetSlotHeight();
-      HideSupInfAllMenu(section);
-      HideInfMenuItems(section);
-      HideLabelsPositionOf(section);
-    }
-    if (!closed) return;
+    HideSupInfAllMenu(section);
+    HideInfMenuItems(section);
+    HideLabelsPositionOf(section);
+    // A close that could not fold the section (the window going, a newer
+    // animation taking over) would be chosen again on every turn.
+    if (SlotOpenIn(section)) return;
   }
 }
 

@@ -167,6 +167,10 @@ class Insets {
   // Hides section 1's slide preview; the slide show stops when no preview
   // is left on the screen.
   void HideSlidePreview();
+  // The section whose open slot the height keeper closes next, given the
+  // slots remembered when it was asked, oldest first; 0 when none is open.
+  // Sets SlotToClose.
+  int SectionToClose(const std::array<int, 5>& remembered);
 
   int animationsRunning_ = 0;
 

@@ -100,8 +100,9 @@ void Shell::GetUserInformation() {
       form.reading.PinnedTiltFrameByMode[mode] = form.panel.PinnedFrameFlags(3, 1, 1);
   }
   // Each section comes up on its loaded page with the loaded frames, as a
-  // page switch would show it.
+  // page switch would show it; sections 5 and 6 show their loaded pins.
   for (int s = 1; s <= 4; ++s) form.panel.OpenSectionOnPage(s, dialog.SectionPage[s]);
+  for (int s = 5; s <= taskpanel::SectionCount; ++s) form.panel.ShowPinnedSlots(s);
   if (SettingsDamaged) TellSettingsDamaged();
 }
 

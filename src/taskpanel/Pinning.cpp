@@ -60,6 +60,25 @@ void TaskPanel::DragDropSecondMenuElements() {
   inset.SetVisible(inset.Height() > 120);
 }
 
+void TaskPanel::ShowPinnedSlots(int section) {
+  if (section < 5 || section > SectionCount || !Sections(section).header->Visible()) return;
+  const dialog::MenuPage* page = dialog::FindPage(section, 1);
+  if (!page) return;
+  bool slotAdded = false;
+  for (const dialog::MenuFrame& frame : page->frames) {
+    if (frame.slot == 0 || !PinnedFrameFlags(section, 1, frame.number)) continue;
+    forms::Label& slot = *Sections(section).slots.at(frame.slot - 1);
+    if (slot.Visible()) continue;
+    slot.SetCaption(dialog::Text(frame.slotCaption));
+    slotAdded = InfMenuPositionFrame(section, frame.slot) || slotAdded;
+  }
+  if (!slotAdded) return;
+  insets::Insets& insets = form.insets;
+  insets.InsetSlotCount = insets.VisibleSlotCount(section);
+  insets.ShowMenuItems(section);
+  insets.HideLabelsPositionOf(section);
+}
+
 bool TaskPanel::InfMenuPositionFrame(int section, int slot) {
   insets::Insets& insets = form.insets;
   FrameDragOverFalse();

@@ -86,8 +86,12 @@ class TaskPanel {
   void OpenSection(int section);
   // Opens section 1..4 on its page 1..4 with its current pinned frames: the
   // log-in's opening after the user's pages and flags were loaded.
-  // Sections 5 and 6 have one page and nothing to open.
+  // Sections 5 and 6 have one page: ShowPinnedSlots gives them their pins.
   void OpenSectionOnPage(int section, int page);
+  // Shows the slots of the pinned frames of section 5 or 6 in its inset,
+  // grown as after a drop: the log-in's showing of the loaded pins. A
+  // section whose header is not on the panel shows nothing.
+  void ShowPinnedSlots(int section);
   // What start-up gives section 1..6: its page, and whether a frame of
   // that section's page is pinned (every frame of the start page of
   // sections 1..4, nothing else).

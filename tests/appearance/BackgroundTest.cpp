@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -131,6 +132,51 @@ TEST_F(Background, ADoubleClickAsksForANewPicture) {
   EXPECT_EQ(Files().requests.size(), 2);
   EXPECT_EQ(At(5, 5), Blue);
   EXPECT_EQ(At(F().Image().width() - 5, 5), Red);
+}
+
+// The dialog offers the kinds of picture the window shows, and no kind it
+// refuses: a picture of each offered kind that can be written here is
+// chosen through it and shown stretched over the window.
+TEST_F(Background, TheDialogOffersEveryKindOfPictureTheWindowShowsAndNoOther) {
+  const struct {
+    const char* pattern;
+    const char* writer;
+  } kinds[] = {{"*.bmp", "BMP"}, {"*.dib", "BMP"}, {"*.jpg", "JPG"}, {"*.png", "PNG"}, {"*.ico", "ICO"}};
+  const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+  auto close = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.pattern);
+    const QString name = QStringLiteral("two") + QString::fromLatin1(kind.pattern).mid(1);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Blue);
+    QPainter(&image).fillRect(0, 0, 20, 20, Red);
+    const QString path = support::TestFolder() + QLatin1Char('/') + name;
+    ASSERT_TRUE(image.save(path, kind.writer));
+    Files().Answer(path);
+    if (Files().requests.empty())
+      input->Click(Layout(1));
+    else
+      input->DoubleClick(Layout(1));
+    ASSERT_FALSE(Files().requests.empty());
+    const QStringList offered = Files().requests.back().filters.front().patterns.split(QLatin1Char(';'));
+    EXPECT_TRUE(offered.contains(QString::fromLatin1(kind.pattern)));
+    const QImage shown = WindowBehindControls();
+    EXPECT_TRUE(close(shown.pixelColor(shown.width() / 4, shown.height() / 2), Red));
+    EXPECT_TRUE(close(shown.pixelColor(3 * shown.width() / 4, shown.height() / 2), Blue));
+  }
+  // Every kind offered is one the pictures are read as (a .dib is a bitmap),
+  // in the order the dialog has always listed them.
+  const QStringList offered = Files().requests.back().filters.front().patterns.split(QLatin1Char(';'));
+  for (const QString& pattern : offered) {
+    const QByteArray format = pattern == QStringLiteral("*.dib") ? QByteArray("bmp") : pattern.mid(2).toLatin1();
+    EXPECT_TRUE(readable.contains(format)) << pattern.toStdString();
+  }
+  EXPECT_EQ(offered.indexOf(QStringLiteral("*.bmp")), 0);
+  EXPECT_LT(offered.indexOf(QStringLiteral("*.gif")), offered.indexOf(QStringLiteral("*.ico")));
+  EXPECT_LT(offered.indexOf(QStringLiteral("*.ico")), offered.indexOf(QStringLiteral("*.cur")));
 }
 
 // Right after start: Cancel keeps the wallpaper and only marks the layout;

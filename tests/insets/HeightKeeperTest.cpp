@@ -62,24 +62,26 @@ TEST_F(HeightKeeper, ClosesTheOldestOtherSectionFirstAndStopsWhenThePanelHasRoom
   EXPECT_EQ(History(), (std::array<int, 5>{0, 0, 111, 211, 311}));
 }
 
-TEST_F(HeightKeeper, ATurnThatClosesNothingEndsTheKeeperThoughTheHistoryNamesAnOpenSlot) {
+TEST_F(HeightKeeper, PassesOverRememberedSlotsAlreadyClosedAndClosesUntilNoOtherIsOpen) {
   F().Picture1.SetHeight(4000);  // never enough room
   History({0, 0, 0, 111, 211}, 311);
   F().insets.CheckHideInfMenu();
   EXPECT_FALSE(Open(1));
-  EXPECT_TRUE(Open(2));
-  EXPECT_EQ(Sec(2).inset->Height(), 1510);
-  EXPECT_EQ(History(), (std::array<int, 5>{0, 111, 211, 311, 311}));
-  EXPECT_EQ(F().insets.SlotToClose, 111);
+  EXPECT_FALSE(Open(2)) << "the turn after section 1's close names section 1 again and goes on to section 2";
+  EXPECT_EQ(Sec(2).inset->Height(), 510);
+  EXPECT_EQ(History(), (std::array<int, 5>{0, 111, 211, 311, 311})) << "one shift per closing turn";
+  EXPECT_EQ(F().insets.SlotToClose, 211);
 }
 
-TEST_F(HeightKeeper, EndsWhenAnOpenSlotIsOneTheHistoryNoLongerNames) {
-  F().Picture1.SetHeight(4000);
-  Sec(1).rows[0]->SetVisible(false);  // only section 2 is open
-  History({0, 0, 0, 0, 0}, 411);
+// An open slot the history no longer names was opened before every slot it
+// names: it is closed first, and the remembered one only when still needed.
+TEST_F(HeightKeeper, AnOpenSlotTheHistoryNoLongerNamesIsClosedFirst) {
+  F().Picture1.SetHeight(6400);  // one close makes room
+  History({0, 0, 0, 0, 211}, 411);
   F().insets.CheckHideInfMenu();
+  EXPECT_FALSE(Open(1));
   EXPECT_TRUE(Open(2));
-  EXPECT_EQ(F().insets.SlotToClose, 411);
+  EXPECT_EQ(F().insets.SlotToClose / 100, 1);
 }
 
 TEST_F(HeightKeeper, ClosesTheLastOpenedSlotsOwnSectionWhenNoOtherIsRemembered) {
