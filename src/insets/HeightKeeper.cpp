@@ -5,7 +5,6 @@
 // are open, so a turn that finds its chosen slot closed would otherwise
 // repeat while a slot the history no longer names stays open.
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <cmath>
@@ -49,7 +48,7 @@ void Insets::CheckHideInfMenu() {
     const float limit = static_cast<float>(form.Picture1.Height() - 120);
     if (limit >= bottom) return;
     forms::DoEvents();
-    if (window.isNull() || QCoreApplication::closingDown()) return;
+    if (window.isNull() || forms::ClosingDown()) return;
     bool anyOpen = false;
     for (int section = 1; section <= taskpanel::SectionCount; ++section) anyOpen = anyOpen || SlotOpenIn(section);
     if (!anyOpen) return;
