@@ -2,7 +2,7 @@
 // Page handlers by name: every item of a page (and every inset row that
 // shows it) runs its handler through this table, so the item dispatch stays
 // one lookup of the menu catalogue. Each subsystem registers the handlers it
-// owns when the window is wired, the ones it does not have yet as pending.
+// owns when the window is wired; a name no one registered runs nothing.
 //
 // A handler is named after the item it serves: "OpenMenu", "1", the section
 // digit, the two-digit number of the item label, the letters of the section

@@ -47,10 +47,9 @@ class TaskPanel {
   // Every slide of the notice panel takes a new number; a slide that finds
   // a newer one after processing events has been overtaken and stops.
   quint64 NoticeGeneration = 0;
-  // Hover flags: the header of each section (Label46Hovered, Label47Hovered,
-  // Label48Hovered, Label50Hovered, Label91Hovered, Label88Hovered), each
-  // notice arrow (Picture30Hovered..Picture35Hovered), the close button and
-  // the message.
+  // The notice message shows its hover look. The section headers, the
+  // notice arrows and the close button keep their hover flags by control in
+  // form.dialog.Hovered, as every hoverable control does.
   bool NoticeMessageHovered = false;
   // The title or section button under the mouse, for the tool tip.
   forms::Control* ToolTipTarget = nullptr;
