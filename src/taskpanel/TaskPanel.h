@@ -74,13 +74,6 @@ class TaskPanel {
   // pinned frames, then the headers of sections 5 and 6 under section 4.
   void OpenSectionsAtStartUp();
 
-  // Openers of sections 1..4 on the page their link names; 5 and 6 do nothing.
-  void ShowMenu01();
-  void ShowMenu02();
-  void ShowMenu03();
-  void ShowMenu04();
-  void ShowMenu05() {}
-  void ShowMenu06() {}
   // Opens section 1..4 on the page named by its page link's caption.
   void OpenSection(int section);
   // Opens section 1..4 on its page 1..4 with its current pinned frames: the
