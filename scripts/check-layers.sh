@@ -1,47 +1,219 @@
 #!/usr/bin/env bash
-# The layer rule: the program's subsystems reach the system only through the
-# platform's interfaces. This check fails when a subsystem folder includes a
-# class of a system service (files and folders, processes, the network, the
-# desktop, the standard dialogs, the tray, the clipboard, standard paths,
-# lock files, std::filesystem, POSIX headers) or a real service of
-# platform/qt. Prints one line per offending include.
+# The layer rules, kept by refusal: every layer may include only what its list
+# below names, and a folder may include or call only the folders the map of
+# directions in ARCHITECTURE.md allows it. Anything else fails, so a new road
+# to the system (a settings class, an image writer, std::system) is refused
+# until someone decides it belongs to the layer and adds it here.
 #
-#   bash scripts/check-layers.sh [source folder]   (default: the project's src)
+#   bash scripts/check-layers.sh [source folder] [map]
+#     source folder  the project's src by default
+#     map            the file holding the map of directions, ARCHITECTURE.md
+#                    of the project by default
 #
-# Exit status: 0 clean, 1 an offending include, 2 nothing to check or an
+# It reads every .cpp and .h under the source folder:
+# - an include of a project folder ("dialog/Dialog.h") must be of the file's
+#   own folder or of a folder its row of the map names; a name without a
+#   folder must be a file beside the including one;
+# - any other include is a system header and must be in the list of the
+#   file's layer (a header with its module folder, <QtCore/QString>, counts as
+#   its class);
+# - in a subsystem folder, a call through the main window (form.reading.…)
+#   or a name of another subsystem's namespace (reading::Reading) must reach
+#   a folder the map allows.
+# Files at the top of the source folder (main.cpp, the composition root) and
+# the Qt implementations of the platform (platform/qt) may include any system
+# header. Prints one line per offence: file:line: the line, and why.
+#
+# Exit status: 0 clean, 1 an offence, 2 nothing to check, no map, or an
 # unreadable source.
 set -euo pipefail
 
-root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
+project="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="${1:-$project/src}"
+map="${2:-$project/ARCHITECTURE.md}"
+root="${root%/}"
+
+# What each layer may include besides the project's folders. The subsystems'
+# list is Qt's string, container, geometry, image, font-metrics and
+# widget-pointer classes, Qt's global types and diagnostics, and the standard
+# library's algorithms, numerics and containers: every other service comes
+# from form.platform, storage or the forms toolkit.
+subsystem_headers='
+  QString QStringList QStringView QLatin1StringView QChar QRegularExpression
+  QList QPoint QSize QRect QRectF QTransform QImage QFontMetrics QPointer QWidget
+  QtGlobal QtDebug
+  algorithm array cmath exception functional initializer_list limits map memory
+  numbers optional set span stdexcept string string_view unordered_map utility
+  vector'
+# The program's files: Qt Core's files, bytes, text and dates, and the POSIX
+# calls the atomic replace needs.
+storage_headers='
+  QString QStringList QStringView QByteArray QByteArrayView QRegularExpression
+  QList QLocale QDate QTime QtGlobal QtEndian QDir QFile QFileInfo QIODevice
+  algorithm array cerrno cmath cstring limits memory optional stdexcept
+  fcntl.h unistd.h sys/stat.h'
+# The interfaces of the system services and the plain values they pass.
+platform_headers='
+  QString QStringList QList QUrl QSize QImage QColor QDateTime QDir QtGlobal
+  array chrono cstdio exception functional optional utility'
+# The control toolkit: Qt Widgets and Gui, its own event pumping and
+# pacing, and its pictures, which it reads itself (forms/Picture.cpp) from
+# files and the program's resources.
+forms_headers='
+  QString QStringList QList QHash QRegularExpression QtGlobal QObject QTimer
+  QWidget QPointer QApplication QGuiApplication QCoreApplication QScreen
+  QPainter QPalette QColor QFont QFontDatabase QFontMetrics QGlyphRun QTextLayout
+  QTextBlock QImage QIcon QTransform QPoint QCursor QToolTip QMenu QAction
+  QScrollBar QLineEdit QPlainTextEdit QMouseEvent QKeyEvent QCloseEvent
+  QFile QFileInfo QImageReader QResource
+  algorithm array chrono cmath cstdint cstdio cstring exception functional
+  future limits map memory optional span stdexcept thread utility vector
+  unistd.h sys/mman.h'
+
 subsystems=(mainwindow shell tray reading dialog taskpanel insets insetcontrols appearance)
 
-folders=()
-for name in "${subsystems[@]}"; do
-  [ -d "$root/$name" ] && folders+=("$root/$name")
+if [ ! -d "$root" ]; then
+  echo "check-layers: no source folder '$root'" >&2
+  exit 2
+fi
+found_folder=0
+for name in storage platform forms "${subsystems[@]}"; do
+  [ -d "$root/$name" ] && found_folder=1
 done
-if ((${#folders[@]} == 0)); then
-  echo "check-layers: no subsystem folder under '$root'" >&2
+if ((found_folder == 0)); then
+  echo "check-layers: no layer folder under '$root'" >&2
   exit 2
 fi
 
-# Qt's system classes, with or without their module folder (<QtCore/QFile>),
-# and the Network module as a whole.
-qt_classes='QClipboard|QFile|QFileInfo|QFileDevice|QDir|QDirIterator|QDirListing|QSaveFile|QTemporaryFile|QTemporaryDir|QLockFile|QStandardPaths|QStorageInfo|QFileSystemWatcher|QProcess|QDesktopServices|QFileDialog|QColorDialog|QFontDialog|QSystemTrayIcon|QNetwork[A-Za-z]*|QTcpSocket|QUdpSocket|QLocalSocket|QHostInfo|QtNetwork'
-qt_header="<(Qt[A-Za-z]+/)?($qt_classes)(/[^>]*)?>"
-std_header='<(filesystem|fstream|unistd\.h|fcntl\.h|dirent\.h|spawn\.h|sys/[^>]+)>'
-platform_qt='["<]platform/qt/[^">]*[">]'
-include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+# The map is the fenced block after the line "<!-- directions -->" in the
+# map file: one row per folder, "folder -> the folders it may reach".
+directions=$(awk '/<!-- directions -->/ { on = 1; next }
+  on && /^```/ { if (inside) exit; inside = 1; next }
+  inside && /->/ { print }' "$map" 2>/dev/null) || true
+if [ -z "$directions" ]; then
+  echo "check-layers: no map of directions in '$map'" >&2
+  exit 2
+fi
+
+files=$(cd "$root" && find . -type f \( -name '*.cpp' -o -name '*.h' \) | sed 's#^\./##' | sort)
+if [ -z "$files" ]; then
+  echo "check-layers: no source under '$root'" >&2
+  exit 2
+fi
 
 status=0
-found=$(grep -rnHE --include='*.cpp' --include='*.h' \
-  "$include($qt_header|$std_header|$platform_qt)" "${folders[@]}") || status=$?
+found=$(
+  cd "$root"
+  # shellcheck disable=SC2086
+  printf '%s\n' $files | awk -v directions="$directions" -v subsystems="${subsystems[*]}" \
+    -v subsystem_headers="$subsystem_headers" -v storage_headers="$storage_headers" \
+    -v platform_headers="$platform_headers" -v forms_headers="$forms_headers" -v root="$root" '
+    function words(text, set,   n, i, w) {
+      n = split(text, w, /[ \t\n]+/)
+      for (i = 1; i <= n; ++i) if (w[i] != "") set[w[i]] = 1
+    }
+    function folder_of(path) {
+      if (path ~ /^platform\/qt\//) return "platform/qt"
+      if (path !~ /\//) return ""
+      return substr(path, 1, index(path, "/") - 1)
+    }
+    function reaches(from, to) { return from == to || ((from SUBSEP to) in allowed) }
+    function report(file, line, text, why) {
+      printf "%s/%s:%d:%s   <- %s\n", root, file, line, text, why
+      bad = 1
+    }
+    # The other subsystem folders a line of code calls: form.member. or ns::.
+    function calls(code, found,   rest, name, at, before) {
+      for (name in member) {
+        rest = code
+        while ((at = index(rest, "form." name)) || (at = index(rest, "form_." name))) {
+          before = at > 1 ? substr(rest, at - 1, 1) : ""
+          rest = substr(rest, at)
+          sub(/^form_?\./, "", rest)
+          if (before !~ /[A-Za-z0-9_.>]/ && substr(rest, length(name) + 1, 1) !~ /[A-Za-z0-9_]/)
+            found[member[name]] = 1
+          rest = substr(rest, length(name) + 1)
+        }
+      }
+      for (name in is_subsystem) {
+        rest = code
+        while ((at = index(rest, name "::"))) {
+          before = at > 1 ? substr(rest, at - 1, 1) : ""
+          if (before !~ /[A-Za-z0-9_:]/) found[name] = 1
+          rest = substr(rest, at + length(name) + 2)
+        }
+      }
+    }
+    BEGIN {
+      words(subsystem_headers, tmp); for (h in tmp) layer_may["subsystem", h] = 1; delete tmp
+      words(storage_headers, tmp); for (h in tmp) layer_may["storage", h] = 1; delete tmp
+      words(platform_headers, tmp); for (h in tmp) layer_may["platform", h] = 1; delete tmp
+      words(forms_headers, tmp); for (h in tmp) layer_may["forms", h] = 1; delete tmp
+      n = split(subsystems, s, " ")
+      for (i = 1; i <= n; ++i) is_subsystem[s[i]] = 1
+      member["shell"] = "shell"; member["reading"] = "reading"; member["dialog"] = "dialog"
+      member["panel"] = "taskpanel"; member["insets"] = "insets"; member["insetcontrols"] = "insetcontrols"
+      member["appearance"] = "appearance"; member["tray"] = "tray"; member["Form2"] = "tray"
+      rows = split(directions, row, "\n")
+      for (r = 1; r <= rows; ++r) {
+        split(row[r], side, /->/)
+        gsub(/[ \t]/, "", side[1])
+        project[side[1]] = 1
+        n = split(side[2], dest, /[ \t]+/)
+        for (i = 1; i <= n; ++i) if (dest[i] != "") { allowed[side[1], dest[i]] = 1; project[dest[i]] = 1 }
+      }
+    }
+    { file[++count] = $0; exists[$0] = 1 }
+    END {
+      for (f = 1; f <= count; ++f) {
+        path = file[f]
+        folder = folder_of(path)
+        layer = folder in is_subsystem ? "subsystem" : folder
+        line = 0
+        while ((got = (getline text < path)) > 0) {
+          ++line
+          if (text ~ /^[ \t]*#[ \t]*include/) {
+            if (folder == "") continue
+            inc = text
+            sub(/^[ \t]*#[ \t]*include[ \t]*/, "", inc)
+            if (inc !~ /^(<[^>]+>|"[^"]+")/) { report(path, line, text, "an include this check cannot read"); continue }
+            name = substr(inc, 2, match(substr(inc, 2), /[>"]/) - 1)
+            target = folder_of(name)
+            if (target in project) {
+              if (!reaches(folder, target)) report(path, line, text, folder " may not include " target)
+              continue
+            }
+            if (substr(inc, 1, 1) == "\"" && name !~ /\// && (folder "/" name) in exists) continue
+            if (layer == "platform/qt" || !(folder in project)) {
+              if (!(folder in project)) report(path, line, text, "the folder " folder " is not in the map")
+              continue
+            }
+            class = name
+            if (class ~ /^Qt[A-Za-z]+\/Q[A-Za-z]+$/) sub(/^Qt[A-Za-z]+\//, "", class)
+            if (!((layer, class) in layer_may)) report(path, line, text, "not in what the " layer " layer may include")
+            continue
+          }
+          if (layer != "subsystem") continue
+          code = text
+          sub(/\/\/.*/, "", code)
+          if (code !~ /form_?\.|::/) continue
+          delete reached
+          calls(code, reached)
+          for (to in reached)
+            if (!reaches(folder, to)) report(path, line, text, folder " may not call " to)
+        }
+        if (got < 0) { print "check-layers: cannot read " root "/" path > "/dev/stderr"; exit 2 }
+        close(path)
+      }
+      exit bad
+    }'
+) || status=$?
 if ((status > 1)); then
-  echo "check-layers: cannot read the sources under '$root'" >&2
   exit 2
 fi
 if [ -n "$found" ]; then
-  echo "A subsystem reaches the system past the platform (use an interface of src/platform):" >&2
+  echo "A layer reaches past its rules: use an interface of src/platform, or a folder the map in ARCHITECTURE.md allows, or add the header to its layer's list in scripts/check-layers.sh if the layer is meant to use it:" >&2
   printf '%s\n' "$found"
   exit 1
 fi
-echo "check-layers: ${#folders[@]} subsystem folders under $root include no system service"
+echo "check-layers: every include and call under $root keeps to its layer and the map of directions"

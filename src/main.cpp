@@ -21,7 +21,7 @@ void ScreenshotWhenShown(Form1& form, const QString& path) {
     const bool saved = form.Widget()->grab().save(path, "PNG");
     std::printf("%s %s\n", saved ? "screenshot" : "no screenshot", qPrintable(path));
     std::fflush(stdout);
-    form.shell.OpenMenu1211SMN1();
+    form.shell.EndWork();
   });
 }
 
@@ -40,7 +40,7 @@ class FirstPaint : public QObject {
       QTimer::singleShot(0, [this] {
         std::printf("shown\n");
         std::fflush(stdout);
-        if (end_) form_.shell.OpenMenu1211SMN1();
+        if (end_) form_.shell.EndWork();
       });
     }
     return QObject::eventFilter(watched, event);

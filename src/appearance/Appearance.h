@@ -150,7 +150,9 @@ class Appearance {
   QImage SlideShowFitted;
   QRectF SlideShowFittedPlace;
   qint64 SlideShowFittedKey = 0;
-  void OpenMenu1151FMN1();
+  // The start/stop item of the slide show (the page handler
+  // "OpenMenu1151FMN1"), also run by a click on the inset's preview.
+  void StartOrStopSlideShow();
   void OpenMenu1152FMN1();
   void OpenMenu1153FMN1();
   void OpenMenu1154FMN1();

@@ -93,7 +93,7 @@ void Appearance::SlideShowOpenPicture() {
   form.ModifyPictureTimer.SetEnabled(true);
 }
 
-void Appearance::OpenMenu1151FMN1() {
+void Appearance::StartOrStopSlideShow() {
   // The inset's preview is unfolded: a click there starts the show once,
   // later resumes it. Folded, the inset's start/stop row stops it.
   bool insetActed = false;
@@ -166,19 +166,19 @@ void Appearance::SlidePreview_Click(forms::Control& preview) {
     // first cycle of the first show there is none yet.
     if (!form.Picture27.Picture().IsEmpty()) SetPicture();
   } else {
-    OpenMenu1151FMN1();
+    StartOrStopSlideShow();
   }
   form.panel.FrameDragOverFalse();
 }
 
 void Appearance::SlidePreview_DblClick(forms::Control& preview) {
   form.shell.LogAction(preview.Name(), false, QStringLiteral("DOUBLE_CLICK"));
-  OpenMenu1151FMN1();
+  StartOrStopSlideShow();
 }
 
 void Appearance::RegisterSlideShowItems() {
   const std::pair<const char*, void (Appearance::*)()> handlers[] = {
-      {"OpenMenu1151FMN1", &Appearance::OpenMenu1151FMN1},
+      {"OpenMenu1151FMN1", &Appearance::StartOrStopSlideShow},
       {"OpenMenu1152FMN1", &Appearance::OpenMenu1152FMN1},
       {"OpenMenu1153FMN1", &Appearance::OpenMenu1153FMN1},
       {"OpenMenu1154FMN1", &Appearance::OpenMenu1154FMN1},

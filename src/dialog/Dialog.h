@@ -74,32 +74,8 @@ class Dialog {
   // Set by a page switch through a page link; never cleared.
   bool PageLinkUsed = false;
 
-  // Page builders: put page S.P of the catalogue into the dialog. Pages that
-  // do not exist (5.2..5.4, 6.2..6.4) build nothing.
-  void ShowMenu11() { ShowPage(1, 1); }
-  void ShowMenu12() { ShowPage(1, 2); }
-  void ShowMenu13() { ShowPage(1, 3); }
-  void ShowMenu14() { ShowPage(1, 4); }
-  void ShowMenu21() { ShowPage(2, 1); }
-  void ShowMenu22() { ShowPage(2, 2); }
-  void ShowMenu23() { ShowPage(2, 3); }
-  void ShowMenu24() { ShowPage(2, 4); }
-  void ShowMenu31() { ShowPage(3, 1); }
-  void ShowMenu32() { ShowPage(3, 2); }
-  void ShowMenu33() { ShowPage(3, 3); }
-  void ShowMenu34() { ShowPage(3, 4); }
-  void ShowMenu41() { ShowPage(4, 1); }
-  void ShowMenu42() { ShowPage(4, 2); }
-  void ShowMenu43() { ShowPage(4, 3); }
-  void ShowMenu44() { ShowPage(4, 4); }
-  void ShowMenu51() { ShowPage(5, 1); }
-  void ShowMenu52() { ShowPage(5, 2); }
-  void ShowMenu53() { ShowPage(5, 3); }
-  void ShowMenu54() { ShowPage(5, 4); }
-  void ShowMenu61() { ShowPage(6, 1); }
-  void ShowMenu62() { ShowPage(6, 2); }
-  void ShowMenu63() { ShowPage(6, 3); }
-  void ShowMenu64() { ShowPage(6, 4); }
+  // The page builder: puts page S.P of the catalogue into the dialog. Pages
+  // that do not exist (5.2..5.4, 6.2..6.4) build nothing.
   void ShowPage(int section, int page);
 
   // Whether a setting of the catalogue holds, and the text a composed

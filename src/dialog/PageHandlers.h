@@ -2,7 +2,7 @@
 // Page handlers by name: every item of a page (and every inset row that
 // shows it) runs its handler through this table, so the item dispatch stays
 // one lookup of the menu catalogue. Each subsystem registers the handlers it
-// owns when the window is wired, the ones it does not have yet as pending.
+// owns when the window is wired; a name no one registered runs nothing.
 //
 // A handler is named after the item it serves: "OpenMenu", "1", the section
 // digit, the two-digit number of the item label, the letters of the section
@@ -18,13 +18,8 @@ namespace dialog {
 
 class PageHandlers {
  public:
+  // A later handler under the same name takes the earlier one's place.
   void Register(const QString& name, std::function<void()> handler) { handlers_[name] = std::move(handler); }
-  // A handler whose subsystem does not have it yet: known by name, it does
-  // nothing. A real handler registered under the name, before or after,
-  // keeps its place or takes this one's.
-  void RegisterPending(const QString& name) {
-    handlers_.try_emplace(name, [] {});
-  }
   bool Has(const QString& name) const { return handlers_.count(name) != 0; }
   // Runs the handler of that name; false when none is registered (an item
   // whose action is not part of the program does nothing).

@@ -57,6 +57,8 @@ void Pass(bool paced) {
 void DoEvents() { Pass(true); }
 void DoEventsUnpaced() { Pass(false); }
 
+bool ClosingDown() { return QCoreApplication::closingDown(); }
+
 namespace Pacing {
 
 void SetMinimumPassPeriod(std::chrono::microseconds period) { State().period = period; }

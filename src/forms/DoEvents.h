@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 void DoEvents();
 // The same pass without the pass pacing: for loops paced by their steps.
 void DoEventsUnpaced();
+// True once the application is being torn down: a loop of passes stops.
+bool ClosingDown();
 
 namespace Pacing {
 

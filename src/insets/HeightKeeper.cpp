@@ -6,7 +6,6 @@
 // when the panel has room or no other section has a slot open; the last
 // opened slot's own section is closed only when no other is open.
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -86,7 +85,7 @@ void Insets::CheckHideInfMenu() {
     const float limit = static_cast<float>(form.Picture1.Height() - 120);
     if (limit >= bottom) return;
     forms::DoEvents();
-    if (window.isNull() || QCoreApplication::closingDown()) return;
+    if (window.isNull() || forms::ClosingDown()) return;
     const int section = SectionToClose(remembered);
     if (section == 0) return;
     HideInfMenu();

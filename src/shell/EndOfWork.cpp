@@ -5,7 +5,7 @@
 
 namespace shell {
 
-void Shell::OpenMenu1211SMN1() {
+void Shell::EndWork() {
   form.platform.pointer.RestoreArrow();
   // Only a user who may act has a layout to keep; a failed save does not
   // keep the program from ending.
@@ -28,11 +28,11 @@ void Shell::HotKeyTimer_Timer() {
   SpaceKeyState = form.platform.hotKeys.AsyncKeyState(platform::HotKeys::Space);
   if (EscapeKeyState != 0) {
     EscapeKeyState = 0;
-    OpenMenu1211SMN1();
+    EndWork();
     return;
   }
   if (SpaceKeyState != 0) {
-    OpenMenu1221SMN1();
+    HideToTray();
     SpaceKeyState = 0;
   }
 }

@@ -65,9 +65,12 @@ class Shell {
   // keeps the previous one. Errors propagate.
   std::optional<QString> GetOpenFileName(const QList<platform::FileFilter>& filters);
 
-  // The end of work; hiding the window to the tray; the tray icon.
-  void OpenMenu1211SMN1();
-  void OpenMenu1221SMN1();
+  // The end of work (the page handler "OpenMenu1211SMN1", also run by the
+  // Escape key, the tray menu and main.cpp); hiding the window to the tray
+  // ("OpenMenu1221SMN1", also run by the Space key and after a web page
+  // opens); the tray icon.
+  void EndWork();
+  void HideToTray();
   void LoadTray();
   void UnloadTray();
   // The printed titles of sections 5 and 6.

@@ -65,15 +65,24 @@ void Shell::Wire() {
   // The shell's page handlers: end of work, tray, log-in and passwords,
   // the error report, the author's web pages and mail.
   const std::pair<const char*, void (Shell::*)()> pageHandlers[] = {
-      {"OpenMenu1211SMN1", &Shell::OpenMenu1211SMN1},   {"OpenMenu1221SMN1", &Shell::OpenMenu1221SMN1},
-      {"OpenMenu1207SMN2", &Shell::OpenMenu1207SMN2},   {"OpenMenu1208SMN2", &Shell::OpenMenu1208SMN2},
-      {"OpenMenu1211SMN2", &Shell::OpenMenu1211SMN2},   {"OpenMenu1216SMN2", &Shell::OpenMenu1216SMN2},
-      {"OpenMenu1218SMN2", &Shell::OpenMenu1218SMN2},   {"OpenMenu1407FoMN1", &Shell::OpenMenu1407FoMN1},
-      {"OpenMenu1408FoMN1", &Shell::OpenMenu1408FoMN1}, {"OpenMenu1411FoMN1", &Shell::OpenMenu1411FoMN1},
-      {"OpenMenu1416FoMN1", &Shell::OpenMenu1416FoMN1}, {"OpenMenu1418FoMN1", &Shell::OpenMenu1418FoMN1},
-      {"OpenMenu1421FoMN1", &Shell::OpenMenu1421FoMN1}, {"OpenMenu1407FoMN3", &Shell::OpenMenu1407FoMN3},
-      {"OpenMenu1408FoMN3", &Shell::OpenMenu1408FoMN3}, {"OpenMenu1521FiMN1", &Shell::OpenMenu1521FiMN1},
-      {"OpenMenu1621SiMN1", &Shell::OpenMenu1621SiMN1}, {"OpenMenu1623SiMN1", &Shell::OpenMenu1623SiMN1},
+      {"OpenMenu1211SMN1", &Shell::EndWork},
+      {"OpenMenu1221SMN1", &Shell::HideToTray},
+      {"OpenMenu1207SMN2", &Shell::OpenMenu1207SMN2},
+      {"OpenMenu1208SMN2", &Shell::OpenMenu1208SMN2},
+      {"OpenMenu1211SMN2", &Shell::OpenMenu1211SMN2},
+      {"OpenMenu1216SMN2", &Shell::OpenMenu1216SMN2},
+      {"OpenMenu1218SMN2", &Shell::OpenMenu1218SMN2},
+      {"OpenMenu1407FoMN1", &Shell::OpenMenu1407FoMN1},
+      {"OpenMenu1408FoMN1", &Shell::OpenMenu1408FoMN1},
+      {"OpenMenu1411FoMN1", &Shell::OpenMenu1411FoMN1},
+      {"OpenMenu1416FoMN1", &Shell::OpenMenu1416FoMN1},
+      {"OpenMenu1418FoMN1", &Shell::OpenMenu1418FoMN1},
+      {"OpenMenu1421FoMN1", &Shell::OpenMenu1421FoMN1},
+      {"OpenMenu1407FoMN3", &Shell::OpenMenu1407FoMN3},
+      {"OpenMenu1408FoMN3", &Shell::OpenMenu1408FoMN3},
+      {"OpenMenu1521FiMN1", &Shell::OpenMenu1521FiMN1},
+      {"OpenMenu1621SiMN1", &Shell::OpenMenu1621SiMN1},
+      {"OpenMenu1623SiMN1", &Shell::OpenMenu1623SiMN1},
   };
   for (const auto& [name, handler] : pageHandlers)
     form.dialog.handlers.Register(QString::fromLatin1(name), [this, handler] { (this->*handler)(); });

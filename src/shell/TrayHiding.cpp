@@ -45,7 +45,7 @@ void Shell::UnloadTray() {
   Skip([&] { form.tray.reset(); });
 }
 
-void Shell::OpenMenu1221SMN1() {
+void Shell::HideToTray() {
   // Before anything was logged in this run the window stays as it is.
   if (!ActionLogged) return;
 
@@ -93,7 +93,7 @@ void Shell::tray_MenuClick(int, const QString& sKey) {
   if (sKey == QLatin1String("TrayRestoreWindow")) {
     RestoreProgramWindow();
   } else if (sKey == QLatin1String("TrayExit")) {
-    OpenMenu1211SMN1();
+    EndWork();
   }
 }
 

@@ -59,7 +59,7 @@ void Shell::OpenAuthorPage(ItemPage from, const QString& path) {
     RaiseItemNotice(from, taskpanel::PageFailedLetters, QStringLiteral("Не удалось открыть веб-страницу"));
     return;
   }
-  OpenMenu1221SMN1();
+  HideToTray();
 }
 
 void Shell::OpenMenu1407FoMN3() {

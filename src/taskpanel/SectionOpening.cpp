@@ -29,11 +29,6 @@ QString TaskPanel::PageName(int section, int page) {
   return found ? dialog::Text(found->name) : QString();
 }
 
-void TaskPanel::ShowMenu01() { OpenSection(1); }
-void TaskPanel::ShowMenu02() { OpenSection(2); }
-void TaskPanel::ShowMenu03() { OpenSection(3); }
-void TaskPanel::ShowMenu04() { OpenSection(4); }
-
 void TaskPanel::OpenSection(int section) {
   if (section < 1 || section > 4) return;
   form.dialog.ActiveLabel = Sections(section).pageLink;

@@ -47,10 +47,9 @@ class TaskPanel {
   // Every slide of the notice panel takes a new number; a slide that finds
   // a newer one after processing events has been overtaken and stops.
   quint64 NoticeGeneration = 0;
-  // Hover flags: the header of each section (Label46Hovered, Label47Hovered,
-  // Label48Hovered, Label50Hovered, Label91Hovered, Label88Hovered), each
-  // notice arrow (Picture30Hovered..Picture35Hovered), the close button and
-  // the message.
+  // The notice message shows its hover look. The section headers, the
+  // notice arrows and the close button keep their hover flags by control in
+  // form.dialog.Hovered, as every hoverable control does.
   bool NoticeMessageHovered = false;
   // The title or section button under the mouse, for the tool tip.
   forms::Control* ToolTipTarget = nullptr;
@@ -75,13 +74,6 @@ class TaskPanel {
   // pinned frames, then the headers of sections 5 and 6 under section 4.
   void OpenSectionsAtStartUp();
 
-  // Openers of sections 1..4 on the page their link names; 5 and 6 do nothing.
-  void ShowMenu01();
-  void ShowMenu02();
-  void ShowMenu03();
-  void ShowMenu04();
-  void ShowMenu05() {}
-  void ShowMenu06() {}
   // Opens section 1..4 on the page named by its page link's caption.
   void OpenSection(int section);
   // Opens section 1..4 on its page 1..4 with its current pinned frames: the

@@ -32,11 +32,11 @@ TEST_F(ElementVisibility, ItemsAndBulletsFollowTheirCaptions) {
 
 TEST_F(ElementVisibility, PageSpecificControlsAreHiddenBeforeABuild) {
   Form1& f = Window();
-  f.dialog.ShowMenu51();
-  f.dialog.ShowMenu33();
+  f.dialog.ShowPage(5, 1);
+  f.dialog.ShowPage(3, 3);
   f.reading.ReadingMode = 3;
-  f.dialog.ShowMenu33();
-  f.dialog.ShowMenu61();
+  f.dialog.ShowPage(3, 3);
+  f.dialog.ShowPage(6, 1);
   ASSERT_TRUE(f.Text2.Visible());
   ASSERT_TRUE(f.HScroll8.Visible());
   f.dialog.HideMenuElements();
@@ -56,6 +56,8 @@ struct TipCase {
   const char* caption;
   const char* expected;  // nullptr: the tool tip stays as it was
 };
+// A failing case names its row.
+void PrintTo(const TipCase& c, std::ostream* os) { *os << "section " << c.section << ", " << c.caption; }
 
 class LinkToolTips : public ElementVisibility, public ::testing::WithParamInterface<TipCase> {};
 

@@ -32,6 +32,8 @@ struct OptionCase {
   const char* name;
   bool underline, highlight, bold, italic;
 };
+// A failing case names its row.
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 class HoverOptions : public Hover, public ::testing::WithParamInterface<OptionCase> {};
 

@@ -93,18 +93,17 @@ TEST_F(ItemDispatch, EveryHandlerTheCatalogueNamesIsRegistered) {
   EXPECT_EQ(names.size(), 85u);
 }
 
-TEST(PageHandlers, APendingHandlerGivesWayToARealOneWhicheverIsRegisteredFirst) {
+TEST(PageHandlers, ALaterHandlerTakesTheNamesPlaceAndAnUnknownNameRunsNothing) {
   dialog::PageHandlers handlers;
   QStringList ran;
-  handlers.RegisterPending(QStringLiteral("OpenMenu1107FMN1"));
-  EXPECT_TRUE(handlers.Has(QStringLiteral("OpenMenu1107FMN1")));
-  EXPECT_TRUE(handlers.Run(QStringLiteral("OpenMenu1107FMN1")));
+  EXPECT_FALSE(handlers.Has(QStringLiteral("OpenMenu1107FMN1")));
+  EXPECT_FALSE(handlers.Run(QStringLiteral("OpenMenu1107FMN1")));
+  handlers.Register(QStringLiteral("OpenMenu1107FMN1"), [&ran] { ran << QStringLiteral("earlier"); });
   handlers.Register(QStringLiteral("OpenMenu1107FMN1"), [&ran] { ran << QStringLiteral("later"); });
-  handlers.Register(QStringLiteral("OpenMenu1216SMN1"), [&ran] { ran << QStringLiteral("earlier"); });
-  handlers.RegisterPending(QStringLiteral("OpenMenu1216SMN1"));
-  handlers.Run(QStringLiteral("OpenMenu1107FMN1"));
-  handlers.Run(QStringLiteral("OpenMenu1216SMN1"));
-  EXPECT_EQ(ran, QStringList({QStringLiteral("later"), QStringLiteral("earlier")}));
+  handlers.Register(QStringLiteral("OpenMenu1216SMN1"), [&ran] { ran << QStringLiteral("other"); });
+  EXPECT_TRUE(handlers.Run(QStringLiteral("OpenMenu1107FMN1")));
+  EXPECT_TRUE(handlers.Run(QStringLiteral("OpenMenu1216SMN1")));
+  EXPECT_EQ(ran, QStringList({QStringLiteral("later"), QStringLiteral("other")}));
 }
 
 TEST_F(ItemDispatch, UnregisteredHandlerDoesNothingButTheClickIsLogged) {
@@ -122,6 +121,10 @@ struct DoubleClickCase {
   QList<qint64> counters;  // AnimationPassCounter as each ran
   QStringList events;      // logged
 };
+// A failing case names its row.
+void PrintTo(const DoubleClickCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.label << " on page " << c.section << "." << c.page << ")";
+}
 
 class ItemDoubleClicks : public ItemDispatch, public ::testing::WithParamInterface<DoubleClickCase> {};
 

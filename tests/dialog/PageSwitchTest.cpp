@@ -43,6 +43,8 @@ struct SwitchCase {
   std::vector<int> pinned;         // frames pinned on that page
   std::vector<const char*> slots;  // slot captions 1..4 afterwards ("" hidden)
 };
+// A failing case names its row.
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name << " (" << c.pageName << ")"; }
 
 class PageSwitchCases : public PageSwitch, public ::testing::WithParamInterface<SwitchCase> {};
 

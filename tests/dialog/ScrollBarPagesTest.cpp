@@ -23,7 +23,7 @@ TEST_F(ScrollBarPages, NumbersPageShowsTheModesValues) {
   f.reading.CharsPerWindowByMode[2] = 350;
   f.reading.DelayTimeByMode[2] = 40;
   f.reading.TextWidthByMode[2] = 300;
-  f.dialog.ShowMenu33();
+  f.dialog.ShowPage(3, 3);
   EXPECT_EQ(f.HScroll1.Min(), 10);
   EXPECT_EQ(f.HScroll1.Max(), 5000);
   EXPECT_EQ(f.HScroll1.Value(), 350);
@@ -48,7 +48,7 @@ TEST_F(ScrollBarPages, StoredValueOutsideTheRangeIsClampedAndThePageFinished) {
   f.reading.CharsPerWindowByMode[3] = 9000;
   f.reading.DelayTimeByMode[3] = 1;
   f.reading.TextWindowCount = 40;
-  f.dialog.ShowMenu33();
+  f.dialog.ShowPage(3, 3);
   EXPECT_EQ(f.HScroll6.Value(), f.HScroll6.Max());
   EXPECT_EQ(f.Label123.Caption(), QString::number(f.HScroll6.Max()));
   EXPECT_EQ(f.HScroll1.Value(), 5000);
@@ -65,7 +65,7 @@ TEST_F(ScrollBarPages, StoredValueOutsideTheRangeIsClampedAndThePageFinished) {
 TEST_F(ScrollBarPages, TiltPageClampsAStoredAngle) {
   Form1& f = Window();
   f.reading.TiltAngleByMode[1] = 500;
-  f.dialog.ShowMenu31();
+  f.dialog.ShowPage(3, 1);
   EXPECT_EQ(f.HScroll1.Max(), 360);
   EXPECT_EQ(f.HScroll1.Value(), 360);
   EXPECT_EQ(f.Label118.Caption(), QStringLiteral("360"));
@@ -82,7 +82,7 @@ TEST_F(ScrollBarPages, SwitchingBetweenTheSharedBarsPagesStoresNothing) {
   int changes = 0;
   f.HScroll1.Change = [&] { ++changes; };
   f.dialog.SectionPage[3] = 3;
-  f.dialog.ShowMenu33();
+  f.dialog.ShowPage(3, 3);
   ASSERT_EQ(f.HScroll1.Value(), 500);
   changes = 0;
 
@@ -104,7 +104,7 @@ TEST_F(ScrollBarPages, BuildingTheCurrentPageLetsTheBarReport) {
   f.reading.CharsPerWindowByMode[1] = 640;
   int changes = 0;
   f.HScroll1.Change = [&] { ++changes; };
-  f.dialog.ShowMenu33();
+  f.dialog.ShowPage(3, 3);
   EXPECT_EQ(f.HScroll1.Value(), 640);
   EXPECT_EQ(changes, 1);
 }

@@ -13,6 +13,10 @@ struct GeometryCase {
   double left, top, width, height;
   QRect pixels;  // where the widget lands
 };
+// A failing case names its row.
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+  *os << "twips " << c.left << "," << c.top << " " << c.width << "x" << c.height;
+}
 
 class GeometryTable : public FormTest, public testing::WithParamInterface<GeometryCase> {};
 

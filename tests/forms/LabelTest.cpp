@@ -33,6 +33,10 @@ struct AutoSizeCase {
   double expectedHeight;  // twips
   int lines;
 };
+// A failing case names its row.
+void PrintTo(const AutoSizeCase& c, std::ostream* os) {
+  *os << '"' << c.caption << "\" at " << c.size << " pt" << (c.bold ? " bold" : "");
+}
 
 class AutoSizeTable : public FormTest, public testing::WithParamInterface<AutoSizeCase> {};
 

@@ -79,6 +79,8 @@ struct CodeCase {
   QStringList expected;
   int value;
 };
+// A failing case names its row.
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class CodeTable : public ScrollBars, public testing::WithParamInterface<CodeCase> {};
 

@@ -259,6 +259,8 @@ struct LoadCase {
   const char* kind;
   int error;  // 0: loads
 };
+// A failing case names its row.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.file << " as " << c.kind; }
 
 class LoadTable : public FormTest, public testing::WithParamInterface<LoadCase> {};
 

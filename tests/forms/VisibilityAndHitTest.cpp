@@ -37,6 +37,8 @@ struct StackCase {
   bool labelsTransparent;
   const char* expected;  // "first", "second" or "panel"
 };
+// A failing case names its row.
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 
 class StackTable : public FormTest, public testing::WithParamInterface<StackCase> {
  protected:

@@ -34,6 +34,10 @@ struct SlotTipCase {
   int unfolded;
   std::array<const char*, 4> tips;
 };
+// A failing case names its row.
+void PrintTo(const SlotTipCase& c, std::ostream* os) {
+  *os << c.name << " (page " << c.section << "." << c.page << ")";
+}
 
 const SlotTipCase kSlotTips[] = {
     {"AllPinnedFirstUnfolded", 1, 4, {1, 3, 4, 2}, 1, {Hide, Show, Show, Show}},
@@ -138,6 +142,8 @@ struct RowLookCase {
   const char* name;
   bool underline, highlight, bold, italic;
 };
+// A failing case names its row.
+void PrintTo(const RowLookCase& c, std::ostream* os) { *os << c.name; }
 
 const RowLookCase kRowLooks[] = {
     {"UnderlineOnly", true, false, false, false}, {"HighlightOnly", false, true, false, false},

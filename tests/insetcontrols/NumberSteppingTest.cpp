@@ -37,6 +37,8 @@ struct NumberCase {
   std::function<int(Form1&)> current;
   std::function<int(Form1&, int)> copy;  // nullptr: the number has no copy per mode
 };
+// A failing case names its row.
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name << " (slot " << c.slot << ", " << c.bar << ")"; }
 
 const NumberCase kNumbers[] = {
     {"Chars", 1, "Количество знаков - ", 10, "HScroll1", 10, [](Form1&) { return 5000; },

@@ -37,6 +37,10 @@ struct MarkCase {
   int section, page, slot, frame;
   std::vector<int> others;  // frames of the page left pinned
 };
+// A failing case names its row.
+void PrintTo(const MarkCase& c, std::ostream* os) {
+  *os << c.name << " (page " << c.section << "." << c.page << ", slot " << c.slot << ")";
+}
 
 const MarkCase kMarks[] = {
     {"Label72_Background", 1, 1, 1, 1, {3, 4, 2}}, {"Label74_HoverOptions", 1, 3, 3, 2, {1, 3}},
@@ -166,7 +170,7 @@ TEST_F(RemoveMarks, TheSlotStaysAwayAfterAPageChangeAndIsSavedUnpinned) {
   EXPECT_FALSE(f.Label31.Visible());
   EXPECT_EQ(f.Label35.Caption(), T("Специальные режимы"));
 
-  f.shell.OpenMenu1211SMN1();  // the end of work
+  f.shell.EndWork();  // the end of work
   EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SavedPin(3, 1, 3), storage::Variant::Integer(0));
   EXPECT_EQ(SavedPin(3, 1, 2), storage::Variant::Integer(1));

@@ -17,6 +17,10 @@ struct RowCase {
   const char* handler;  // "" for a shown row that only logs
   std::function<void(Form1&)> settings;
 };
+// A failing case names its row.
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << c.name << " (page " << c.section << "." << c.page << ", slot " << c.slot << ", row " << c.row << ")";
+}
 
 const auto Tilted = [](Form1& f) {
   f.reading.TiltedText = true;

@@ -15,6 +15,8 @@ struct SlotRows {
   int page, slot;
   std::array<const char*, 4> handlers;  // "" for a row the slot does not show
 };
+// A failing case names its row.
+void PrintTo(const SlotRows& c, std::ostream* os) { *os << "page 1." << c.page << ", slot " << c.slot; }
 
 // Written out from what each slot shows, not read from the program's table.
 // clang-format off

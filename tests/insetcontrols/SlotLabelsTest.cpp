@@ -16,6 +16,10 @@ struct UnfoldCase {
   std::vector<const char*> rows;
   int extra;
 };
+// A failing case names its row.
+void PrintTo(const UnfoldCase& c, std::ostream* os) {
+  *os << c.name << " (page " << c.section << "." << c.page << ", slot " << c.slot << ")";
+}
 
 const UnfoldCase kUnfolds[] = {
     {"BackgroundLayouts",

@@ -16,6 +16,8 @@ struct LayoutCase {
   std::array<double, 4> slotTops;
   std::vector<double> rowTops;
 };
+// A failing case names its row.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kLayouts[] = {
     {"AllPinnedSlotOneTwoRows", {1, 2, 3, 4}, 1, 2, {120, 1500, 1980, 2460}, {600, 1020}},
@@ -90,6 +92,8 @@ struct PreviewCase {
   std::vector<int> pinned;
   double previewTop, slot3Top, slot4Top;
 };
+// A failing case names its row.
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
 
 // Slot 2 at 600 (270 high): the preview 255 below it, or 165 with no slot
 // after it; slot 3 225 below the preview's bottom, 480 less while hidden.

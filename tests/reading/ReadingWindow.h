@@ -18,10 +18,6 @@ class ReadingWindow : public ReadingSteps<support::StartedWindow> {
     SetChars(15);
   }
 
-  // A click on section s's button: opens, closes or moves the dialog.
-  void ClickHeader(int s) { input->Click(*Sec(s).button, forms::LeftButton, QPointF(3300, 300)); }
-
-  bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
   bool DialogClosed() { return !F().Picture6.Visible() && F().Picture6.Width() == 60; }
 
   // The dialog open on page 3.2, by a click on section 3's header.

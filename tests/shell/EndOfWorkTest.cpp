@@ -37,7 +37,7 @@ TEST_F(EndOfWorkTest, AUserWhoNeverGaveThePasswordKeepsTheSavedLayout) {
   f.shell.Authenticated = false;
   QDir().mkpath(f.shell.UserFolder());
   PutRecords(f.shell.SettingsPath(), 128, {{1, Variant::Integer(1)}, {4, Variant::Integer(2)}});
-  f.shell.OpenMenu1211SMN1();
+  f.shell.EndWork();
   EXPECT_EQ(GetRecord(f.shell.SettingsPath(), 128, 4), Variant::Integer(2));
   EXPECT_EQ(processEnds, 1);
 }
@@ -47,7 +47,7 @@ TEST_F(EndOfWorkTest, AFailedSaveDoesNotStopTheEnd) {
   f.shell.UserName = QStringLiteral("Vera");  // no folder: the save fails
   f.shell.Authenticated = true;
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
-  f.shell.OpenMenu1211SMN1();
+  f.shell.EndWork();
   EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
 }

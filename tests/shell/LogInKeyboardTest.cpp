@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "HeaderClicks.h"
 #include "UserInput.h"
 #include "platform/qt/KeyEventHotKeys.h"
 
@@ -20,10 +21,7 @@ namespace {
 class LogInKeyboardTest : public support::AppFixture {
  protected:
   void SetUp() override {
-    platform::Platform& s = services.Get();
-    withRealKeys = std::make_unique<platform::Platform>(
-        platform::Platform{s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon,
-                           s.pointer, hotKeys, s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process});
+    withRealKeys = std::make_unique<platform::Platform>(services.With({.hotKeys = &hotKeys}));
     form = std::make_unique<Form1>(*withRealKeys);
     hotKeys.Watch(form->Widget());
     form->RunLoad();
@@ -35,8 +33,8 @@ class LogInKeyboardTest : public support::AppFixture {
   }
 
   Form1& F() { return *form; }
-  void ClickHeader(int s) { input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300)); }
-  bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
+  void ClickHeader(int s) { support::ClickHeader(*input, F(), s); }
+  bool DialogOpen() { return support::DialogOpen(F()); }
 
   // Section 5 opened by its header, a new name typed into the name box
   // (which the user clicks first) and confirmed with Enter.

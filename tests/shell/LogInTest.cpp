@@ -127,7 +127,7 @@ TEST_F(LogInTest, AUserFolderThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
   EXPECT_TRUE(QFileInfo(Folder(QStringLiteral("Alias"))).isSymLink());
 
   // Nor does the end of work write the settings through it.
-  form->shell.OpenMenu1211SMN1();
+  form->shell.EndWork();
   EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 

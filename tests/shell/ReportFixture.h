@@ -51,7 +51,7 @@ class ReportFixture : public ShellFixture {
   // Page 6.1 built into a dialog standing open at its full size.
   void ShowReportPage() {
     form->dialog.SectionPage[6] = 1;
-    form->dialog.ShowMenu61();
+    form->dialog.ShowPage(6, 1);
     form->Picture6.SetWidth(7215);
     form->Picture6.SetHeight(form->dialog.SupMenuHeight);
     for (forms::Control* part :

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "HeaderClicks.h"
 #include "ShellFixture.h"
 #include "UserInput.h"
 
@@ -23,8 +24,8 @@ class ShownShellFixture : public ShellFixture {
 
   Form1& F() { return *form; }
   // A click on section s's button: opens, closes or moves the dialog.
-  void ClickHeader(int s) { input->Click(*F().panel.Sections(s).button, forms::LeftButton, QPointF(3300, 300)); }
-  bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
+  void ClickHeader(int s) { support::ClickHeader(*input, F(), s); }
+  bool DialogOpen() { return support::DialogOpen(F()); }
 
   std::unique_ptr<support::UserInput> input;
 };

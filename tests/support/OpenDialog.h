@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "HeaderClicks.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 
@@ -19,7 +20,7 @@ inline void OpenDialogOn(Form1& f, int section, int page) {
   f.dialog.SectionPage[section] = page;
   f.dialog.HideMenuElements();
   f.dialog.ShowPage(section, page);
-  f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, 7215, f.dialog.SupMenuHeight);
+  f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, OpenDialogWidth, f.dialog.SupMenuHeight);
   for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Picture6, &f.Picture7, &f.Picture8, &f.Label5})
     c->SetVisible(true);
   f.dialog.SecondMenuItemsVisibility();

@@ -27,6 +27,14 @@ class ScriptedPlatform {
 
   platform::Platform& Get() { return platform_; }
 
+  // The same platform with some services real: each one given takes its
+  // double's place, for the tests of the program with that real service.
+  struct RealServices {
+    platform::Pointer* pointer = nullptr;
+    platform::HotKeys* hotKeys = nullptr;
+  };
+  platform::Platform With(const RealServices& real);
+
   ScriptedInstanceGuard instanceGuard;
   ScriptedClipboard clipboard;
   ScriptedFileDialog fileDialog;
@@ -43,6 +51,8 @@ class ScriptedPlatform {
   ScriptedProcess process;
 
  private:
+  platform::Platform Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService);
+
   platform::Platform platform_;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "HeaderClicks.h"
 #include "UserInput.h"
 #include "forms/DoEvents.h"
 
@@ -30,6 +31,10 @@ class StartedWindow : public AppFixture {
   // Where the dialog stands beside the task panel, and level with a header.
   double AnchorLeft() { return F().Picture1.Left() + F().Picture1.Width() + 120; }
   double AnchorTop(int s) { return Sec(s).header->Top() + F().Picture1.Top() - 120; }
+
+  // A click on section s's button: opens, closes or moves the dialog.
+  void ClickHeader(int s) { support::ClickHeader(*input, F(), s); }
+  bool DialogOpen() { return support::DialogOpen(F()); }
 
   // The last action-log line ends with this control name, TABs and word.
   bool Logged(const char* tail) { return F().shell.ERROR_STRING.endsWith(QString::fromUtf8(tail)); }

@@ -29,10 +29,6 @@ class PanelMove : public support::StartedWindow {
   }
 
   double RightDock() { return F().Width() - F().Picture1.Width() - 120; }
-  bool DialogOpen() { return F().Picture6.Visible() && F().Picture6.Width() == 7215 && F().Picture7.Visible(); }
-
-  // A click on section s's button: opens, closes or moves the dialog.
-  void ClickHeader(int s) { input->Click(*Sec(s).button, forms::LeftButton, QPointF(3300, 300)); }
 
   // The dialog open on page p of section s, by a click on the header.
   void OpenPage(int s, int p) {

@@ -1,4 +1,4 @@
 // A file class with its module folder; a commented-out include is no include.
-#include <QFont>
+#include <QFontMetrics>
 // #include <QFile>
 #include <QtCore/QFileInfo>

@@ -1,2 +1,0 @@
-// The platform's own services use Qt's system classes: no refusal.
-#include <QClipboard>

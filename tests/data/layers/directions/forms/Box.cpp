@@ -1,0 +1,4 @@
+// The toolkit knows no main window.
+#include "forms/Label.h"
+#include "storage/FileError.h"
+#include "mainwindow/Form1.h"

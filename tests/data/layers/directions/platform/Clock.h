@@ -1,0 +1,3 @@
+#pragma once
+// The interfaces use nothing of the program.
+#include "storage/FileTable.h"

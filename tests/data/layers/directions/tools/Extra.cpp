@@ -1,0 +1,2 @@
+// A folder the map does not know.
+#include <QString>

@@ -1,0 +1,3 @@
+// The pointer set past the platform's pointer service.
+#include <QWidget>
+#include <QCursor>

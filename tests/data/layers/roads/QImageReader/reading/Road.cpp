@@ -1,0 +1,3 @@
+// A picture file read past the forms' pictures.
+#include <QImage>
+#include <QImageReader>

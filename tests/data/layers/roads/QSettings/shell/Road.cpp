@@ -1,0 +1,3 @@
+// Settings kept past the program's own files.
+#include <QString>
+#include <QSettings>

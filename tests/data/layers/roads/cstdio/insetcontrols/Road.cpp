@@ -1,0 +1,3 @@
+// fopen opens a file past storage.
+#include <array>
+#include <cstdio>

@@ -1,0 +1,3 @@
+// std::system runs a command past the platform's launcher.
+#include <algorithm>
+#include <cstdlib>
