@@ -62,12 +62,12 @@ platform_headers='
 forms_headers='
   QString QStringList QList QHash QRegularExpression QtGlobal QObject QTimer
   QWidget QPointer QApplication QGuiApplication QCoreApplication QScreen
-  QPainter QPalette QColor QFont QFontDatabase QFontMetrics QGlyphRun QTextLayout
-  QTextBlock QImage QIcon QTransform QPoint QCursor QToolTip QMenu QAction
+  QPainter QPalette QColor QFont QFontDatabase QFontMetrics QGlyphRun QRawFont QTextLayout
+  QTextBlock QImage QIcon QTransform QPoint QPointF QVarLengthArray QCursor QToolTip QMenu QAction
   QScrollBar QLineEdit QPlainTextEdit QMouseEvent QKeyEvent QCloseEvent
   QFile QFileInfo QImageReader QResource
   algorithm array chrono cmath cstdint cstdio cstring exception functional
-  future limits map memory optional span stdexcept thread utility vector
+  future limits list map memory optional span stdexcept thread utility vector
   unistd.h sys/mman.h'
 
 subsystems=(mainwindow shell tray reading dialog taskpanel insets insetcontrols appearance)

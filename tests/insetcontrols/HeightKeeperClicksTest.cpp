@@ -4,6 +4,7 @@
 // open are those of the sections clicked last.
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct KeeperCase {
   // lowest element; otherwise every click is made on the small panel.
   double roomBeforeLast;
 };
+
+void PrintTo(const KeeperCase& c, std::ostream* os) { *os << c.name; }
 
 const KeeperCase kKeeperCases[] = {
     {"OneTwoFour", {{1, 1}, {2, 1}, {4, 1}}, {}, 0},
