@@ -141,6 +141,8 @@ class Reading {
   void HideShowSupMenuTextCorner();
   void TextCornerFrameParam();
   void ReadingRegimeTextCorner();
+  // Section 3's inset laid out closed around its shown slot labels.
+  void RelayoutTiltInset();
 
   // --- Clocks ---
   void LocalTimeTimer_Timer();
