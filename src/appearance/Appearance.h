@@ -150,9 +150,19 @@ class Appearance {
   QImage SlideShowFitted;
   QRectF SlideShowFittedPlace;
   qint64 SlideShowFittedKey = 0;
-  // The start/stop item of the slide show (the page handler
-  // "OpenMenu1151FMN1"), also run by a click on the inset's preview.
+  // "Запустить показ картинок" / "Остановить показ картинок", in the dialog
+  // and in the inset (the page handler "OpenMenu1151FMN1"): stops a running
+  // show, else starts or resumes one.
   void StartOrStopSlideShow();
+  // A show runs while either timer does: the transition's or the hold's.
+  bool SlideShowRunning() const;
+  // Starts the show (asking for its first picture) or resumes a stopped one,
+  // where a preview shows it; a running show goes on. What a click on a
+  // preview does.
+  void StartSlideShow();
+  void StopSlideShow();
+  // The dialog's start/stop item and the inset's row name the state in force.
+  void ShowSlideShowState();
   void OpenMenu1152FMN1();
   void OpenMenu1153FMN1();
   void OpenMenu1154FMN1();

@@ -29,9 +29,8 @@ bool Appearance::SlidePreviewShown() const {
 }
 
 void Appearance::StopSlideShowUnlessPreviewShown() {
-  if (SlidePreviewShown()) return;
-  form.ModifyPictureTimer.SetEnabled(false);
-  form.SlideShowTimer.SetEnabled(false);
+  if (SlidePreviewShown() || !SlideShowRunning()) return;
+  StopSlideShow();
 }
 
 }  // namespace appearance

@@ -70,17 +70,28 @@ void ChooseTransition(Form1& form, const TransitionItem& item) {
 
 }  // namespace
 
+bool Appearance::SlideShowRunning() const { return form.ModifyPictureTimer.Enabled() || form.SlideShowTimer.Enabled(); }
+
+void Appearance::ShowSlideShowState() {
+  const QString caption = Text(SlideShowRunning() ? StopText : StartText);
+  // The dialog's labels show this item only on page 1.1, and the inset's
+  // row 1 may show another group's item: only the start/stop copies are
+  // captioned.
+  if (PageOneOneCurrent(form) && ShowsStartOrStop(form.Label51)) form.Label51.SetCaption(caption);
+  if (ShowsStartOrStop(form.Label42)) form.Label42.SetCaption(caption);
+}
+
 void Appearance::SlideShowOpenPicture() {
-  const bool onPage = PageOneOneCurrent(form);
-  // The dialog's labels show this item only on page 1.1.
-  if (onPage) form.Label51.SetCaption(Text(StartText));
   form.ModifyPictureTimer.SetEnabled(false);
   form.SlideShowTimer.SetEnabled(false);
   SlideShowFadeStep = 0;
   SlideShowFadeDelta = -10;
   // Cancelled, or a file that is no picture: the timers stay stopped, the
   // folder and its listing stay as they were.
-  if (!OpenPicture()) return;
+  if (!OpenPicture()) {
+    ShowSlideShowState();
+    return;
+  }
 
   const QString chosen = form.shell.OpenFileRecordPath.trimmed();
   SlideShowFolder = storage::ParentFolder(chosen);
@@ -89,55 +100,39 @@ void Appearance::SlideShowOpenPicture() {
   SlideShowListingIndex = 0;
   SlideShowFile = SlideShowListing.isEmpty() ? QString() : SlideShowListing.front();
   SlideShowStarted = true;
-  if (PageOneOneCurrent(form)) form.Label51.SetCaption(Text(StopText));
   form.ModifyPictureTimer.SetEnabled(true);
+  ShowSlideShowState();
+}
+
+void Appearance::StartSlideShow() {
+  // A show runs only while a preview shows it: with none on the screen its
+  // first tick would stop it again, so nothing is asked and nothing starts.
+  if (SlideShowRunning() || !SlidePreviewShown()) return;
+  if (!SlideShowStarted) {
+    form.AnimationPassCounter = 2;
+    SlideShowOpenPicture();
+    SlideShowFirstRequested = true;
+    return;
+  }
+  // A stopped show goes on where it stopped, with its folder and listing.
+  form.ModifyPictureTimer.SetEnabled(true);
+  ShowSlideShowState();
+}
+
+void Appearance::StopSlideShow() {
+  form.ModifyPictureTimer.SetEnabled(false);
+  form.SlideShowTimer.SetEnabled(false);
+  ShowSlideShowState();
 }
 
 void Appearance::StartOrStopSlideShow() {
-  // The inset's preview is unfolded: a click there starts the show once,
-  // later resumes it. Folded, the inset's start/stop row stops it.
-  bool insetActed = false;
-  if (form.Picture16.Visible()) {
-    if (!SlideShowFirstRequested) {
-      form.AnimationPassCounter = 2;
-      SlideShowOpenPicture();
-      SlideShowFirstRequested = true;
-      insetActed = true;
-    }
-    if (SlideShowStarted) {
-      if (ShowsStartOrStop(form.Label42)) form.Label42.SetCaption(Text(StopText));
-      form.ModifyPictureTimer.SetEnabled(true);
-      insetActed = true;
-    }
-  } else {
-    // Row 1 may show another group's item: only the start/stop row is
-    // re-captioned.
-    if (ShowsStartOrStop(form.Label42)) form.Label42.SetCaption(Text(StartText));
-    form.ModifyPictureTimer.SetEnabled(false);
-    form.SlideShowTimer.SetEnabled(false);
-  }
-
-  // The dialog's item toggles by its own caption, unless this click has
-  // already started the show or asked for a picture.
-  if (insetActed || !PageOneOneCurrent(form)) return;
-  if (form.Label51.Caption() == Text(StartText)) {
-    if (SlideShowFolder.isEmpty()) {
-      form.AnimationPassCounter = 2;
-      SlideShowOpenPicture();
-      SlideShowFirstRequested = true;
-    }
-    if (SlideShowStarted) {
-      form.Label51.SetCaption(Text(StopText));
-      form.ModifyPictureTimer.SetEnabled(true);
-    }
-  } else {
-    form.Label51.SetCaption(Text(StartText));
-    form.ModifyPictureTimer.SetEnabled(false);
-    form.SlideShowTimer.SetEnabled(false);
-  }
-  // The inset's start/stop row agrees with what the dialog's item did.
-  if (ShowsStartOrStop(form.Label42))
-    form.Label42.SetCaption(Text(form.ModifyPictureTimer.Enabled() ? StopText : StartText));
+  // The dialog's item and the inset's row both name the state in force, so
+  // a click on either does what its caption says: a running show stops,
+  // wherever the click came from and whichever previews are on the screen.
+  if (SlideShowRunning())
+    StopSlideShow();
+  else
+    StartSlideShow();
 }
 
 void Appearance::OpenMenu1153FMN1() {
@@ -166,14 +161,14 @@ void Appearance::SlidePreview_Click(forms::Control& preview) {
     // first cycle of the first show there is none yet.
     if (!form.Picture27.Picture().IsEmpty()) SetPicture();
   } else {
-    StartOrStopSlideShow();
+    StartSlideShow();
   }
   form.panel.FrameDragOverFalse();
 }
 
 void Appearance::SlidePreview_DblClick(forms::Control& preview) {
   form.shell.LogAction(preview.Name(), false, QStringLiteral("DOUBLE_CLICK"));
-  StartOrStopSlideShow();
+  StartSlideShow();
 }
 
 void Appearance::RegisterSlideShowItems() {

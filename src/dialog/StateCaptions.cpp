@@ -55,7 +55,7 @@ void Dialog::RunStateCaptions(StateCaptions routine) {
 
 void Dialog::LabelCaptionsMenu11_1() {
   auto& targets = form.insets.CaptionTarget;
-  Write(targets[0], {"Остановить показ картинок", "Запустить показ картинок"}, form.ModifyPictureTimer.Enabled());
+  Write(targets[0], {"Остановить показ картинок", "Запустить показ картинок"}, form.appearance.SlideShowRunning());
   // Any other pause leaves the speed caption as it was.
   const char* speed = nullptr;
   switch (form.SlideShowTimer.Interval()) {

@@ -145,11 +145,9 @@ void Dialog::HideSupMenu() {
   Skip([&] { p6.SetBackColor(f.Picture7.BackColor()); });
   Skip([&] { f.Label5.SetVisible(false); });
   f.AnimationPassCounter = 0;
-  // A slide show whose only preview was in the dialog stops with it.
-  if (!f.Picture16.Visible()) {
-    f.ModifyPictureTimer.SetEnabled(false);
-    f.SlideShowTimer.SetEnabled(false);
-  }
+  // A slide show whose only preview was in the dialog stops with it, and
+  // the inset's start/stop row says so.
+  f.appearance.StopSlideShowUnlessPreviewShown();
 
   const int speed = DropSpeed;
   const double widthStep = WidthStep(speed);

@@ -13,7 +13,6 @@ void Reading::SetStartValues() {
     CharsPerWindowByMode[mode] = 200;
     TextWidthByMode[mode] = 400;
     DelayTimeByMode[mode] = 1000;
-    TiltAngleByMode[mode] = 180;
     ConstantTiltAngleByMode[mode] = true;
   }
   TextLength = storage::Variant::String(QStringLiteral("0 КБ"));
@@ -21,8 +20,13 @@ void Reading::SetStartValues() {
   TextWindowCount = 2;
   ReadFontLineHeight = 270;
   CharsPerWindow = 200;
-  TiltAngle = 180;
+  SetTiltStartValues();
   ConstantTiltAngle = true;
+}
+
+void Reading::SetTiltStartValues() {
+  for (int mode = 1; mode <= ModeCount; ++mode) TiltAngleByMode[mode] = StartTiltAngle;
+  TiltAngle = StartTiltAngle;
 }
 
 }  // namespace reading

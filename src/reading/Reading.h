@@ -17,6 +17,8 @@ class Control;
 namespace reading {
 
 inline constexpr int ModeCount = 4;
+// The tilt angle every mode starts with, in degrees.
+inline constexpr int StartTiltAngle = 180;
 
 // The world transform of a rotation: a point (x, y) of the canvas goes to
 // (x·eM11 + y·eM21 + eDx, x·eM12 + y·eM22 + eDy).
@@ -55,6 +57,8 @@ class Reading {
 
   // Start values of the per-mode parameters and the derived fields.
   void SetStartValues();
+  // The tilt angle of every mode and the current one at their start value.
+  void SetTiltStartValues();
 
   // --- The engine ---
   void ReadTimer_Timer();
@@ -141,6 +145,8 @@ class Reading {
   void HideShowSupMenuTextCorner();
   void TextCornerFrameParam();
   void ReadingRegimeTextCorner();
+  // Section 3's inset laid out closed around its shown slot labels.
+  void RelayoutTiltInset();
 
   // --- Clocks ---
   void LocalTimeTimer_Timer();

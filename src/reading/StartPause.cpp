@@ -19,6 +19,9 @@ void Reading::EnableReadingTimers(bool enabled) {
   form.ReadTimer.SetEnabled(enabled);
   form.LocalTimeTimer.SetEnabled(enabled);
   form.TotalTimeTimer.SetEnabled(enabled);
+  // The inset's pause row names what a click on it does now: every start,
+  // pause, resume and end of a reading passes here.
+  SupMenuReadCaption();
 }
 
 void Reading::StartReadingParam() {

@@ -129,7 +129,7 @@ void Reading::OpenMenu1323TMN1() {
       form.Label23.SetCaption(TiltOff);
       setTilt(false);
       HideShowSupMenuTextCorner();
-      form.insets.ThirdMenuItemsPosition();
+      RelayoutTiltInset();
       // The mode keeps its pinning for the next time the tilt is on.
       form.panel.PinnedFrameFlags(3, 1, 1) = false;
     }
@@ -145,8 +145,9 @@ void Reading::OpenMenu1323TMN1() {
 }
 
 void Reading::HideShowSupMenuTextCorner() {
-  for (forms::Label* row : {&form.Label20, &form.Label32, &form.Label33, &form.Label34}) row->SetVisible(false);
   insets::Insets& insets = form.insets;
+  // An unfolded slot folds: its rows go, and the bullets beside them.
+  insets.HideInfMenuItems(3);
   insets.InsetSlotCount = 0;
   const struct {
     int frame;
@@ -171,9 +172,20 @@ void Reading::TextCornerFrameParam() {
   } else if (!TiltedText) {
     form.Label36.SetVisible(false);
   }
-  form.insets.ThirdMenuItemsPosition();
+  RelayoutTiltInset();
   if (form.Picture6.Width() > 120 && PageIsCurrent(1)) ResizeTiltGroup(TiltedText);
   form.Label20.SetCaption(QString());
+}
+
+// Section 3's inset laid out closed around the slot labels just shown: the
+// labels stacked from its top (an unfolded slot had moved those after it
+// below its rows), their remove marks beside them, the inset sized to them
+// and the panel below restacked.
+void Reading::RelayoutTiltInset() {
+  insets::Insets& insets = form.insets;
+  insets.RestackSlots(3);
+  insets.HideLabelsPositionOf(3);
+  insets.ThirdMenuItemsPosition();
 }
 
 // The page body grows to take the tilt group or shrinks without it, one

@@ -83,8 +83,9 @@ void Shell::StartGeometry() {
   form.HScroll3.SetValue(1000);
   reading.ChangeTimeNumericData();
   // The tilt start values come after the bars: the characters bar, set while
-  // section 3 still stands on page 1, has stored its value as a tilt angle.
-  for (int mode = 1; mode <= reading::ModeCount; ++mode) reading.TiltAngleByMode[mode] = 180;
+  // section 3 still stands on page 1, has stored its value as the tilt angle
+  // of the current mode and as the angle the tilted window is drawn at.
+  reading.SetTiltStartValues();
   reading.ApplyLineRule();
   form.Picture28.SetHeight(form.Label19.Height());
 

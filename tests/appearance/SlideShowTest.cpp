@@ -62,6 +62,12 @@ class SlideShow : public dialogtest::OpenDialogFixture {
     Picture(QStringLiteral("c.png"), 60, 40, {Blue});
   }
 
+  // A show runs while a transition or the hold between two does.
+  bool ShowRuns() { return F().ModifyPictureTimer.Enabled() || F().SlideShowTimer.Enabled(); }
+  static bool ShowsStartOrStop(const forms::Label& label) {
+    return label.Caption() == Text("Запустить показ картинок") || label.Caption() == Text("Остановить показ картинок");
+  }
+
   QColor Centre(const forms::PictureBox& preview) {
     const QImage& image = preview.Image();
     return image.pixelColor(image.width() / 2, image.height() / 2);
@@ -287,6 +293,118 @@ TEST_F(SlideShow, TheInsetsPreviewStartsAndResumesAndFoldingItStops) {
   input->DoubleClick(f.Picture16);
   EXPECT_TRUE(f.ModifyPictureTimer.Enabled());
   EXPECT_EQ(services.fileDialog.requests.size(), 1);
+}
+
+// "Остановить показ картинок" stops a running show wherever it is clicked:
+// the dialog's item with the inset's preview unfolded or folded, the inset's
+// row; in the middle of a transition or in the hold between two. The dialog's
+// item and the inset's row name the state in force after every click, and
+// the same control resumes the show where it stopped.
+TEST_F(SlideShow, TheStopStopsTheShowWhereverItIsClicked) {
+  Form1& f = F();
+  ThreePictures();
+  enum class Inset { Preview, ShowControls };
+  const struct {
+    const char* name;
+    Inset inset;
+    forms::Label* stop;
+    bool inHold;
+  } cases[] = {
+      {"the dialog's item beside the inset's preview", Inset::Preview, &f.Label51, false},
+      {"the dialog's item beside the inset's preview, in the hold", Inset::Preview, &f.Label51, true},
+      {"the dialog's item beside the inset's controls", Inset::ShowControls, &f.Label51, false},
+      {"the inset's row", Inset::ShowControls, &f.Label42, false},
+      {"the inset's row, in the hold", Inset::ShowControls, &f.Label42, true},
+  };
+  const QString start = Text("Запустить показ картинок"), stop = Text("Остановить показ картинок");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The inset shows the preview or the show's controls, the dialog page
+    // 1.1; a show runs, started the first time from the inset's preview.
+    if (c.inset == Inset::Preview) {
+      if (!f.Picture16.Visible()) UnfoldPreview();
+    } else if (!f.Label42.Visible() || !ShowsStartOrStop(f.Label42)) {
+      UnfoldInsetSlot(f.Frame4, f.Label40, "Управление показами");
+    }
+    OpenOn(1, 1);
+    if (!f.appearance.SlideShowStarted) {
+      ASSERT_TRUE(f.Picture16.Visible());
+      services.fileDialog.Answer(folder + QStringLiteral("a.png"));
+      input->Click(f.Picture16);
+    } else if (!ShowRuns()) {
+      input->Click(f.Label51);
+    }
+    ASSERT_TRUE(f.ModifyPictureTimer.Enabled());
+    if (c.inHold) TicksUntilHold();
+    // Both copies of the item name the state in force.
+    auto bothRead = [&](const QString& caption) {
+      EXPECT_EQ(f.Label51.Caption(), caption);
+      if (c.inset == Inset::ShowControls) {
+        EXPECT_EQ(f.Label42.Caption(), caption);
+      }
+    };
+    bothRead(stop);
+    const int step = f.appearance.SlideShowFadeStep;
+
+    ASSERT_EQ(c.stop->Caption(), stop);
+    input->Click(*c.stop);
+    EXPECT_FALSE(f.ModifyPictureTimer.Enabled());
+    EXPECT_FALSE(f.SlideShowTimer.Enabled());
+    f.ModifyPictureTimer.Tick();
+    f.SlideShowTimer.Tick();
+    EXPECT_FALSE(ShowRuns()) << "a tick brought the show back";
+    bothRead(start);
+
+    // The same control resumes it where it stopped, without asking.
+    input->Click(*c.stop);
+    EXPECT_TRUE(f.ModifyPictureTimer.Enabled());
+    EXPECT_EQ(f.appearance.SlideShowFadeStep, step);
+    bothRead(stop);
+    EXPECT_EQ(services.fileDialog.requests.size(), 1);
+    input->Click(f.Label51);
+    ASSERT_FALSE(ShowRuns());
+  }
+}
+
+// With no preview on the screen no show runs, and the inset's row says so:
+// a show whose dialog closes stops and the row offers to start it again; a
+// click on "Запустить показ картинок" there then starts nothing and asks for
+// nothing, whether a show ran before or not.
+TEST_F(SlideShow, WithNoPreviewOnTheScreenTheRowOffersTheStart) {
+  Form1& f = F();
+  ThreePictures();
+  const QString start = Text("Запустить показ картинок");
+  UnfoldInsetSlot(f.Frame4, f.Label40, "Управление показами");
+  const struct {
+    const char* name;
+    bool showRanBefore;
+  } cases[] = {{"no show yet", false}, {"a show ran in the dialog", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenOn(1, 1);
+    if (c.showRanBefore) {
+      services.fileDialog.Answer(folder + QStringLiteral("a.png"));
+      input->Click(f.Label51);
+      ASSERT_TRUE(f.ModifyPictureTimer.Enabled());
+    }
+    const qsizetype asked = services.fileDialog.requests.size();
+    // Closed by a click on the section's header, the dialog still holds
+    // page 1.1.
+    input->Click(*f.panel.Sections(1).button, forms::LeftButton, QPointF(3300, 300));
+    ASSERT_FALSE(f.Picture6.Visible());
+    ASSERT_FALSE(f.Picture16.Visible());
+    ASSERT_EQ(f.dialog.SectionPage[1], 1);
+    f.ModifyPictureTimer.Tick();
+    EXPECT_FALSE(ShowRuns());
+    EXPECT_EQ(f.Label42.Caption(), start);
+
+    services.fileDialog.Answer(folder + QStringLiteral("b.png"));
+    input->Click(f.Label42);
+    EXPECT_EQ(services.fileDialog.requests.size(), asked) << "asked for a show that could not be shown";
+    f.ModifyPictureTimer.Tick();
+    EXPECT_FALSE(ShowRuns());
+    EXPECT_EQ(f.Label42.Caption(), start);
+  }
 }
 
 // With no preview on the screen the show's timers stop at their next tick.

@@ -103,6 +103,56 @@ TEST_F(RowEffects, TheReadingRowsOpenTheChosenFilePauseAndCloseIt) {
   EXPECT_EQ(Row(3, 1).Caption(), T("Открыть читаемый файл"));
 }
 
+// The pause row names what a click on it will do, as the dialog's item
+// does, after every start, pause, resume and end of a reading, whatever
+// started or ended it: the caption follows the reading's timers.
+TEST_F(RowEffects, ThePauseRowNamesWhatAClickDoesAfterEveryChangeOfTheReading) {
+  Form1& f = F();
+  // Long enough that no real tick falls into a gesture: the test ends the
+  // text with ticks of its own.
+  f.HScroll3.SetMax(5000);
+  f.HScroll3.SetValue(5000);
+  f.reading.ChangeTimeNumericData();
+  Unfold(3, 2, 2);
+  const QString text = support::FixturePath(T("reading/вечер.txt"));
+  enum class Step { OpenByRow, ClickPauseRow, ReadToTheEnd, CloseByRow };
+  const struct {
+    const char* name;
+    Step step;
+    bool reads;
+    const char* pauseRow;
+  } steps[] = {
+      {"opened by the row", Step::OpenByRow, true, "Приостановить чтение"},
+      {"paused by the row", Step::ClickPauseRow, false, "Возобновить чтение"},
+      {"resumed by the row", Step::ClickPauseRow, true, "Приостановить чтение"},
+      {"read to its end", Step::ReadToTheEnd, false, "Возобновить чтение"},
+      {"opened again", Step::OpenByRow, true, "Приостановить чтение"},
+      {"closed by the row", Step::CloseByRow, false, "Возобновить чтение"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    switch (s.step) {
+      case Step::OpenByRow:
+        ASSERT_EQ(Row(3, 1).Caption(), T("Открыть читаемый файл"));
+        services.fileDialog.Answer(text);
+        input->Click(Row(3, 1));
+        break;
+      case Step::ClickPauseRow: input->Click(Row(3, 2)); break;
+      case Step::ReadToTheEnd:
+        for (int tick = 0; tick < 20 && f.reading.TextOpen; ++tick) f.ReadTimer.Tick();
+        ASSERT_FALSE(f.reading.TextOpen);
+        break;
+      case Step::CloseByRow:
+        ASSERT_EQ(Row(3, 1).Caption(), T("Закрыть читаемый файл"));
+        input->Click(Row(3, 1));
+        break;
+    }
+    EXPECT_EQ(f.ReadTimer.Enabled(), s.reads);
+    ASSERT_TRUE(Row(3, 2).Visible());
+    EXPECT_EQ(Row(3, 2).Caption(), T(s.pauseRow));
+  }
+}
+
 TEST_F(RowEffects, TheSourceRowsChooseWhereTheTextComesFrom) {
   Unfold(3, 2, 1);
   ASSERT_EQ(Row(3, 1).Caption(), T("Из указанного файла"));
