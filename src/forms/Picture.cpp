@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "forms/Error.h"
 #include "forms/Twips.h"
+#include "storage/RegularFile.h"
 
 namespace forms {
 
@@ -21,15 +21,32 @@ double Picture::Height() const { return ToTwips(image_.height()); }
 
 namespace {
 
-// The picture in a file, or a null image when it holds none.
+// The largest picture file read: the image reader's allocation limit. A
+// file larger than that cannot be decoded under it, since even a file of
+// uncompressed pixels is no larger than the picture decoded from it.
+qint64 PictureFileLimit() {
+  constexpr int DefaultMegabytes = 256;  // Qt's own default
+  const int megabytes = QImageReader::allocationLimit();
+  return qint64{megabytes > 0 ? megabytes : DefaultMegabytes} * 1024 * 1024;
+}
+
+Error InvalidPicture() { return Error(ErrInvalidPicture, QStringLiteral("Invalid picture")); }
+
+// The picture in a file. Only a regular file is read, and never one larger
+// than a picture can be: a pipe or a device chosen as a picture would hold
+// the window up for good.
 QImage Decode(const QString& path) {
+  QFile file;
+  storage::OpenRegularForReading(file, path);
+  if (file.size() > PictureFileLimit()) throw InvalidPicture();
   // The content decides the format, not the name: a .dib is a bitmap, a
   // .cur an icon file.
-  QImageReader reader(path);
+  QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   QImage image = reader.read();
+  if (image.isNull()) throw InvalidPicture();
   // Converted in place: a large photo is never held twice.
-  return image.isNull() ? image : std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 struct Preloaded {
@@ -50,16 +67,13 @@ void PreloadPicture(const QString& path) {
 
 Picture LoadPicture(const QString& path) {
   if (path.isEmpty()) return Picture();
-  std::optional<QImage> preloaded;
+  // A preloaded picture comes with the error its reading met, if any.
   if (std::optional<Preloaded>& slot = PreloadSlot(); slot && slot->path == path) {
-    preloaded = slot->image.get();
+    std::future<QImage> image = std::move(slot->image);
     slot.reset();
+    return Picture(image.get());
   }
-  const QFileInfo info(path);
-  if (!info.exists() || info.isDir()) throw Error(ErrFileNotFound, QStringLiteral("File not found"));
-  const QImage image = preloaded ? *preloaded : Decode(path);
-  if (image.isNull()) throw Error(ErrInvalidPicture, QStringLiteral("Invalid picture"));
-  return Picture(image);
+  return Picture(Decode(path));
 }
 
 Picture LoadPixels(const QString& path) {

@@ -1,7 +1,7 @@
 #pragma once
 // A picture loaded from a file: bmp, dib, gif, jpg, ico and cur files. A
-// missing file or one that holds no readable picture is a run-time error,
-// never a crash.
+// missing file, one that is no regular file (a pipe, a device) and one that
+// holds no readable picture are run-time errors, never a crash or a wait.
 
 #include <QImage>
 #include <QString>

@@ -1,17 +1,13 @@
 #include "FileTable.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <optional>
 
 #include "Cp1251.h"
 #include "FileError.h"
+#include "RegularFile.h"
 #include "TextReader.h"
 
 namespace storage {
@@ -47,10 +43,6 @@ FileError AccessError(const QString& path, const QFile& file) {
   return FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1: %2").arg(path, file.errorString()));
 }
 
-FileError NotRegularFile(const QString& path) {
-  return FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1 is not a regular file").arg(path));
-}
-
 // Reports why `path` cannot be opened in `mode`, before trying, in the terms
 // the caller can act on; nothing when nothing speaks against it.
 void CheckPath(const QString& path, OpenMode mode) {
@@ -66,30 +58,6 @@ void CheckPath(const QString& path, OpenMode mode) {
   // to it, and a device such as /dev/zero never ends. The type is looked at
   // through links, without opening anything.
   if (mode == OpenMode::Input && !info.isFile()) throw NotRegularFile(path);
-}
-
-// Opens `path` for reading without ever waiting: the entry may have been
-// replaced by a pipe or a device since it was looked at, so it is opened
-// non-blocking and its type checked once more on the open descriptor.
-void OpenRegularForReading(QFile& file, const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
-    throw FileError(ErrPathFileAccess,
-                    QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw NotRegularFile(path);
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
-      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1").arg(path));
-  }
 }
 
 // Leaves the file at its start.

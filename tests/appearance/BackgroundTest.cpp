@@ -295,31 +295,41 @@ TEST_F(Background, TheWallpaperIsTakenAwayAndBroughtBack) {
   EXPECT_TRUE(A().BackgroundPictureLoaded);
 }
 
-// A file that holds no picture we can show is refused as if the user had
-// cancelled: the picture loaded before and the window stay, and a notice
+// A file that holds no picture we can show, or an entry that is no file
+// at all, is refused as if the user had cancelled: the picture loaded before and the window stay, and a notice
 // beside section 1 names the file.
 TEST_F(Background, AFileThatIsNoPictureIsRefusedWithANotice) {
+  enum class Entry { File, None, Pipe, LinkToZeros };
   struct Case {
     const char* name;
-    QByteArray bytes;  // written unless null: the file does not exist
+    Entry entry;
+    QByteArray bytes;  // of a file
   };
+  // A pipe nobody writes to and a link to /dev/zero would hold the window
+  // up for good if they were read.
   const Case cases[] = {
-      {"письмо.jpg", QByteArray("not a picture at all")},
-      {"пусто.bmp", QByteArray("")},
-      {"рисунок.wmf", QByteArray::fromHex("d7cdc69a000000000000")},
-      {"пропал.gif", QByteArray()},
+      {"письмо.jpg", Entry::File, QByteArray("not a picture at all")},
+      {"пусто.bmp", Entry::File, QByteArray("")},
+      {"рисунок.wmf", Entry::File, QByteArray::fromHex("d7cdc69a000000000000")},
+      {"пропал.gif", Entry::None, {}},
+      {"канал.jpg", Entry::Pipe, {}},
+      {"нули.bmp", Entry::LinkToZeros, {}},
   };
   Form1& f = F();
   Choose(1, TwoColourPicture(QStringLiteral("two.bmp")));
   const QImage loaded = f.Picture9.Picture().Image();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = support::TestFolder() + QLatin1Char('/') + QString::fromUtf8(c.name);
-    if (!c.bytes.isNull()) {
+    const QString name = QString::fromUtf8(c.name);
+    QString path = support::TestFolder() + QLatin1Char('/') + name;
+    if (c.entry == Entry::File) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.bytes);
     }
+    if (c.entry == Entry::Pipe) path = support::MakePipe(name);
+    if (c.entry == Entry::LinkToZeros) path = support::MakeLinkToZeros(name);
+    ASSERT_FALSE(path.isEmpty());
     OpenOn(1, 1);
     input->Click(f.Label7);
     const QImage before = f.Image();

@@ -6,6 +6,7 @@
 // captions, the window's background, the notice panel.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include "../dialog/OpenDialogFixture.h"
@@ -422,8 +423,9 @@ TEST_F(SlideShow, TheTimersStopWhenNoPreviewIsShown) {
   EXPECT_EQ(f.appearance.SlideShowFadeStep, step);
 }
 
-// A chosen file that is no picture: nothing starts, nothing is lost, and the
-// user is told beside section 1 with the file's name.
+// A chosen file that is no picture, or no file at all (a pipe nobody writes
+// to): nothing starts, nothing is lost, and the user is told beside section
+// 1 with the file's name.
 TEST_F(SlideShow, AnUnloadableChosenFileStartsNothingAndIsReported) {
   Form1& f = F();
   ThreePictures();
@@ -431,20 +433,26 @@ TEST_F(SlideShow, AnUnloadableChosenFileStartsNothingAndIsReported) {
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("no picture here");
   bad.close();
-  StartFromDialog(folder + QStringLiteral("notes.jpg"));
-  EXPECT_FALSE(f.ModifyPictureTimer.Enabled());
-  EXPECT_FALSE(f.SlideShowTimer.Enabled());
-  EXPECT_EQ(f.Label51.Caption(), Text("Запустить показ картинок"));
-  EXPECT_FALSE(f.appearance.BackgroundPictureLoaded);
-  EXPECT_TRUE(f.appearance.SlideShowFolder.isEmpty());
-  EXPECT_EQ(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
-  EXPECT_EQ(f.panel.NoticeToolTip[1], QStringLiteral("notes.jpg"));
+  const QString pipe = support::MakePipe(QStringLiteral("pipe.jpg"));
+  ASSERT_FALSE(pipe.isEmpty());
+  for (const QString& chosen : {folder + QStringLiteral("notes.jpg"), pipe}) {
+    SCOPED_TRACE(chosen.toStdString());
+    StartFromDialog(chosen);
+    EXPECT_FALSE(f.ModifyPictureTimer.Enabled());
+    EXPECT_FALSE(f.SlideShowTimer.Enabled());
+    EXPECT_EQ(f.Label51.Caption(), Text("Запустить показ картинок"));
+    EXPECT_FALSE(f.appearance.BackgroundPictureLoaded);
+    EXPECT_TRUE(f.appearance.SlideShowFolder.isEmpty());
+    EXPECT_EQ(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
+    EXPECT_EQ(f.panel.NoticeToolTip[1], QFileInfo(chosen).fileName());
+    input->Click(f.Picture38);  // the notice's close button
+  }
   // The notice closed the dialog; opened again, a picture chosen next
   // starts the show.
   services.fileDialog.Answer(folder + QStringLiteral("a.png"));
   OpenOn(1, 1);
   input->Click(f.Label51);
-  EXPECT_EQ(services.fileDialog.requests.size(), 2);
+  EXPECT_EQ(services.fileDialog.requests.size(), 3);
   EXPECT_TRUE(f.ModifyPictureTimer.Enabled());
 }
 

@@ -3,7 +3,9 @@
 // copies; pictures from files.
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTransform>
 #include <QWidget>
@@ -303,6 +305,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
                                          LoadCase{"a.wmf", "garbage", forms::ErrInvalidPicture},
                                          LoadCase{"a.jpg", "garbage", forms::ErrInvalidPicture},
                                          LoadCase{"missing", "missing", forms::ErrFileNotFound}));
+
+// What is no regular file is refused at once, read at once or preloaded:
+// a pipe nobody writes to, a device, a link to a device, a folder. A file
+// larger than the image reader would decode is refused unread, even when a
+// picture stands at its start.
+TEST_F(FormTest, LoadPictureRefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) {
+  const struct KeptLimit {
+    int megabytes = QImageReader::allocationLimit();
+    ~KeptLimit() { QImageReader::setAllocationLimit(megabytes); }
+  } kept;
+  QImageReader::setAllocationLimit(1);  // megabytes
+  const QString small = WritePicture(QStringLiteral("small.png"), "png");
+  QFile file(small);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray picture = file.readAll();
+  file.close();
+  const auto write = [](const QString& name, const QByteArray& bytes) {
+    const QString path = support::TestFolder() + QLatin1Char('/') + name;
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? path : QString();
+  };
+  const QString folder = support::TestFolder() + QStringLiteral("/folder.jpg");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    const char* what;
+    QString path;
+    int error;  // 0: loads
+  } cases[] = {
+      {"a picture just under the limit", write(QStringLiteral("under.png"), picture.leftJustified(1024 * 1024, '\0')),
+       0},
+      {"a pipe", support::MakePipe(QStringLiteral("pipe.jpg")), storage::ErrPathFileAccess},
+      {"a device", QStringLiteral("/dev/zero"), storage::ErrPathFileAccess},
+      {"a link to a device", support::MakeLinkToZeros(QStringLiteral("zero.bmp")), storage::ErrPathFileAccess},
+      {"a folder", folder, storage::ErrPathFileAccess},
+      {"a picture over the limit", write(QStringLiteral("over.png"), picture.leftJustified(1024 * 1024 + 1, '\0')),
+       forms::ErrInvalidPicture},
+  };
+  for (const auto& c : cases) {
+    for (const bool preload : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (preload ? ", preloaded" : ""));
+      ASSERT_FALSE(c.path.isEmpty());
+      if (preload) forms::PreloadPicture(c.path);
+      try {
+        EXPECT_EQ(forms::LoadPicture(c.path).Width(), 16 * 15);
+        EXPECT_EQ(c.error, 0);
+      } catch (const forms::Error& e) {
+        EXPECT_EQ(e.Number(), c.error);
+      }
+    }
+  }
+}
 
 // Bare pixels (the built-in wallpaper's form): the picture they hold, or the
 // error of a file that is missing or holds too few or too many of them.

@@ -5,16 +5,19 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "TestFolders.h"
+#include "WhenShown.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontDialog.h"
@@ -22,33 +25,7 @@
 namespace platform {
 namespace {
 
-// Runs `answer` on the next modal dialog of type D once it is shown, and
-// again on later ticks while that dialog stays up: a file dialog may not take
-// a selection before its folder has been read.
-template <class D>
-void WhenShown(std::function<void(D&)> answer) {
-  struct State {
-    QPointer<D> dialog;
-    bool answered = false;
-  };
-  // The application owns the poll, so a poll still waiting when the tests end goes with it.
-  auto* poll = new QTimer(QCoreApplication::instance());
-  auto state = std::make_shared<State>();
-  QObject::connect(poll, &QTimer::timeout, [poll, answer, state] {
-    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-    const bool up = dialog && dialog->isVisible();
-    if (state->answered && (!up || dialog != state->dialog)) {
-      poll->stop();  // that dialog is gone: the next one is another test step's
-      poll->deleteLater();
-      return;
-    }
-    if (!up) return;
-    state->dialog = dialog;
-    state->answered = true;
-    answer(*dialog);
-  });
-  poll->start(10);
-}
+using support::WhenShown;
 
 QString MakeFile(const QString& relative) {
   const QString path = QDir(support::TestFolder()).filePath(relative);
@@ -133,6 +110,48 @@ TEST(QtFileDialog, AnOfferedFileIsSelectedInItsFolder) {
   EXPECT_EQ(files.GetOpenFileName(request), book);
   EXPECT_EQ(folder, QFileInfo(book).absolutePath());
   EXPECT_EQ(selected, QStringList{book});
+}
+
+// Qt's file and colour dialogs write their own settings (the folders
+// opened, the custom colours) whenever one goes. With the real platform
+// they stay in the data folder's System folder: a program that used both
+// has written nothing into the user's home or configuration folder.
+TEST(DialogSettings, StayInTheDataFolder) {
+  const QDir test(support::TestFolder());
+  const QString home = test.filePath(QStringLiteral("home")), config = test.filePath(QStringLiteral("config")),
+                data = test.filePath(QStringLiteral("data"));
+  for (const QString& folder : {home, config, data}) ASSERT_TRUE(QDir().mkpath(folder));
+  const QString chosen = MakeFile(QStringLiteral("texts/book.txt"));
+
+  QProcess probe;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  environment.insert(QStringLiteral("LADOVIR_DATA_ROOT"), data);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  probe.setProcessEnvironment(environment);
+  probe.start(QStringLiteral(LADOVIR_DIALOG_SETTINGS_PROBE), {chosen});
+  ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+  EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(), chosen);
+
+  // Caches (fonts) may be made under the home folder; settings may not.
+  const auto written = [](const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      if (!file.startsWith(folder + QStringLiteral("/.cache/"))) files << file;
+    }
+    return files;
+  };
+  EXPECT_EQ(written(home), QStringList());
+  EXPECT_EQ(written(config), QStringList());
+  QFile kept(data + QStringLiteral("/LD2/System/QtProject.conf"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  const QByteArray settings = kept.readAll();
+  EXPECT_TRUE(settings.contains("[FileDialog]")) << settings.toStdString();
+  EXPECT_TRUE(settings.contains("customColors")) << settings.toStdString();
 }
 
 TEST(QtColourDialog, SeedsColourAndCustomColoursAndReadsThemBackOnOkOnly) {

@@ -77,11 +77,15 @@ QString WriteFile(const QString& name, const QByteArray& bytes) {
   return path;
 }
 
-QString WritePng(const QString& name) {
-  const QString path = QDir(support::TestFolder()).filePath(name);
-  Arrow().save(path, "PNG");
-  return path;
+QByteArray PngBytes() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  Arrow().save(&buffer, "PNG");
+  return bytes;
 }
+
+QString WritePng(const QString& name) { return WriteFile(name, PngBytes()); }
 
 TEST(PointerFiles, ReadTheHotSpotOfACursorFile) {
   if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
@@ -163,13 +167,20 @@ TEST_F(WindowPointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
 }
 
 TEST_F(WindowPointerTest, AFileThatCannotBeReadChangesNothing) {
+  // A pipe nobody writes to, a link to /dev/zero and a file larger than a
+  // pointer file can be are refused unread (a real pointer stands at the
+  // start of the large one).
   const QString files[] = {
       QDir(support::TestFolder()).filePath(QStringLiteral("absent.cur")),
       WriteFile(QStringLiteral("garbage.cur"), "not a pointer at all"),
       WriteFile(QStringLiteral("empty.ani"), QByteArray()),
+      support::MakePipe(QStringLiteral("pipe.cur")),
+      support::MakeLinkToZeros(QStringLiteral("zero.ani")),
+      WriteFile(QStringLiteral("huge.png"), PngBytes().leftJustified(MaxPointerFileBytes + 1, '\0')),
   };
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
+    ASSERT_FALSE(file.isEmpty());
     EXPECT_FALSE(pointer.ReplaceArrow(file));
     EXPECT_FALSE(pointer.IsReplaced());
     EXPECT_EQ(Shown(window).shape(), Qt::ArrowCursor);

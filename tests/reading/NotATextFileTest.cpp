@@ -3,8 +3,6 @@
 // notice beside section 3, the window stays free, and no empty text window
 // is left reading forever.
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 
@@ -25,20 +23,13 @@ void PrintTo(const NotAText& c, std::ostream* os) { *os << c.name; }
 
 QString InTestFolder(const char* name) { return support::TestFolder() + QLatin1Char('/') + QString::fromUtf8(name); }
 
-QString Pipe() {
-  const QString path = InTestFolder("x.txt");
-  // Nobody ever writes to it: an open that waits for a writer waits forever.
-  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-}
+QString Pipe() { return support::MakePipe(QStringLiteral("x.txt")); }
 QString Folder() {
   const QString path = InTestFolder("x.txt");
   return QDir().mkdir(path) ? path : QString();
 }
 QString NullDevice() { return QStringLiteral("/dev/null"); }
-QString LinkToZeros() {
-  const QString path = InTestFolder("zero.txt");
-  return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
-}
+QString LinkToZeros() { return support::MakeLinkToZeros(QStringLiteral("zero.txt")); }
 
 class NotATextFile : public ReadingWindow, public testing::WithParamInterface<NotAText> {};
 

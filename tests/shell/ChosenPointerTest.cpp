@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -78,6 +79,35 @@ TEST_F(ChosenPointerTest, TheWindowShowsTheChosenPointerAndTextBoxesKeepTheirIBe
   ClickItem(form->Label23);  // "Указатель по - умолчанию"
   EXPECT_EQ(WindowPointer(), Qt::ArrowCursor);
   EXPECT_EQ(NameBoxPointer(), Qt::IBeamCursor);
+}
+
+// A pointer file that is no regular file is refused at once, as a file that
+// holds no pointer is: a pipe nobody writes to would hold the window up for
+// good, a link to /dev/zero would fill the memory. The window keeps its
+// arrow and the user is told; a real pointer is taken afterwards.
+TEST_F(ChosenPointerTest, APipeOrALinkToADeviceIsRefusedAtOnceAndTheUserIsTold) {
+  const struct {
+    const char* what;
+    QString path;
+  } cases[] = {
+      {"a pipe", support::MakePipe(QStringLiteral("x.cur"))},
+      {"a link to /dev/zero", support::MakeLinkToZeros(QStringLiteral("x.ani"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.path.isEmpty());
+    services.fileDialog.Answer(c.path);
+    ClickItem(form->Label12);  // "Выбрать указатель мыши"
+    EXPECT_EQ(WindowPointer(), Qt::ArrowCursor);
+    EXPECT_EQ(form->Label27.Caption(), QStringLiteral("Не удалось загрузить указатель мыши"));
+    EXPECT_TRUE(form->Label27.Visible());
+    EXPECT_EQ(form->Label27.ToolTipText(), QFileInfo(c.path).fileName());
+    EXPECT_TRUE(form->appearance.CursorFile.isEmpty());
+    input->Click(form->Picture38);  // the notice's close button
+  }
+  services.fileDialog.Answer(PointerPicture());
+  ClickItem(form->Label12);
+  EXPECT_EQ(WindowPointer(), Qt::BitmapCursor);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "TestFolders.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -33,6 +36,16 @@ QString FixturePath(const QString& relative) {
   const QByteArray root = qgetenv("LADOVIR_TEST_DATA");
   return QDir(root.isEmpty() ? QStringLiteral(LADOVIR_TEST_DATA_DEFAULT) : QString::fromLocal8Bit(root))
       .filePath(relative);
+}
+
+QString MakePipe(const QString& name) {
+  const QString path = QDir(TestFolder()).filePath(name);
+  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+QString MakeLinkToZeros(const QString& name) {
+  const QString path = QDir(TestFolder()).filePath(name);
+  return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
 }
 
 void InstallTestFolders() { testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest); }

@@ -12,6 +12,14 @@ QString TestFolder();
 // A fixture file under tests/data (or under LADOVIR_TEST_DATA when set).
 QString FixturePath(const QString& relative);
 
+// Entries of the test's folder that are no regular file, for the program to
+// refuse without waiting: a named pipe nobody ever writes to (an open that
+// waits for a writer waits forever), and a link to /dev/zero (a read to the
+// end never ends). Each returns the entry's path, or an empty string when it
+// could not be made.
+QString MakePipe(const QString& name);
+QString MakeLinkToZeros(const QString& name);
+
 // Installs the listener that makes the folders; called once by the test main.
 void InstallTestFolders();
 

@@ -1,12 +1,13 @@
 #include "platform/qt/PointerFiles.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <QRect>
 #include <QtEndian>
 #include <algorithm>
+
+#include "storage/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -69,9 +70,12 @@ QByteArray FirstAnimatedCursorFrame(const QByteArray& file) {
 }
 
 std::optional<QCursor> LoadPointerFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
+  QByteArray bytes;
+  try {
+    bytes = storage::ReadRegularFile(path, MaxPointerFileBytes);
+  } catch (const storage::FileError&) {
+    return std::nullopt;
+  }
 
   const QByteArray frame = FirstAnimatedCursorFrame(bytes);
   if (!frame.isEmpty()) bytes = frame;

@@ -21,8 +21,15 @@ std::optional<QPoint> CursorHotSpot(const QByteArray& cursorFile);
 // file; empty when the bytes are not an animated cursor with icon frames.
 QByteArray FirstAnimatedCursorFrame(const QByteArray& aniFile);
 
+// The largest pointer file read. Pointers of the usual sizes take a few
+// kilobytes a frame; even a dozen frames of the largest size (256 pixels
+// square) fit inside it.
+inline constexpr qint64 MaxPointerFileBytes = 4 * 1024 * 1024;
+
 // A pointer from a .cur, .ani or picture file; nullopt when nothing in it can
 // be shown. Pictures without a hot spot point with their top-left corner.
+// Only a regular file of at most MaxPointerFileBytes is read: a pipe or a
+// device such as /dev/zero is refused without waiting.
 std::optional<QCursor> LoadPointerFile(const QString& path);
 
 }  // namespace platform

@@ -1,9 +1,15 @@
 #include "platform/qt/SystemPlatform.h"
 
+#include "platform/DataRoot.h"
+#include "platform/qt/DialogSettings.h"
+
 namespace platform {
 
 SystemPlatform::SystemPlatform()
     : platform_{instanceGuard, clipboard,  fileDialog, colourDialog, fontDialog, tray,   pointer,
-                hotKeys,       downloader, launcher,   systemInfo,   clock,      random, process} {}
+                hotKeys,       downloader, launcher,   systemInfo,   clock,      random, process} {
+  // Whatever Qt's dialogs write stays with the program's own files.
+  KeepDialogSettingsIn(DataFolderPath() + QStringLiteral("/System"));
+}
 
 }  // namespace platform

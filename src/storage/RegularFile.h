@@ -1,0 +1,30 @@
+#pragma once
+// Files read on the user's word: a text, a picture, a pointer file. Only a
+// regular file is read, and looking at it never waits: opening a pipe waits
+// until somebody writes to it, and a device such as /dev/zero never ends. A
+// link counts by what it leads to.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include "FileError.h"
+
+namespace storage {
+
+// The error of a path that names no regular file.
+FileError NotRegularFile(const QString& path);
+
+// Opens `path` for reading into `file` (closed) without ever waiting: the
+// entry is opened non-blocking and its type checked on the open descriptor,
+// so a pipe or a device put in its place is refused, not read. Throws
+// FileError: ErrFileNotFound, ErrPathFileAccess (not a regular file, or it
+// cannot be opened).
+void OpenRegularForReading(QFile& file, const QString& path);
+
+// The whole of the regular file at `path` when it holds at most `maxBytes`;
+// a larger one is refused (ErrPathFileAccess) without being read. Throws as
+// OpenRegularForReading, and ErrDeviceIO when the read fails.
+QByteArray ReadRegularFile(const QString& path, qint64 maxBytes);
+
+}  // namespace storage

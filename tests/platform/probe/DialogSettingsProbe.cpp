@@ -1,0 +1,40 @@
+// A program of its own for the test of where Qt's dialogs keep their
+// settings: Qt finds its settings folder once per process, so the test runs
+// this with a home and a configuration folder of its own. It makes the real
+// platform as the program does, uses the file dialog (choosing the file
+// named by its argument, as a user typing its path) and the colour dialog,
+// prints the chosen file and ends.
+//
+//   DialogSettingsProbe <file to choose>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <cstdio>
+
+#include "WhenShown.h"
+#include "platform/qt/SystemPlatform.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) return 2;
+  const QString file = QString::fromLocal8Bit(argv[1]);
+  platform::SystemPlatform services;
+
+  support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const std::optional<QString> chosen = services.fileDialog.GetOpenFileName(
+      {QStringLiteral("Ладовир 2"), {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, file});
+
+  support::WhenShown<QColorDialog>([](QColorDialog& dialog) {
+    QColorDialog::setCustomColor(0, QColor(0x10, 0x20, 0x30));
+    dialog.accept();
+  });
+  services.colourDialog.ChooseColour(0, platform::CustomColours{});
+
+  std::printf("%s\n", chosen ? qPrintable(*chosen) : "");
+  return chosen ? 0 : 1;
+}
