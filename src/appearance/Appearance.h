@@ -151,9 +151,8 @@ class Appearance {
   QRectF SlideShowFittedPlace;
   qint64 SlideShowFittedKey = 0;
   // "Запустить показ картинок" / "Остановить показ картинок", in the dialog
-  // and in the inset (the page handler "OpenMenu1151FMN1"): stops a running
-  // show, else starts or resumes one.
-  void StartOrStopSlideShow();
+  // and in the inset: stops a running show, else starts or resumes one.
+  void OpenMenu1151FMN1();
   // A show runs while either timer does: the transition's or the hold's.
   bool SlideShowRunning() const;
   // Starts the show (asking for its first picture) or resumes a stopped one,

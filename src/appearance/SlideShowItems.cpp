@@ -125,7 +125,7 @@ void Appearance::StopSlideShow() {
   ShowSlideShowState();
 }
 
-void Appearance::StartOrStopSlideShow() {
+void Appearance::OpenMenu1151FMN1() {
   // The dialog's item and the inset's row both name the state in force, so
   // a click on either does what its caption says: a running show stops,
   // wherever the click came from and whichever previews are on the screen.
@@ -173,7 +173,7 @@ void Appearance::SlidePreview_DblClick(forms::Control& preview) {
 
 void Appearance::RegisterSlideShowItems() {
   const std::pair<const char*, void (Appearance::*)()> handlers[] = {
-      {"OpenMenu1151FMN1", &Appearance::StartOrStopSlideShow},
+      {"OpenMenu1151FMN1", &Appearance::OpenMenu1151FMN1},
       {"OpenMenu1152FMN1", &Appearance::OpenMenu1152FMN1},
       {"OpenMenu1153FMN1", &Appearance::OpenMenu1153FMN1},
       {"OpenMenu1154FMN1", &Appearance::OpenMenu1154FMN1},
