@@ -22,9 +22,9 @@ class ChosenPointerTest : public support::AppFixture {
  protected:
   void SetUp() override {
     platform::Platform& s = services.Get();
-    withRealPointer = std::make_unique<platform::Platform>(
-        platform::Platform{s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon,
-                           pointer, s.hotKeys, s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process});
+    withRealPointer = std::make_unique<platform::Platform>(platform::Platform{
+        s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon, pointer, s.hotKeys,
+        s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process, s.messageBox});
     form = std::make_unique<Form1>(*withRealPointer);
     form->RunLoad();
     input = std::make_unique<support::UserInput>(*form);

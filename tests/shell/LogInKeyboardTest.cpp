@@ -21,9 +21,9 @@ class LogInKeyboardTest : public support::AppFixture {
  protected:
   void SetUp() override {
     platform::Platform& s = services.Get();
-    withRealKeys = std::make_unique<platform::Platform>(
-        platform::Platform{s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon,
-                           s.pointer, hotKeys, s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process});
+    withRealKeys = std::make_unique<platform::Platform>(platform::Platform{
+        s.instanceGuard, s.clipboard, s.fileDialog, s.colourDialog, s.fontDialog, s.trayIcon, s.pointer, hotKeys,
+        s.downloader, s.launcher, s.systemInfo, s.clock, s.random, s.process, s.messageBox});
     form = std::make_unique<Form1>(*withRealKeys);
     hotKeys.Watch(form->Widget());
     form->RunLoad();

@@ -3,7 +3,7 @@
 namespace platform {
 
 SystemPlatform::SystemPlatform()
-    : platform_{instanceGuard, clipboard,  fileDialog, colourDialog, fontDialog, tray,   pointer,
-                hotKeys,       downloader, launcher,   systemInfo,   clock,      random, process} {}
+    : platform_{instanceGuard, clipboard, fileDialog, colourDialog, fontDialog, tray,    pointer,   hotKeys,
+                downloader,    launcher,  systemInfo, clock,        random,     process, messageBox} {}
 
 }  // namespace platform
