@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   if (!whenShown.isEmpty()) app.installEventFilter(&firstPaint);
   services.hotKeys.Watch(form.Widget());
   services.fileDialog.SetParent(form.Widget());
+  services.messageBox.SetParent(form.Widget());
   form.RunLoad();
   if (form.shell.InstanceRefused) return 0;
 

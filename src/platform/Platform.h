@@ -9,6 +9,7 @@
 #include "platform/HotKeys.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Launcher.h"
+#include "platform/MessageBox.h"
 #include "platform/Pointer.h"
 #include "platform/Process.h"
 #include "platform/Random.h"
@@ -34,6 +35,7 @@ struct Platform {
   Clock& clock;
   Random& random;
   Process& process;
+  MessageBox& messageBox;
 };
 
 }  // namespace platform

@@ -54,7 +54,9 @@ void Shell::PrintErrorList() {
     for (const QString& line : ERROR_STRING_N)
       if (!line.isEmpty()) print(line);
     print(QString());
-    storage::ReplaceFile(SystemFolder() + QStringLiteral("/ErrorList"), block, storage::Durability::InProcess);
+    ActionLogUnwritten =
+        storage::ReplaceFile(SystemFolder() + QStringLiteral("/ErrorList"), block, storage::Durability::InProcess)
+            .has_value();
   }
 
   const QDateTime now = form.platform.clock.Now();

@@ -8,8 +8,11 @@ namespace shell {
 void Shell::EndWork() {
   form.platform.pointer.RestoreArrow();
   // Only a user who may act has a layout to keep; a failed save does not
-  // keep the program from ending.
-  if (!UserName.isEmpty() && Authenticated) Skip([&] { PutUserInformation(); });
+  // keep the program from ending, but the user learns of it first.
+  QStringList notSaved;
+  if (!UserName.isEmpty() && Authenticated && !Skip([&] { PutUserInformation(); }))
+    notSaved << QStringLiteral("настройки пользователя «%1»: страницы разделов и закреплённые рамки").arg(UserName);
+  if (ActionLogUnwritten) notSaved << QStringLiteral("журнал действий");
   Skip([&] { UnloadTray(); });
   DeleteTempFiles();
   WorkEnded = true;
@@ -18,6 +21,12 @@ void Shell::EndWork() {
                               &form.ModifyPictureTimer, &form.HotKeyTimer, &form.WorkTimeTimer,
                               &form.AuthorizationLabelTimer, &form.HideErrorLabelTimer, &form.ShowAuthorizationLabel})
     timer->SetEnabled(false);
+  if (!notSaved.isEmpty())
+    form.platform.messageBox.Tell(
+        QStringLiteral("Ладовир 2"),
+        QStringLiteral("Не удалось сохранить:\n— %1.\n\nВозможно, диск заполнен или папка данных закрыта для записи. "
+                       "Программа будет закрыта.")
+            .arg(notSaved.join(QStringLiteral(";\n— "))));
   form.platform.instanceGuard.Release();
   form.Hide();
   form.platform.process.End();

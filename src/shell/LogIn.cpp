@@ -108,6 +108,12 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   form.Text2.SetBackColor(static_cast<forms::Colour>(form.dialog.SupMenuHighlightColor.AsLong()));
   form.Text2.SetForeColor(White);
   form.Text2.SetToolTipText(QStringLiteral("Пользователь не зарегистрирован"));
+  // A file in the new user's place that is no settings file, or far longer
+  // than one: the user is told as for any damaged file.
+  if (SettingsUnreadable(settings)) {
+    SettingsDamaged = true;
+    TellSettingsDamaged();
+  }
   settings.Put(UserExistsRecord, storage::Variant::Integer(1));
   if (!Skip([&] { WriteSettings(settings); })) {
     UserName.clear();

@@ -159,6 +159,9 @@ class Shell {
   // ERROR_STRING_1 (oldest) .. ERROR_STRING_20 (newest) as [0] .. [19].
   std::array<QString, 20> ERROR_STRING_N;
   bool ActionLogged = false;
+  // The last rewrite of the action log failed (a full disk): the end of
+  // work tells the user.
+  bool ActionLogUnwritten = false;
 
   QString UserName;
   bool KnownUser = false;

@@ -14,8 +14,19 @@ namespace shell {
 namespace {
 
 // The user has reached an end of work: the file goes on past the password.
+// A file that goes on past the user's own record but holds no password was
+// cut out of such a file too: the password's flag and its text are written
+// together, and a file that ends with them holds the text.
 bool HoldsSavedLayout(const storage::RecordImage& image) {
-  return image.Bytes().size() > storage::RecordOffset(FirstPageRecord, image.RecordLength());
+  const qsizetype size = image.Bytes().size();
+  const int length = image.RecordLength();
+  if (size > storage::RecordOffset(FirstPageRecord, length)) return true;
+  if (size <= storage::RecordOffset(PasswordSetRecord, length)) return false;
+  try {
+    return image.Get(PasswordRecord).Type() != storage::Variant::Tag::String;
+  } catch (const storage::FileError&) {
+    return true;
+  }
 }
 
 }  // namespace
@@ -24,7 +35,11 @@ QString Shell::UserFolder() const { return DataFolder + QLatin1Char('/') + UserN
 QString Shell::SettingsPath() const { return UserFolder() + QStringLiteral("/CurrentSettings"); }
 
 storage::RecordImage Shell::ReadSettings() const {
-  return storage::Exists(SettingsPath()) ? storage::RecordImage::Load(SettingsPath()) : storage::RecordImage();
+  // The file holds its records and nothing more: a longer one is read no
+  // further than they reach, and so is never written back whole.
+  return storage::Exists(SettingsPath())
+             ? storage::RecordImage::Load(SettingsPath(), storage::DefaultRecordLength, LastLayoutRecord)
+             : storage::RecordImage();
 }
 
 void Shell::WriteSettings(const storage::RecordImage& image) const {
@@ -33,6 +48,8 @@ void Shell::WriteSettings(const storage::RecordImage& image) const {
 }
 
 std::optional<storage::Variant> Shell::ReadSettingsRecord(const storage::RecordImage& image, int record) {
+  // A file is made with the user's record in it: an empty one was emptied.
+  if (record == UserExistsRecord && image.FromFile() && image.Bytes().isEmpty()) return std::nullopt;
   // A saved layout is always written whole: a file that ends inside it was
   // cut short.
   if (record <= LastLayoutRecord && HoldsSavedLayout(image) &&
@@ -46,6 +63,7 @@ std::optional<storage::Variant> Shell::ReadSettingsRecord(const storage::RecordI
 }
 
 bool Shell::SettingsUnreadable(const storage::RecordImage& image) {
+  if (image.FileGoesOn()) return true;
   const int last = HoldsSavedLayout(image) ? LastLayoutRecord : PasswordRecord;
   for (int record = 1; record <= last; ++record)
     if (!ReadSettingsRecord(image, record)) return true;
@@ -103,6 +121,10 @@ void Shell::GetUserInformation() {
   // page switch would show it; sections 5 and 6 show their loaded pins.
   for (int s = 1; s <= 4; ++s) form.panel.OpenSectionOnPage(s, dialog.SectionPage[s]);
   for (int s = 5; s <= taskpanel::SectionCount; ++s) form.panel.ShowPinnedSlots(s);
+  // Whatever of the file could not be read, the records this load never
+  // looks at included (a password nobody asks for): the end of work writes
+  // over it only once the user has been told.
+  if (SettingsUnreadable(settings)) SettingsDamaged = true;
   if (SettingsDamaged) TellSettingsDamaged();
 }
 

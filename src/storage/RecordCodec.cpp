@@ -1,6 +1,7 @@
 #include "RecordCodec.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -122,8 +123,14 @@ RecordImage::RecordImage(int recordLength, QByteArray bytes) : recordLength_(rec
   CheckRecordLength(recordLength);
 }
 
-RecordImage RecordImage::Load(const QString& path, int recordLength) {
-  return RecordImage(recordLength, ReadWholeFile(path));
+RecordImage RecordImage::Load(const QString& path, int recordLength, qint64 recordCount) {
+  CheckRecordLength(recordLength);
+  const qint64 limit = std::min<qint64>(MaxSize, std::clamp<qint64>(recordCount, 0, MaxSize) * recordLength);
+  FileStart start = ReadFileStart(path, limit);
+  RecordImage image(recordLength, std::move(start.bytes));
+  image.fromFile_ = true;
+  image.fileGoesOn_ = start.more;
+  return image;
 }
 
 Variant RecordImage::Get(qint64 number) const {

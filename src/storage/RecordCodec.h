@@ -54,18 +54,26 @@ class RecordImage {
   static constexpr qsizetype MaxSize = 64 * 1024 * 1024;
 
   explicit RecordImage(int recordLength = DefaultRecordLength, QByteArray bytes = {});
-  // The image of a file on disk; FileError when it cannot be read.
-  static RecordImage Load(const QString& path, int recordLength = DefaultRecordLength);
+  // The image of a file on disk, of its first `recordCount` records at most
+  // (never more than MaxSize bytes): a file far longer than its records is
+  // read no further. FileError when it cannot be read.
+  static RecordImage Load(const QString& path, int recordLength = DefaultRecordLength, qint64 recordCount = MaxSize);
 
   Variant Get(qint64 number) const;
   void Put(qint64 number, const Variant& value);
 
   int RecordLength() const { return recordLength_; }
   const QByteArray& Bytes() const { return bytes_; }
+  // Loaded from a file (which may have been empty), not made in memory.
+  bool FromFile() const { return fromFile_; }
+  // The file held more than was loaded.
+  bool FileGoesOn() const { return fileGoesOn_; }
 
  private:
   int recordLength_;
   QByteArray bytes_;
+  bool fromFile_ = false;
+  bool fileGoesOn_ = false;
 };
 
 }  // namespace storage

@@ -8,8 +8,20 @@
 
 namespace storage {
 
-// The whole content of a file. Throws FileError: ErrFileNotFound,
-// ErrPathNotFound, ErrPathFileAccess.
+// The start of a file read as a whole: at most `limit` bytes of it, and
+// whether it holds more. A file of the data folder can be only so long; one
+// that is longer is read no further than that, whatever its size.
+struct FileStart {
+  QByteArray bytes;
+  bool more = false;
+};
+// Only a regular file (also through a link) is read: a pipe or a device in
+// its place is refused at once, never waited on. Throws FileError:
+// ErrBadFileNameOrNumber, ErrFileNotFound, ErrPathNotFound,
+// ErrPathFileAccess, ErrDeviceIO.
+FileStart ReadFileStart(const QString& path, qint64 limit);
+
+// The whole content of a file, with the same checks and errors.
 QByteArray ReadWholeFile(const QString& path);
 
 // Replaces the file at `path` by `content` so that at every moment, a crash

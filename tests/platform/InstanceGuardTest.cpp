@@ -52,9 +52,10 @@ class LockFileInstanceGuardTest : public testing::Test {
 // Another copy of the program, as far as the guard can tell.
 class OtherProcess {
  public:
-  explicit OtherProcess(const QString& name) {
+  explicit OtherProcess(const QString& name, const QString& runtimeFolder = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(HoldVariable), name);
+    if (!runtimeFolder.isEmpty()) environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
     process_.setProcessEnvironment(environment);
     process_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=-*")});
   }
@@ -137,12 +138,23 @@ TEST_F(LockFileInstanceGuardTest, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) 
   EXPECT_TRUE(guard.Acquire(name));
 }
 
-TEST_F(LockFileInstanceGuardTest, LeavesTheDataFolderAlone) {
+TEST_F(LockFileInstanceGuardTest, TheLockLivesInTheDataFolder) {
   LockFileInstanceGuard guard;
   ASSERT_TRUE(guard.Acquire(UniqueName("data folder")));
-  EXPECT_TRUE(QDir(support::TestFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-  EXPECT_FALSE(QFileInfo::exists(DataFolderPath()));
-  EXPECT_FALSE(LockFileInstanceGuard::LockFilePath(UniqueName("data folder")).startsWith(DataRoot()));
+  EXPECT_EQ(QFileInfo(LockFileInstanceGuard::LockFilePath(UniqueName("data folder"))).absolutePath(),
+            QFileInfo(DataFolderPath()).absoluteFilePath());
+}
+
+// Two copies with runtime folders of their own on one data folder: the
+// second is refused as a second copy with the same runtime folder is.
+TEST_F(LockFileInstanceGuardTest, ACopyWithAnotherRuntimeFolderOnTheSameDataFolderIsRefused) {
+  const QString name = UniqueName("runtime");
+  const QString runtime = support::TestFolder() + QStringLiteral("/other-runtime");
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  LockFileInstanceGuard guard;
+  ASSERT_TRUE(guard.Acquire(name));
+  OtherProcess second(name, runtime);
+  EXPECT_EQ(second.Answer(), QStringLiteral("busy"));
 }
 
 TEST_F(LockFileInstanceGuardTest, AnyNameBecomesAFileNameInTheLockFolder) {

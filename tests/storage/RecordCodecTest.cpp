@@ -9,7 +9,9 @@ namespace storage {
 namespace {
 
 using storage_test::Hex;
+using storage_test::PathIn;
 using storage_test::ToHex;
+using storage_test::WriteBytes;
 
 // The bytes a value takes in a record, padded with zeros to the record's end.
 TEST(RecordCodec, ByteExactValues) {
@@ -52,6 +54,36 @@ TEST(RecordCodec, RecordNOfTheImageStartsAtNMinusOneTimesLength) {
   EXPECT_TRUE(image.Get(1).IsEmpty());  // never written
   EXPECT_TRUE(image.Get(4).IsEmpty());  // past the end
   EXPECT_EQ(image.Get(3).AsInteger(), 2005);
+}
+
+TEST(RecordCodec, AnImageOfAFileHoldsItsFirstRecordsAtMost) {
+  const QString path = PathIn(QStringLiteral("CurrentSettings"));
+  RecordImage written;
+  for (int record = 1; record <= 5; ++record) written.Put(record, Variant::Integer(static_cast<qint16>(record)));
+  struct Case {
+    const char* name;
+    QByteArray file;
+    qint64 records;
+    qsizetype loaded;
+    bool goesOn;
+  };
+  const Case cases[] = {
+      {"all records", written.Bytes(), 5, 5 * DefaultRecordLength, false},
+      {"room for more", written.Bytes(), 105, 5 * DefaultRecordLength, false},
+      {"more than wanted", written.Bytes(), 3, 3 * DefaultRecordLength, true},
+      {"a byte past the records", written.Bytes() + "x", 5, 5 * DefaultRecordLength, true},
+      {"empty", QByteArray(), 5, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, c.file);
+    const RecordImage image = RecordImage::Load(path, DefaultRecordLength, c.records);
+    EXPECT_EQ(image.Bytes(), c.file.left(c.loaded));
+    EXPECT_EQ(image.FileGoesOn(), c.goesOn);
+    EXPECT_TRUE(image.FromFile());
+  }
+  EXPECT_FALSE(written.FromFile());
+  EXPECT_FALSE(written.FileGoesOn());
 }
 
 // A string fills its record up to the last byte, one more is refused, and a

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <csignal>
 
 #include "FileSizeLimit.h"
@@ -124,6 +125,53 @@ TEST(ReadWholeFile, ReadsOrSaysWhyNot) {
     } catch (const FileError& e) {
       EXPECT_EQ(e.Number(), c.error);
     }
+  }
+}
+
+// A file of the data folder is read no further than the program can need:
+// a far longer one costs no more than a file of the right size, and a pipe
+// or a device in its place is refused without waiting for it.
+TEST(ReadFileStart, ReadsUpToTheLimitAndTellsThatTheFileGoesOn) {
+  struct Case {
+    const char* name;
+    qint64 size;
+    qint64 limit;
+  };
+  const Case cases[] = {
+      {"empty", 0, 100},
+      {"shorter", 99, 100},
+      {"exactly the limit", 100, 100},
+      {"one byte more", 101, 100},
+      {"a gigabyte", 1LL << 30, 13440},
+      {"nothing wanted", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = PathIn(QStringLiteral("CurrentSettings"));
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      // Every byte tells where it stands; the gigabyte is sparse past its
+      // first block.
+      file.write(QByteArray(static_cast<qsizetype>(std::min<qint64>(c.size, 4096)), 'a'));
+      ASSERT_TRUE(file.resize(c.size));
+    }
+    const FileStart start = ReadFileStart(path, c.limit);
+    EXPECT_EQ(start.bytes.size(), std::min(c.size, c.limit));
+    EXPECT_EQ(start.more, c.size > c.limit);
+    EXPECT_EQ(start.bytes.left(4096), ReadBytes(path).left(static_cast<qsizetype>(std::min(c.limit, qint64{4096}))));
+  }
+}
+
+TEST(ReadFileStart, RefusesWhatIsNoRegularFileAtOnce) {
+  const QString pipe = PathIn(QStringLiteral("UserInfo"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString device = PathIn(QStringLiteral("WorkTime"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+  for (const QString& path : {pipe, device, support::TestFolder()}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(storage_test::ErrorNumberOf([&] { ReadFileStart(path, 13440); }), ErrPathFileAccess);
+    EXPECT_EQ(storage_test::ErrorNumberOf([&] { ReadWholeFile(path); }), ErrPathFileAccess);
   }
 }
 

@@ -9,8 +9,9 @@ platform::Platform ScriptedPlatform::With(const RealServices& real) {
 }
 
 platform::Platform ScriptedPlatform::Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService) {
-  return platform::Platform{instanceGuard, clipboard,  fileDialog, colourDialog, fontDialog, tray,   pointerService,
-                            hotKeyService, downloader, launcher,   systemInfo,   clock,      random, process};
+  return platform::Platform{instanceGuard, clipboard,      fileDialog,    colourDialog, fontDialog,
+                            tray,          pointerService, hotKeyService, downloader,   launcher,
+                            systemInfo,    clock,          random,        process,      messageBox};
 }
 
 }  // namespace support

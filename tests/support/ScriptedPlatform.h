@@ -10,6 +10,7 @@
 #include "ScriptedFileDialog.h"
 #include "ScriptedHotKeys.h"
 #include "ScriptedInstanceGuard.h"
+#include "ScriptedMessageBox.h"
 #include "ScriptedPointer.h"
 #include "ScriptedProcess.h"
 #include "ScriptedRandom.h"
@@ -49,6 +50,7 @@ class ScriptedPlatform {
   FakeClock clock;
   ScriptedRandom random;
   ScriptedProcess process;
+  ScriptedMessageBox messageBox;
 
  private:
   platform::Platform Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService);

@@ -9,13 +9,18 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/DataRoot.h"
+
 namespace platform {
 namespace {
 
+// One copy per data folder: two copies on one data folder would write over
+// each other's files, whatever their runtime folders. The folder is made
+// here when it is missing, as the start would make it next.
 QString LockFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) return runtime;
-  return QDir::tempPath();
+  const QString folder = DataFolderPath();
+  QDir().mkpath(folder);
+  return folder;
 }
 
 // Letters, digits, '.', '-' and '_' stay; anything else becomes '_', so the

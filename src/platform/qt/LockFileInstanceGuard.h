@@ -1,9 +1,9 @@
 #pragma once
 // The single-instance guard on Linux: an exclusive flock on a file in the
-// user's runtime folder ($XDG_RUNTIME_DIR, else the temp folder), named after
-// the guard's name and the user id. The kernel drops the lock when the holder
-// dies, however it dies, so a crashed start never blocks the next one. The
-// data folder is never touched.
+// data folder (LD2 under the data root), named after the guard's name and the
+// user id, so that one copy runs per data folder. The kernel drops the lock
+// when the holder dies, however it dies, so a crashed start never blocks the
+// next one.
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real system services, one of each, for main(). Made after the
 // QApplication. Tell the hot keys and the dialogs about the main window once
-// it exists (hotKeys.Watch, fileDialog.SetParent, ...).
+// it exists (hotKeys.Watch, fileDialog.SetParent, messageBox.SetParent, ...).
 
 #include "platform/Platform.h"
 #include "platform/qt/ApplicationProcess.h"
@@ -13,6 +13,7 @@
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontDialog.h"
+#include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
@@ -43,6 +44,7 @@ class SystemPlatform {
   SystemClock clock;
   SeededRandom random;
   ApplicationProcess process;
+  QtMessageBox messageBox;
 
  private:
   Platform platform_;
