@@ -23,7 +23,9 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

@@ -14,6 +14,8 @@
 #include "AppFixture.h"
 #include "UserInput.h"
 #include "platform/qt/KeyEventHotKeys.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

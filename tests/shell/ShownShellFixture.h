@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "UserInput.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shelltest {
 

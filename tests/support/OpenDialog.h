@@ -7,8 +7,10 @@
 
 #include <initializer_list>
 
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace support {
 

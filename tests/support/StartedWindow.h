@@ -9,6 +9,8 @@
 #include "AppFixture.h"
 #include "UserInput.h"
 #include "forms/DoEvents.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace support {
 
