@@ -12,6 +12,7 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "appearance/Appearance.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 

@@ -20,6 +20,8 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 

@@ -9,6 +9,7 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "forms/Font.h"
 #include "mainwindow/Form1.h"

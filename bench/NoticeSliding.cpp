@@ -6,8 +6,10 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);

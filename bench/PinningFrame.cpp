@@ -7,8 +7,11 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);

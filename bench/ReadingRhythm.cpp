@@ -13,8 +13,10 @@
 #include <cstdio>
 
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir root;

@@ -12,7 +12,9 @@
 #include <cstdio>
 
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace {
 

@@ -36,8 +36,10 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "forms/TextLayout.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

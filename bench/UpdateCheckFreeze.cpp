@@ -28,6 +28,7 @@
 #include "forms/Timer.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/NetworkDownloader.h"
+#include "shell/Shell.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "forms/Font.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/SystemPlatform.h"
+#include "shell/Shell.h"
 
 namespace {
 

@@ -3,10 +3,13 @@
 // taken away and brought back. Nothing of it is kept between runs.
 
 #include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "forms/Error.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "shell/Shell.h"
 #include "storage/FileQueries.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearance {
 

@@ -8,7 +8,10 @@
 
 #include "appearance/Appearance.h"
 #include "appearance/HandlerRows.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 
 // The tables below are laid out by hand, a row a line.
 // clang-format off

@@ -4,6 +4,7 @@
 
 #include "appearance/Appearance.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearance {
 

@@ -8,8 +8,11 @@
 
 #include "appearance/Appearance.h"
 #include "appearance/HandlerRows.h"
+#include "dialog/Dialog.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 // The tables below are laid out by hand, a row a line.
 // clang-format off

@@ -5,7 +5,11 @@
 #include <QString>
 
 #include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearance {
 

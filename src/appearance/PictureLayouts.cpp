@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearance {
 

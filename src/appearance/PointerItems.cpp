@@ -3,8 +3,12 @@
 // once, whatever was chosen since, so the default item always gives that
 // arrow back, and giving it back when nothing was replaced does nothing.
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 #include "storage/FileQueries.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearance {
 

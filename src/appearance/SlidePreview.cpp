@@ -2,6 +2,8 @@
 // slot 2, and the one on the dialog's page 1.1. The slide show runs only
 // while one of them is on the screen.
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 
 namespace appearance {

@@ -3,9 +3,12 @@
 // takes every normal file of the folder of a picture the user chooses.
 
 #include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 #include "storage/FileQueries.h"
 #include "storage/FolderListing.h"
+#include "taskpanel/TaskPanel.h"
 
 // The tables below are laid out by hand, a row a line.
 // clang-format off

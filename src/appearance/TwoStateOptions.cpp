@@ -6,7 +6,10 @@
 
 #include "appearance/Appearance.h"
 #include "appearance/HandlerRows.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 // The tables below are laid out by hand, a row a line.
 // clang-format off

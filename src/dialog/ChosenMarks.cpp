@@ -6,8 +6,11 @@
 
 #include <array>
 
+#include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace dialog {
 

@@ -5,6 +5,7 @@
 
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -7,9 +7,13 @@
 //
 // Mouse moves are never logged, so nothing here writes an action-log line.
 
+#include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "dialog/ItemLabels.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -7,6 +7,7 @@
 #include "dialog/Dialog.h"
 #include "dialog/ItemLabels.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 
 namespace dialog {
 

@@ -5,8 +5,11 @@
 
 #include <cmath>
 
+#include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 
 namespace dialog {
 

@@ -5,8 +5,13 @@
 
 #include <cmath>
 
+#include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -9,6 +9,8 @@
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 
 namespace dialog {
 

@@ -7,7 +7,11 @@
 
 #include "dialog/Dialog.h"
 #include "dialog/SupMenuGeometry.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -3,7 +3,10 @@
 // slots of the section's inset; then the panel makes room for the inset.
 
 #include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

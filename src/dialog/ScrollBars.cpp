@@ -6,6 +6,7 @@
 
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace dialog {
 

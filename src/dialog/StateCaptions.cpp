@@ -3,7 +3,9 @@
 // same routines serve the dialog's items and the inset rows.
 
 #include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace dialog {
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -14,6 +14,8 @@
 #include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -8,6 +8,8 @@
 #include "dialog/Dialog.h"
 #include "dialog/SupMenuGeometry.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialog {
 

@@ -4,8 +4,10 @@
 // date. Slot labels and remove marks take the highlight colour; item rows
 // take the looks the four inset hover options choose.
 
+#include "dialog/Dialog.h"
 #include "insetcontrols/InsetControls.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrols {
 

@@ -9,6 +9,8 @@
 #include "insetcontrols/InsetControls.h"
 #include "insetcontrols/RowActionTable.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrols {
 

@@ -5,9 +5,14 @@
 // the end of work. Which frame a slot holds is the menu catalogue's slot
 // column of that page.
 
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
 #include "insetcontrols/InsetControls.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrols {
 

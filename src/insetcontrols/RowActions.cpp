@@ -3,9 +3,12 @@
 // that is unfolded choose the action, never the section the dialog shows:
 // the rows work while the dialog is closed or open on another section.
 
+#include "dialog/Dialog.h"
 #include "insetcontrols/InsetControls.h"
 #include "insetcontrols/RowActionTable.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrols {
 

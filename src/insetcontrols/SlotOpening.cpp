@@ -3,9 +3,14 @@
 // slot is the unfolded one, and switches over from another unfolded slot of
 // the same inset. Which slot is unfolded is read from the inset's row 1.
 
+#include "dialog/Dialog.h"
 #include "insetcontrols/InsetControls.h"
 #include "insetcontrols/SlotContents.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrols {
 

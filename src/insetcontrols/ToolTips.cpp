@@ -4,8 +4,11 @@
 // name behind their shortened captions; section 2's rows name the hot key
 // of their action.
 
+#include "dialog/Dialog.h"
 #include "insetcontrols/InsetControls.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrols {
 

@@ -7,6 +7,7 @@
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "forms/PassLoop.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

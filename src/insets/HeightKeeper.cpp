@@ -12,10 +12,12 @@
 #include <array>
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 // The inset model: counting the pinned slots of an inset, binding its labels
 // for the open-slot layout, hiding rows and slots, recolouring.

@@ -4,10 +4,12 @@
 // Everything here is instant and leaves the inset's height alone: the
 // unfold loop has grown it already.
 
+#include "appearance/Appearance.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

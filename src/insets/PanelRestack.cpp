@@ -8,6 +8,7 @@
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

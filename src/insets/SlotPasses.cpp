@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
 #include "forms/PassLoop.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insets {
 

@@ -1,6 +1,13 @@
 #include "mainwindow/Form1.h"
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "insetcontrols/InsetControls.h"
+#include "insets/Insets.h"
 #include "mainwindow/ControlTable.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 #include "tray/Form2.h"
 #include "tray/Form3.h"
 
@@ -24,13 +31,20 @@ Form1::Form1(platform::Platform& services)
     : platform(services),
       FORM1_LABELS(LADOVIR_LABEL) FORM1_PICTURES(LADOVIR_PICTURE) FORM1_FRAMES(LADOVIR_FRAME)
           FORM1_TEXTBOXES(LADOVIR_TEXTBOX) FORM1_SCROLLBARS(LADOVIR_SCROLLBAR) FORM1_SHAPES(LADOVIR_SHAPE)
-              FORM1_TIMERS(LADOVIR_TIMER) shell(*this),
-      reading(*this),
-      dialog(*this),
-      panel(*this),
-      insets(*this),
-      insetcontrols(*this),
-      appearance(*this) {
+              FORM1_TIMERS(LADOVIR_TIMER) shell_(std::make_unique<shell::Shell>(*this)),
+      reading_(std::make_unique<reading::Reading>(*this)),
+      dialog_(std::make_unique<dialog::Dialog>(*this)),
+      panel_(std::make_unique<taskpanel::TaskPanel>(*this)),
+      insets_(std::make_unique<insets::Insets>(*this)),
+      insetcontrols_(std::make_unique<insetcontrols::InsetControls>(*this)),
+      appearance_(std::make_unique<appearance::Appearance>(*this)),
+      shell(*shell_),
+      reading(*reading_),
+      dialog(*dialog_),
+      panel(*panel_),
+      insets(*insets_),
+      insetcontrols(*insetcontrols_),
+      appearance(*appearance_) {
   shell.Wire();
   dialog.WirePlacement();
   panel.Wire();

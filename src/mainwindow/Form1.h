@@ -4,8 +4,6 @@
 // Subsystems reach each other through their Form1& (form.panel.CurrentSection,
 // form.dialog.SecondMenuItemsVisibility()).
 
-#include "appearance/Appearance.h"
-#include "dialog/Dialog.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"
 #include "forms/HScrollBar.h"
@@ -14,18 +12,34 @@
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
-#include "insetcontrols/InsetControls.h"
-#include "insets/Insets.h"
 #include "mainwindow/ControlNames.h"
 #include "platform/Platform.h"
-#include "reading/Reading.h"
-#include "shell/Shell.h"
 #include "storage/FileTable.h"
 #include "storage/Variant.h"
-#include "taskpanel/TaskPanel.h"
 
 #include <memory>
 
+namespace shell {
+class Shell;
+}
+namespace reading {
+class Reading;
+}
+namespace dialog {
+class Dialog;
+}
+namespace taskpanel {
+class TaskPanel;
+}
+namespace insets {
+class Insets;
+}
+namespace insetcontrols {
+class InsetControls;
+}
+namespace appearance {
+class Appearance;
+}
 namespace tray {
 class Form2;
 class Form3;
@@ -79,13 +93,28 @@ class Form1 : public Form1ControlTree {
   storage::Variant ScratchVariant;
   QString ScratchString;
 
-  shell::Shell shell;
-  reading::Reading reading;
-  dialog::Dialog dialog;
-  taskpanel::TaskPanel panel;
-  insets::Insets insets;
-  insetcontrols::InsetControls insetcontrols;
-  appearance::Appearance appearance;
+  // The subsystems, one object each. Form1 owns them in this order and
+  // destroys them in the reverse one; no subsystem's constructor reaches
+  // another (they are wired to each other after all are made). Held
+  // through pointers so that this header needs none of their definitions:
+  // a file includes the headers of the subsystems it uses.
+ private:
+  std::unique_ptr<shell::Shell> shell_;
+  std::unique_ptr<reading::Reading> reading_;
+  std::unique_ptr<dialog::Dialog> dialog_;
+  std::unique_ptr<taskpanel::TaskPanel> panel_;
+  std::unique_ptr<insets::Insets> insets_;
+  std::unique_ptr<insetcontrols::InsetControls> insetcontrols_;
+  std::unique_ptr<appearance::Appearance> appearance_;
+
+ public:
+  shell::Shell& shell;
+  reading::Reading& reading;
+  dialog::Dialog& dialog;
+  taskpanel::TaskPanel& panel;
+  insets::Insets& insets;
+  insetcontrols::InsetControls& insetcontrols;
+  appearance::Appearance& appearance;
 
   // The tray component, receiving its events (none after UnloadTray), and
   // the never-shown holder of the report box's popup menu, made at its

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace reading {
 

@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace reading {
 

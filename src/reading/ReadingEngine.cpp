@@ -15,9 +15,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "reading/Reading.h"
 #include "storage/TextDecoding.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace reading {
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace reading {
 

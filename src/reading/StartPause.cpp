@@ -2,8 +2,11 @@
 // items of page 3.2 that control it, and the records of why a reading was
 // paused, which decide whether it comes back by itself.
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "reading/ItemCaptions.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace reading {
 

@@ -6,10 +6,14 @@
 // the next opening only. A text that cannot be opened stays closed and the
 // user is told so beside section 3.
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "reading/ItemCaptions.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "storage/FileQueries.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace reading {
 

@@ -5,8 +5,12 @@
 #include <QWidget>
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace reading {
 

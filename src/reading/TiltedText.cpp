@@ -9,9 +9,13 @@
 #include <QTransform>
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "forms/TextLayout.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace reading {
 

@@ -15,6 +15,7 @@
 #include "forms/TextLayout.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 
 namespace reading {
 

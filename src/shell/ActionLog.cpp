@@ -6,6 +6,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/ActionLogLine.h"
+#include "shell/Shell.h"
 #include "storage/Cp1251.h"
 #include "storage/WholeFile.h"
 

@@ -3,9 +3,13 @@
 
 #include <cmath>
 
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

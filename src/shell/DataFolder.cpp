@@ -5,6 +5,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/FileUtilities.h"
+#include "shell/Shell.h"
 #include "storage/FileSystem.h"
 
 namespace shell {

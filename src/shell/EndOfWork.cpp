@@ -1,7 +1,12 @@
 // The end of work, the window's own events and the hot keys.
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

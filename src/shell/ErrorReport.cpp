@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+#include "dialog/Dialog.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/AuthorSettings.h"
+#include "shell/Shell.h"
+#include "taskpanel/NoticeCodes.h"
 #include "tray/Form2.h"
 
 namespace shell {

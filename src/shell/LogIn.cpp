@@ -3,13 +3,16 @@
 // is a plain folder name; a password guards the loading of the user's saved
 // pages and pinned frames.
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/FileUtilities.h"
+#include "shell/Shell.h"
 #include "shell/UserNames.h"
 #include "storage/FileQueries.h"
 #include "storage/WholeFile.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

@@ -2,6 +2,7 @@
 // shows the same title and starts at the file chosen last in any of them.
 
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 
 namespace shell {
 

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

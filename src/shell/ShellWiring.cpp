@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 
 namespace shell {
 

@@ -2,12 +2,17 @@
 // started in. Up to the data folder every step only sets fields and control
 // properties; from the data folder on a failing step is skipped.
 
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
 #include "storage/WholeFile.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

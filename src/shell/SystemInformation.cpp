@@ -3,6 +3,7 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "shell/Shell.h"
 
 namespace shell {
 

@@ -5,6 +5,8 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "tray/Form3.h"
 
 namespace shell {

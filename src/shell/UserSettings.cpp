@@ -4,10 +4,14 @@
 // written. Every record is read on its own: one that cannot be read takes
 // its start value, the others load, and the user is told once.
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "storage/FileError.h"
 #include "storage/FileQueries.h"
 #include "storage/WholeFile.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

@@ -7,7 +7,9 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/AuthorSettings.h"
+#include "shell/Shell.h"
 #include "storage/FileSystem.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shell {
 

@@ -5,7 +5,11 @@
 
 #include <vector>
 
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {
 

@@ -3,7 +3,10 @@
 // frame, and tells in its tool tip whether it is pinned already. A drag
 // ends with every drag flag cleared, wherever it was let go.
 
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {
 

@@ -3,8 +3,10 @@
 // lights the header, redraws the section's notice arrow and describes the
 // section's current page in the tool tip.
 
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {

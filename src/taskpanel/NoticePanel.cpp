@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "dialog/Dialog.h"
 #include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <optional>
 
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
 #include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {

@@ -5,8 +5,12 @@
 // caption is the catalogue's slot columns; a frame without a slot cannot be
 // pinned.
 
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {
 

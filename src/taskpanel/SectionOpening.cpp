@@ -7,7 +7,9 @@
 #include <cmath>
 #include <exception>
 
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 

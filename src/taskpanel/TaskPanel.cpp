@@ -1,5 +1,7 @@
 #include "taskpanel/TaskPanel.h"
 
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"

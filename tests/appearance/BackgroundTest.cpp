@@ -12,8 +12,11 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "TestFolders.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearancetest {
 namespace {

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearancetest {
 namespace {

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearancetest {
 namespace {

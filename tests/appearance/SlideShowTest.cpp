@@ -11,7 +11,9 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "TestFolders.h"
+#include "appearance/Appearance.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearancetest {
 namespace {

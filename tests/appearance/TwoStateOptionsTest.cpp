@@ -6,7 +6,11 @@
 #include <functional>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearancetest {
 namespace {

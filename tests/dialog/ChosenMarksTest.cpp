@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "OpenDialogFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // dialog's pages read set as start-up sets them.
 
 #include "AppFixture.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
 
 namespace dialogtest {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StartedWindow.h"
+#include "dialog/Dialog.h"
 
 namespace dialogtest {
 namespace {

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "StartedWindow.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialogtest {
 namespace {

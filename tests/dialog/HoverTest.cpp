@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "OpenDialogFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -9,7 +9,10 @@
 
 #include "CatalogueHandlers.h"
 #include "OpenDialogFixture.h"
+#include "dialog/Dialog.h"
 #include "dialog/PageHandlers.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "UserInput.h"
 #include "dialog/MenuCatalogue.h"
 #include "forms/DoEvents.h"
+#include "shell/Shell.h"
 
 namespace dialogtest {
 

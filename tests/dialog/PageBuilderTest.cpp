@@ -7,6 +7,11 @@
 #include <utility>
 
 #include "DialogFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 // The tables below are laid out by hand, a row a line.
 // clang-format off

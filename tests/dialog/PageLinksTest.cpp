@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "OpenDialogFixture.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -7,7 +7,11 @@
 #include <set>
 
 #include "DialogFixture.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "insets/Insets.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
+#include "reading/Reading.h"
 
 namespace {
 

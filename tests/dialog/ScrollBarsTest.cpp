@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "OpenDialogFixture.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include "StartedWindow.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialogtest {
 namespace {

@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "StartedWindow.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace dialogtest {
 namespace {

@@ -8,6 +8,9 @@
 
 #include "SlotFixture.h"
 #include "TestFolders.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
 #include "storage/FileTable.h"
 
 namespace insetcontrolstest {

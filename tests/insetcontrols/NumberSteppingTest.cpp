@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "RowFixture.h"
+#include "insetcontrols/InsetControls.h"
 #include "insetcontrols/RowActionTable.h"
+#include "reading/Reading.h"
 
 namespace insetcontrolstest {
 namespace {

@@ -8,8 +8,13 @@
 
 #include "OpenDialog.h"
 #include "SlotFixture.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
+#include "reading/Reading.h"
 #include "shell/SettingsRecords.h"
+#include "shell/Shell.h"
 #include "storage/FileTable.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 namespace {

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "RowFixture.h"
+#include "dialog/Dialog.h"
 #include "insetcontrols/RowActionTable.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 namespace {

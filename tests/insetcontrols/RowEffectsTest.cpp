@@ -8,7 +8,11 @@
 
 #include "RowFixture.h"
 #include "TestFolders.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "storage/FileTable.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "CatalogueHandlers.h"
 #include "SlotFixture.h"
+#include "dialog/Dialog.h"
 
 namespace insetcontrolstest {
 

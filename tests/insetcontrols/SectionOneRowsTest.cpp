@@ -5,6 +5,9 @@
 #include <array>
 
 #include "RowFixture.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 namespace {

@@ -3,7 +3,11 @@
 #include <tuple>
 
 #include "SlotFixture.h"
+#include "dialog/Dialog.h"
 #include "insetcontrols/SlotContents.h"
+#include "insets/Insets.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 namespace {

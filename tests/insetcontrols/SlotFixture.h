@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "StartedWindow.h"
+#include "dialog/MenuCatalogue.h"
+#include "insets/Insets.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 

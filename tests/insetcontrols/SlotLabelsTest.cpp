@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "SlotFixture.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetcontrolstest {
 namespace {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "InsetFixture.h"
+#include "insets/Insets.h"
 
 namespace insetstest {
 namespace {

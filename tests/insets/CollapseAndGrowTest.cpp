@@ -1,5 +1,7 @@
 #include "InsetFixture.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "insets/Insets.h"
 
 namespace insetstest {
 namespace {

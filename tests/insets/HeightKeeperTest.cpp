@@ -1,7 +1,10 @@
 #include <array>
 
 #include "InsetFixture.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "insets/Insets.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetstest {
 namespace {

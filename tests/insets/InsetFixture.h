@@ -8,7 +8,9 @@
 #include <initializer_list>
 
 #include "AppFixture.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetstest {
 

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "InsetFixture.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
 
 namespace insetstest {
 namespace {

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "InsetFixture.h"
+#include "insets/Insets.h"
 
 namespace insetstest {
 namespace {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "InsetFixture.h"
+#include "insets/Insets.h"
 
 namespace insetstest {
 namespace {

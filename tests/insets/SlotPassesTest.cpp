@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "InsetFixture.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "insets/Insets.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace insetstest {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

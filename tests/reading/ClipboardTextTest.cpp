@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include "ReadingWindow.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 namespace {

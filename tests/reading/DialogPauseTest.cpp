@@ -5,6 +5,7 @@
 // open dialog open, pause, resume and close the text.
 
 #include "ReadingWindow.h"
+#include "dialog/Dialog.h"
 
 namespace readingtest {
 namespace {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ReadingWindow.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 namespace {

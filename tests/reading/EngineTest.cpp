@@ -7,6 +7,7 @@
 
 #include "ReadingFixture.h"
 #include "forms/DoEvents.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 namespace {

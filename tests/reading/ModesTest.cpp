@@ -5,6 +5,8 @@
 #include <QImage>
 
 #include "ReadingFixture.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
 
 namespace readingtest {
 namespace {

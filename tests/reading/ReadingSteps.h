@@ -10,7 +10,10 @@
 #include <QStringList>
 
 #include "TestFolders.h"
+#include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 

@@ -5,6 +5,7 @@
 
 #include "ReadingSteps.h"
 #include "StartedWindow.h"
+#include "dialog/Dialog.h"
 
 namespace readingtest {
 

@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include "ReadingFixture.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 namespace {

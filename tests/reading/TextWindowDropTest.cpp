@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ReadingWindow.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "ReadingFixture.h"
 #include "UserInput.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "FileSizeLimit.h"
 #include "ShellFixture.h"
+#include "shell/Shell.h"
 
 namespace {
 

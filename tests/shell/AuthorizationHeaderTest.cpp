@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

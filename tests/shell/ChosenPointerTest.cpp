@@ -16,6 +16,7 @@
 #include "TestFolders.h"
 #include "UserInput.h"
 #include "platform/qt/WindowPointer.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

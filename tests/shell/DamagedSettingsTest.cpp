@@ -10,7 +10,12 @@
 #include <memory>
 
 #include "SettingsFileFixture.h"
+#include "ShownShellFixture.h"
+#include "UserInput.h"
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include "ShellFixture.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
 
 namespace {
 

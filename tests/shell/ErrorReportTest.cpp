@@ -11,7 +11,10 @@
 #include "PrintedText.h"
 #include "ReportFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
 #include "forms/PopupMenu.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

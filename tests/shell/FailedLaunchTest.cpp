@@ -7,6 +7,9 @@
 
 #include "ReportFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "HeaderClicks.h"
 #include "UserInput.h"
 #include "platform/qt/KeyEventHotKeys.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

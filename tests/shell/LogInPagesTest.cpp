@@ -8,7 +8,10 @@
 
 #include "ShownShellFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

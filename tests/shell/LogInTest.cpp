@@ -6,6 +6,9 @@
 
 #include "ShellFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QUrlQuery>
 
 #include "ShellFixture.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
 
 namespace shelltest {
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "shell/Shell.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "HeaderClicks.h"
 #include "ShellFixture.h"
 #include "UserInput.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace shelltest {
 

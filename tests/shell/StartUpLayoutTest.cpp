@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "insets/Insets.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

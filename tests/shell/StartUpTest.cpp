@@ -5,7 +5,11 @@
 
 #include "ShellFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "storage/FileSystem.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include "dialog/Dialog.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "tray/Form3.h"
 
 namespace {

@@ -3,6 +3,9 @@
 #include <QDir>
 
 #include "ShellFixture.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

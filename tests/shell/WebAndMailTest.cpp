@@ -10,9 +10,12 @@
 #include "LoopbackHttpServer.h"
 #include "ReportFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "platform/qt/NetworkDownloader.h"
 #include "shell/AuthorSettings.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace {
 

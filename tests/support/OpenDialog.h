@@ -8,8 +8,10 @@
 #include <initializer_list>
 
 #include "HeaderClicks.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace support {
 

@@ -10,6 +10,8 @@
 #include "HeaderClicks.h"
 #include "UserInput.h"
 #include "forms/DoEvents.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace support {
 

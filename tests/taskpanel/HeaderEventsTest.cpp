@@ -3,6 +3,9 @@
 
 #include "PrintedText.h"
 #include "StartedWindow.h"
+#include "dialog/Dialog.h"
+#include "shell/Shell.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
 namespace {

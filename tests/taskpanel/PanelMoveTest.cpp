@@ -6,6 +6,10 @@
 
 #include "StartedWindow.h"
 #include "TestFolders.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
+#include "reading/Reading.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
 namespace {

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
 #include "mainwindow/Form1.h"
+#include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "storage/FileTable.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
 namespace {

@@ -2,7 +2,10 @@
 #include <initializer_list>
 
 #include "AppFixture.h"
+#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "insets/Insets.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
 namespace {

@@ -1,6 +1,8 @@
 #include <array>
 
 #include "AppFixture.h"
+#include "dialog/Dialog.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
 namespace {
