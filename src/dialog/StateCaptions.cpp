@@ -2,6 +2,7 @@
 // settings into the labels CaptionTarget1..4 point at, and shows them. The
 // same routines serve the dialog's items and the inset rows.
 
+#include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "dialog/SupMenuGeometry.h"
 #include "forms/PassLoop.h"

@@ -7,6 +7,7 @@
 
 #include "OpenDialog.h"
 #include "SlotFixture.h"
+#include "reading/Reading.h"
 
 namespace insetcontrolstest {
 namespace {

@@ -15,6 +15,7 @@
 #include "AppFixture.h"
 #include "TestFolders.h"
 #include "UserInput.h"
+#include "appearance/Appearance.h"
 #include "platform/qt/WindowPointer.h"
 #include "taskpanel/TaskPanel.h"
 

@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "ShownShellFixture.h"
+#include "dialog/Dialog.h"
+#include "insets/Insets.h"
+#include "shell/Shell.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "SettingsFileFixture.h"
+#include "shell/SettingsRecords.h"
+#include "shell/Shell.h"
 
 namespace {
 

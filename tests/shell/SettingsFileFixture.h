@@ -9,6 +9,7 @@
 
 #include "ShownShellFixture.h"
 #include "UserInput.h"
+#include "dialog/Dialog.h"
 #include "taskpanel/PinnedFrames.h"
 
 namespace shelltest {

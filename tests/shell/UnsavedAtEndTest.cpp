@@ -6,6 +6,7 @@
 
 #include "FileSizeLimit.h"
 #include "SettingsFileFixture.h"
+#include "shell/Shell.h"
 
 namespace {
 

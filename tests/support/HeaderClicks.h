@@ -6,6 +6,7 @@
 
 #include "UserInput.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace support {
 
