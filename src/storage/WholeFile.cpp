@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "FileError.h"
+#include "RegularFile.h"
 
 namespace storage {
 namespace {
@@ -54,40 +55,21 @@ FileStart ReadFileStart(const QString& path, qint64 limit) {
   if (path.isEmpty()) throw FileError(ErrBadFileNameOrNumber, QStringLiteral("Bad file name"));
   if (!info.absoluteDir().exists()) throw FileError(ErrPathNotFound, QStringLiteral("Path not found: %1").arg(path));
   if (!info.exists()) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
-  // Opened without waiting and looked at on the open descriptor: the entry
-  // may be a pipe, or be replaced by one after it was looked at.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
-    throw FileError(ErrPathFileAccess, QStringLiteral("Cannot read %1: %2").arg(path, SystemMessage(error)));
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw FileError(ErrPathFileAccess, QStringLiteral("Cannot read %1: not a regular file").arg(path));
-  }
+  // Opened without waiting: the entry may be a pipe, or be replaced by one
+  // after it was looked at.
+  QFile file;
+  OpenRegularForReading(file, path);
   // One byte past the limit tells that the file goes on.
   const qint64 wanted = limit < std::numeric_limits<qint64>::max() ? std::max<qint64>(limit, 0) + 1 : limit;
   constexpr qint64 Chunk = 64 * 1024;
   FileStart start;
   while (start.bytes.size() < wanted) {
-    const qsizetype at = start.bytes.size();
-    start.bytes.resize(at + static_cast<qsizetype>(std::min(Chunk, wanted - at)));
-    const ssize_t got = ::read(fd, start.bytes.data() + at, static_cast<size_t>(start.bytes.size() - at));
-    if (got < 0 && errno == EINTR) {
-      start.bytes.resize(at);
-      continue;
-    }
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw FileError(ErrDeviceIO, QStringLiteral("Cannot read %1: %2").arg(path, SystemMessage(error)));
-    }
-    start.bytes.resize(at + got);
-    if (got == 0) break;
+    const QByteArray chunk = file.read(std::min(Chunk, wanted - start.bytes.size()));
+    if (file.error() != QFileDevice::NoError)
+      throw FileError(ErrDeviceIO, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    if (chunk.isEmpty()) break;
+    start.bytes += chunk;
   }
-  ::close(fd);
   if (start.bytes.size() > limit) {
     start.bytes.resize(static_cast<qsizetype>(std::max<qint64>(limit, 0)));
     start.more = true;
