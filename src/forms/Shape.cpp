@@ -29,11 +29,17 @@ void Shape::Paint(QPainter& painter) {
     const double side = std::min(area.width(), area.height());
     area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
   }
+  // The border lies on the shape's outermost pixels, on every side alike:
+  // its stroke runs half its width inside the edge. A shape given the
+  // rectangle of a label frames it over the label's own edge pixels and no
+  // further in, where the label's text may be drawn.
   const double inset = borderStyle_ ? borderWidth_ / 2.0 : 0;
-  area.adjust(inset, inset, -inset - (borderStyle_ ? 1 : 0), -inset - (borderStyle_ ? 1 : 0));
+  area.adjust(inset, inset, -inset, -inset);
 
   painter.setRenderHint(QPainter::Antialiasing, figure_ != ShapeKind::Rectangle && figure_ != ShapeKind::Square);
-  painter.setPen(borderStyle_ ? QPen(ToQColor(borderColor_), borderWidth_) : QPen(Qt::NoPen));
+  // Square corners: a wide border fills them whole.
+  painter.setPen(borderStyle_ ? QPen(ToQColor(borderColor_), borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                              : QPen(Qt::NoPen));
   auto draw = [&](const QBrush& brush) {
     painter.setBrush(brush);
     switch (figure_) {

@@ -32,33 +32,42 @@ void Shell::LogDrop(const QString& targetName) {
   LogAction(targetName, !DropTargetTakesOneTab(targetName), QStringLiteral("DRAG_DROP"));
 }
 
+void Shell::LogRefusal() {
+  // Added as a new line this once: every ordinary repeat stays unwritten.
+  if (!ActionLineRepeated) return;
+  ActionLineRepeated = false;
+  AddActionLine();
+}
+
+void Shell::AddActionLine() {
+  std::rotate(ERROR_STRING_N.begin(), ERROR_STRING_N.begin() + 1, ERROR_STRING_N.end());
+  ERROR_STRING_N.back() = ERROR_STRING;
+
+  // The log is what the next start reports after a crash, so a crash in
+  // the middle of writing it must not lose it: the new content replaces
+  // the file at once, never emptying it first. It is rewritten on every
+  // action, so it is not flushed to the disk each time.
+  Skip([&] { form.files.Close(storage::ErrorListFileNumber); });
+  QByteArray block;
+  const auto print = [&block](const QString& line) {
+    // A line the code page cannot hold is left out, as printing it fails.
+    if (const std::optional<QByteArray> bytes = storage::Cp1251::Encode(line + QStringLiteral("\r\n"))) block += *bytes;
+  };
+  print(QStringLiteral("Information About Actions"));
+  print(QString());
+  for (const QString& line : ERROR_STRING_N)
+    if (!line.isEmpty()) print(line);
+  print(QString());
+  ActionLogUnwritten =
+      storage::ReplaceFile(SystemFolder() + QStringLiteral("/ErrorList"), block, storage::Durability::InProcess)
+          .has_value();
+}
+
 void Shell::PrintErrorList() {
   using storage::OpenMode;
   storage::FileTable& files = form.files;
-  if (ERROR_STRING != ERROR_STRING_N.back()) {
-    std::rotate(ERROR_STRING_N.begin(), ERROR_STRING_N.begin() + 1, ERROR_STRING_N.end());
-    ERROR_STRING_N.back() = ERROR_STRING;
-
-    // The log is what the next start reports after a crash, so a crash in
-    // the middle of writing it must not lose it: the new content replaces
-    // the file at once, never emptying it first. It is rewritten on every
-    // action, so it is not flushed to the disk each time.
-    Skip([&] { files.Close(storage::ErrorListFileNumber); });
-    QByteArray block;
-    const auto print = [&block](const QString& line) {
-      // A line the code page cannot hold is left out, as printing it fails.
-      if (const std::optional<QByteArray> bytes = storage::Cp1251::Encode(line + QStringLiteral("\r\n")))
-        block += *bytes;
-    };
-    print(QStringLiteral("Information About Actions"));
-    print(QString());
-    for (const QString& line : ERROR_STRING_N)
-      if (!line.isEmpty()) print(line);
-    print(QString());
-    ActionLogUnwritten =
-        storage::ReplaceFile(SystemFolder() + QStringLiteral("/ErrorList"), block, storage::Durability::InProcess)
-            .has_value();
-  }
+  ActionLineRepeated = ERROR_STRING == ERROR_STRING_N.back();
+  if (!ActionLineRepeated) AddActionLine();
 
   const QDateTime now = form.platform.clock.Now();
   const QString userInfo = SystemFolder() + QStringLiteral("/UserInfo");

@@ -48,6 +48,10 @@ class Shell {
   // The same for a drop handed to a common drop routine: the tab rule
   // follows from the target's name.
   void LogDrop(const QString& targetName);
+  // The click just logged is refused: it keeps a line of its own even when
+  // it repeated the newest line (the same control and event in the same
+  // second, as a click on the control that started what refuses it).
+  void LogRefusal();
 
   // Data folder and files.
   QString SystemFolder() const;  // DataFolder + "/System"
@@ -159,6 +163,8 @@ class Shell {
   // ERROR_STRING_1 (oldest) .. ERROR_STRING_20 (newest) as [0] .. [19].
   std::array<QString, 20> ERROR_STRING_N;
   bool ActionLogged = false;
+  // The newest ERROR_STRING repeated the newest line and was not added.
+  bool ActionLineRepeated = false;
   // The last rewrite of the action log failed (a full disk): the end of
   // work tells the user.
   bool ActionLogUnwritten = false;
@@ -193,6 +199,8 @@ class Shell {
   bool ErrorReportSent = false;
 
  private:
+  // Adds ERROR_STRING as the newest line and rewrites ErrorList.
+  void AddActionLine();
   void StartValues();
   void StartGeometry();
   void ReportUncleanEnd();

@@ -14,6 +14,7 @@
 #include "forms/PassLoop.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
+#include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {
@@ -90,7 +91,10 @@ void TaskPanel::OpenMenu1218SMN1() {
   // A request while the panel is on its way (the inset row stays
   // clickable) would run inside the move and leave the flags describing
   // the other side: the click is logged and nothing more.
-  if (PanelMoving) return;
+  if (PanelMoving) {
+    form.shell.LogRefusal();
+    return;
+  }
   Form1& f = form;
   PanelMoving = true;
   struct EndOfMove {

@@ -77,6 +77,8 @@ TEST_F(FontItems, TheFaceGoesToTheAreaAndNothingElseOfTheFont) {
     EXPECT_EQ(Dialog().requests[0].name, before.Name);
     EXPECT_EQ(Dialog().requests[0].size, before.Size);
     EXPECT_EQ(Dialog().requests[0].bold, before.Bold);
+    EXPECT_EQ(Dialog().requests[0].italic, before.Italic);
+    EXPECT_EQ(Dialog().requests[0].underline, before.Underline);
     // Only the face changed: size, weight and style as before.
     std::vector<const char*> all(c.companions);
     all.push_back(c.target);

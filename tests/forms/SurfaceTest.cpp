@@ -134,6 +134,29 @@ TEST_F(Surface, NothingDrawnIsShownFromThePicturesWithoutASecondCopy) {
   EXPECT_EQ(box->Image().pixelColor(20, 20), QColor(255, 255, 255));
 }
 
+// A rectangle's border lies on its outermost pixels, as wide as the border on
+// every side alike, and leaves everything inside it as it was: a frame given
+// a label's rectangle covers no more of the label than its edge.
+TEST_F(Surface, ARectanglesBorderLiesOnItsOutermostPixels) {
+  forms::Shape& shape = form->Add<forms::Shape>(QStringLiteral("Shape1"), *box);
+  shape.Move(150, 150, 300, 240);  // 20 x 16 pixels at (10, 10)
+  shape.SetBorderColor(0x0000FF);
+  for (const int width : {1, 2, 3}) {
+    SCOPED_TRACE(width);
+    shape.SetBorderWidth(width);
+    const QImage shown = box->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int wrong = 0;
+    for (int y = 8; y < 28; ++y)
+      for (int x = 8; x < 32; ++x) {
+        const bool inShape = x >= 10 && x < 30 && y >= 10 && y < 26;
+        const bool onBorder = inShape && (x < 10 + width || x >= 30 - width || y < 10 + width || y >= 26 - width);
+        const QColor expected = onBorder ? QColor(255, 0, 0) : QColor(255, 255, 255);
+        if (shown.pixelColor(x, y) != expected) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
   forms::Font font;
   font.Size = 11.25;

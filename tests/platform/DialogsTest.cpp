@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -208,6 +212,45 @@ TEST(QtFontDialog, SeedsTheFontAndReturnsTheChoiceOnOkOnly) {
 
   WhenShown<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(fonts.ChooseFont(seed), std::nullopt);
+}
+
+// The dialog speaks Russian, as the program runs it: a face drawn normal or
+// italic opens on its own style, not on the first style of the face's list
+// (which is "Bold").
+TEST(QtFontDialog, InRussianTheSeedOpensOnTheStyleItIsDrawnIn) {
+  QTranslator russian;
+  ASSERT_TRUE(russian.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  QCoreApplication::installTranslator(&russian);
+  struct Case {
+    const char* name;
+    bool bold, italic;
+  };
+  const Case cases[] = {{"Microsoft Sans Serif", false, false},
+                        {"Liberation Sans", false, false},
+                        {"Liberation Serif", false, true},
+                        {"Liberation Sans", true, false},
+                        {"Liberation Mono", true, true}};
+  QtFontDialog fonts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 bold %2 italic %3").arg(QLatin1String(c.name)).arg(c.bold).arg(c.italic).toStdString());
+    QFont offered;
+    QString styleShown;
+    WhenShown<QFontDialog>([&](QFontDialog& dialog) {
+      offered = dialog.currentFont();
+      // The style list: the second list view of the dialog, after the faces.
+      const QList<QListView*> lists = dialog.findChildren<QListView*>();
+      ASSERT_GE(lists.size(), 2);
+      styleShown = lists[1]->currentIndex().data().toString();
+      dialog.reject();
+    });
+    EXPECT_EQ(fonts.ChooseFont(FontChoice{QString::fromLatin1(c.name), 11.25, c.bold, c.italic, false}), std::nullopt);
+    EXPECT_EQ(offered.bold(), c.bold) << styleShown.toStdString();
+    EXPECT_EQ(offered.italic(), c.italic) << styleShown.toStdString();
+    EXPECT_EQ(styleShown.contains(QStringLiteral("Bold")), c.bold) << styleShown.toStdString();
+  }
+  QCoreApplication::removeTranslator(&russian);
 }
 
 }  // namespace

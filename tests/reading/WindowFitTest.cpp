@@ -5,9 +5,14 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 #include <cmath>
 
 #include "ReadingWindow.h"
+#include "TestFolders.h"
+#include "forms/Colour.h"
 #include "forms/Font.h"
 #include "forms/TextLayout.h"
 #include "forms/Twips.h"
@@ -27,6 +32,20 @@ QStringList DrawnLines(const QString& text, const forms::Font& font, double widt
   QStringList lines = forms::WrapLines(text, QFontMetrics(forms::ToQFont(font)), forms::ToPixels(widthTwips));
   while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
   return lines;
+}
+
+// The rows of an image that hold any pixel other than `background`, within
+// rows [from, to): the first and the last, or {-1, -1} when none.
+std::pair<int, int> InkRows(const QImage& image, QRgb background, int from, int to) {
+  int first = -1, last = -1;
+  for (int y = std::max(0, from); y < std::min(image.height(), to); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
 }
 
 class WindowFit : public ReadingWindow {
@@ -128,6 +147,88 @@ TEST_F(WindowFit, EveryCharacterOfAMultiLineTextIsShownOnceInEveryLayout) {
     ShowReadingPage(1);
     for (const char* option : c.options) Run(option);
   }
+}
+
+// The frame goes round the text window over its outermost pixels: the feet
+// of the last line's "д", "р", "у" lie inside the window, drawn whole, and
+// the frame leaves them as the text draws them.
+TEST_F(WindowFit, TheFrameLeavesTheLastLinesDescendersWhole) {
+  const QString path = support::TestFolder() + QStringLiteral("/descenders.txt");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Short lines: the window grows to them, and its last line stands at
+    // its bottom edge.
+    file.write(QStringLiteral("Вдруг у дороги\r\nдрузья рубили дрова.\r\n").repeated(12).toUtf8());
+  }
+  // The frame in a colour of its own, chosen with page 1.2's item, so that
+  // where it covers the text shows.
+  F().dialog.SectionPage[1] = 2;
+  ClickHeader(1);
+  ASSERT_TRUE(DialogOpen());
+  ASSERT_EQ(F().Label9.Caption(), QStringLiteral("Выбрать цвет границы"));
+  services.colourDialog.Answer(0x0000FF);
+  input->Click(F().Label9);
+  ClickHeader(1);
+  ASSERT_TRUE(DialogClosed());
+
+  SetChars(200);  // the start value
+  OpenReadingControl();
+  ClickOpenItem(path);
+  ASSERT_TRUE(R().TextOpen);
+  ClickHeader(3);
+  ASSERT_TRUE(DialogClosed());
+  Tick();
+
+  const forms::Label& window = F().Label19;
+  ASSERT_TRUE(window.Visible());
+  ASSERT_TRUE(F().Shape1.Visible()) << "the frame is shown at the start values";
+  const QFont font = forms::ToQFont(window.Font());
+  const QStringList lines = DrawnLines(window.Caption(), window.Font(), window.Width());
+  ASSERT_GE(lines.size(), 2);
+  const QString last = lines.back();
+  ASSERT_TRUE(last.contains(QStringLiteral("д")) && last.contains(QStringLiteral("р"))) << last.toStdString();
+
+  // The window as the user sees it, frame and all, and its text alone.
+  const QRect area = window.Widget()->geometry();
+  const QImage seen = F().Widget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage text = window.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(seen.size(), text.size());
+  const QRgb white = forms::ToQColor(window.BackColor()).rgb();
+  const QRgb frame = forms::ToQColor(F().Shape1.BorderColor()).rgb();
+  const int h = text.height(), w = text.width();
+  const int lineHeight = forms::LineHeightPixels(window.Font());
+  ASSERT_EQ(h, lines.size() * lineHeight) << "the window ends with its last line";
+  EXPECT_EQ(seen.pixel(w / 2, 0), frame) << "the frame is drawn at the window's top";
+  EXPECT_EQ(seen.pixel(w / 2, h - 1), frame) << "and at its bottom";
+
+  // The last line's pixels as the window draws it, and the same line drawn
+  // freely: as tall, from the tops of its capitals to the feet of its letters.
+  const auto [top, bottom] = InkRows(text, white, h - lineHeight, h);
+  ASSERT_GE(top, 0) << "the last line shows";
+  QImage free(w * 2, lineHeight * 4, QImage::Format_RGB32);
+  free.fill(white);
+  {
+    QPainter painter(&free);
+    painter.setFont(font);
+    painter.setPen(forms::ToQColor(window.ForeColor()));
+    painter.drawText(0, lineHeight * 2, last);
+  }
+  const auto [freeTop, freeBottom] = InkRows(free, white, 0, free.height());
+  EXPECT_EQ(bottom - top, freeBottom - freeTop) << "the last line is cut";
+  EXPECT_LT(bottom, h) << "inside the window";
+
+  // Every pixel of the last line's text is seen as the text draws it: the
+  // frame covers none of them.
+  int covered = 0, inked = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      if (text.pixel(x, y) == white) continue;
+      ++inked;
+      if (seen.pixel(x, y) != text.pixel(x, y)) ++covered;
+    }
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(covered, 0) << "pixels of the last line under the frame, of " << inked;
 }
 
 TEST_F(WindowFit, AWindowGrowsToItsLinesAndBackToTheLineRule) {

@@ -2,6 +2,7 @@
 // of the window, with the dialog, the notice panel and the text window
 // following it, and the switch of the watch over the insets' height.
 
+#include <QFile>
 #include <QSet>
 
 #include "StartedWindow.h"
@@ -207,6 +208,48 @@ TEST_F(PanelMove, AMoveRequestedDuringAMoveIsRefused) {
   ExpectDocked(false);
   EXPECT_EQ(F().Label61.Caption(), U(PanelLeftRow));
   ExpectDialogBeside(2, false);
+}
+
+// A move asked for by the inset row while that row's own move slides: the
+// second click, the same control and event in the same second, is refused
+// and still leaves its own line in the action log file.
+TEST_F(PanelMove, ARefusedRowClickLeavesItsOwnLineInTheLog) {
+  F().panel.PinnedFrameFlags(2, 1, 2) = true;
+  F().panel.OpenSectionOnPage(2, 1);
+  forms::Label& slot = *Sec(2).slots[1];
+  ASSERT_TRUE(slot.Visible());
+  input->Click(slot);
+  forms::Label& row = F().Label61;
+  ASSERT_TRUE(row.Visible());
+  ASSERT_EQ(row.Caption(), U(PanelLeftRow));
+
+  int refused = 0;
+  OnceDuringPasses([&] { return F().panel.PanelMoving && F().Picture1.Left() > 1000; },
+                   [&] {
+                     ++refused;
+                     input->Click(row);
+                   });
+  input->Click(row);
+  forms::Pacing::SetPassHook({});
+  ASSERT_EQ(refused, 1);
+  ExpectDocked(true);
+  EXPECT_EQ(row.Caption(), U(PanelRightRow));
+
+  QFile file(F().shell.DataFolder + QStringLiteral("/System/ErrorList"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  const QByteArray rowLine = "\t0\tLABEL61\tCLICK\r";
+  EXPECT_EQ(lines.count(rowLine), 2) << "the click that moved and the refused one";
+  // The lines above the log's closing empty line: the two clicks are the newest.
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[lines.size() - 4], rowLine);
+  EXPECT_EQ(lines[lines.size() - 3], rowLine);
+
+  // An ordinary repeat, served, still adds no line.
+  input->Click(row);
+  ExpectDocked(false);
+  file.seek(0);
+  EXPECT_EQ(file.readAll().split('\n').count(rowLine), 2);
 }
 
 TEST_F(PanelMove, AReadingTheUserPausedStaysPaused) {

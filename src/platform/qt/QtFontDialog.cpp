@@ -1,7 +1,9 @@
 #include "platform/qt/QtFontDialog.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace platform {
 
@@ -14,6 +16,12 @@ std::optional<FontChoice> QtFontDialog::ChooseFont(const FontChoice& seed) {
   initial.setBold(seed.bold);
   initial.setItalic(seed.italic);
   initial.setUnderline(seed.underline);
+  // The dialog finds the seed's style in the face's list by a name it
+  // builds from the weight and translates ("Обычный" in Russian), which no
+  // face lists, and then opens on the list's first style, "Bold". The name
+  // the face itself gives the style it is drawn in is in that list.
+  const QFontInfo drawn(initial);
+  if (QFontDatabase::styles(drawn.family()).contains(drawn.styleName())) initial.setStyleName(drawn.styleName());
 
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, initial, parent_);
