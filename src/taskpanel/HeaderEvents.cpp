@@ -27,16 +27,17 @@ void TaskPanel::Wire() {
   RegisterPanelOptions();
 }
 
-void TaskPanel::SectionLabelClick(int section) {
-  if (section < 1 || section > SectionCount) return;
-  if (!IsDocked()) return;
+bool TaskPanel::SectionLabelClick(int section) {
+  if (section < 1 || section > SectionCount) return false;
+  if (!IsDocked()) return false;
   // A click while the dialog opens or closes is refused whole: the dialog
   // and everything that acts on its section stay as they are.
   const double width = form.Picture6.Width();
-  if (width >= AnimatingFrom && width <= AnimatingTo) return;
+  if (width >= AnimatingFrom && width <= AnimatingTo) return false;
   CurrentSection = section;
   CurrentSectionHeader = Sections(section).header;
   form.dialog.ShowHideSupMenu();
+  return true;
 }
 
 void TaskPanel::SectionLabelMouseMove(int section) {
@@ -79,7 +80,7 @@ void TaskPanel::WireHeaders() {
     for (auto [control, twoTabs] : controls) {
       control->Click = [this, control, twoTabs, section] {
         form.shell.LogAction(control->Name(), twoTabs, QStringLiteral("CLICK"));
-        SectionLabelClick(section);
+        if (!SectionLabelClick(section)) form.shell.LogRefusal();
       };
       control->MouseMove = [this, control, section](int, int, float, float) {
         SectionLabelMouseMove(section);

@@ -127,8 +127,9 @@ class TaskPanel {
   // button's glyph printed.
   void NoticePanelStartState();
 
-  // A click on the header of section 1..6.
-  void SectionLabelClick(int section);
+  // A click on the header of section 1..6; false when it is refused (the
+  // panel is not docked, or the dialog opens or closes).
+  bool SectionLabelClick(int section);
   // Hover of section 1..6's header, and its tool tip on ToolTipTarget.
   void SectionLabelMouseMove(int section);
   void MenuItemToolTipText(int section);

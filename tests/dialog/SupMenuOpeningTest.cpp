@@ -1,7 +1,10 @@
 // Opening and closing the drop-down dialog through the section headers, as
 // the user clicks them, with events arriving between the passes.
 
+#include <QGuiApplication>
 #include <QStringList>
+#include <QStyleHints>
+#include <algorithm>
 
 #include "StartedWindow.h"
 #include "dialog/Dialog.h"
@@ -114,6 +117,31 @@ TEST_F(SupMenuOpening, ClickInMidAnimationIsRefusedAndChangesNothingButItsLogLin
   EXPECT_EQ(F().panel.CurrentSection, 1);
   EXPECT_EQ(F().panel.CurrentSectionHeader, &F().Picture2);
   EXPECT_EQ(F().Label5.Caption(), QStringLiteral("Изменить пользовательский интерфейс"));
+}
+
+// The refused click repeats the one that opens the dialog (the same header
+// in the same second): it still leaves a line of its own. The second click
+// comes too late to make a double click, as a slow dialog allows.
+TEST_F(SupMenuOpening, ARefusedRepeatOfTheOpeningClickKeepsItsOwnLogLine) {
+  QStyleHints& hints = *QGuiApplication::styleHints();
+  const int interval = hints.mouseDoubleClickInterval();
+  hints.setMouseDoubleClickInterval(0);
+  const QString line = QStringLiteral("LABEL46\tCLICK");
+  const auto count = [&] {
+    return std::count_if(F().shell.ERROR_STRING_N.begin(), F().shell.ERROR_STRING_N.end(),
+                         [&](const QString& l) { return l.endsWith(line); });
+  };
+  int refused = 0;
+  OnceDuringPasses([&] { return F().Picture6.Width() > 1000; },
+                   [&] {
+                     ++refused;
+                     input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+                   });
+  input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+  hints.setMouseDoubleClickInterval(interval);
+  ASSERT_EQ(refused, 1);
+  EXPECT_TRUE(IsOpenAt(1));
+  EXPECT_EQ(count(), 2) << "the opening click and the refused one";
 }
 
 TEST_F(SupMenuOpening, OnlyAClosedOrFullyOpenDialogIsToggled) {
