@@ -172,8 +172,9 @@ WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
     words.words.remove(words.recent.back().first);
     words.recent.pop_back();
   }
-  words.recent.emplace_front(word, Shape(word, script, font, words));
-  words.words.insert(word, words.recent.begin());
+  const QString kept = OwnCopy(word);  // `word` may lie in a longer text
+  words.recent.emplace_front(kept, Shape(kept, script, font, words));
+  words.words.insert(kept, words.recent.begin());
   return words.recent.front().second;
 }
 
@@ -191,7 +192,7 @@ ShapedLine::ShapedLine(const QString& line, const QFont& font) {
     qsizetype j = i;
     while (j < size && line[j] == QLatin1Char(' ')) ++j;
     while (j < size && line[j] != QLatin1Char(' ')) ++j;
-    WordPtr word = WordOf(line.mid(i, j - i), font, words);
+    WordPtr word = WordOf(PieceOf(line, i, j), font, words);
     if (!word || (j < size && word->kernedBeforeBlank) ||
         (word->script != QChar::Script_Common && script != QChar::Script_Common && word->script != script)) {
       words_.clear();
