@@ -19,7 +19,8 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another (use
 // xcb under Xvfb to paint through a real X display). A first argument sets
-// the ticks of the long case (default 3000).
+// the ticks of the long case (default 3000); a second, a case's number from 1
+// on, measures that case alone (for a profiler).
 
 #include <sys/resource.h>
 #include <time.h>
@@ -162,7 +163,9 @@ int main(int argc, char** argv) {
       {"repeated paragraph (best case)", 5000, &repeatedPath, WideWindow, 600, false},
       {"real prose", 5000, &prosePath, WideWindow, longTicks, true},
   };
+  const int only = argc > 2 ? std::atoi(argv[2]) : 0;
   for (const Case& c : cases) {
+    if (only > 0 && &c != &cases[only - 1]) continue;
     form.HScroll1.SetMax(std::max(form.HScroll1.Max(), c.characters));
     form.HScroll1.SetValue(c.characters);
     form.reading.ChangeReadNumericData();

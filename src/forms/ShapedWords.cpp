@@ -85,15 +85,19 @@ bool IsBidiOrControl(char32_t c) {
   return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
-// Whether the words of `line` are drawn alike shaped one by one and shaped
-// together: no tab stops counted from the line's start, no reordering across
-// words, no decoration drawn along the whole line, one script (Qt shapes the
-// runs of each script apart, a blank going with the script before it).
-bool ShapesApart(const QString& line, const QFont& font) {
-  if (font.underline() || font.strikeOut() || font.overline()) return false;
-  QChar::Script script = QChar::Script_Common;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const char32_t c = CodePointAt(line, i);
+// Whether the words of a line are drawn alike shaped one by one and shaped
+// together: no decoration drawn along the whole line, no tab stops counted
+// from the line's start, no reordering across words, one script (Qt shapes
+// the runs of each script apart, a blank going with the script before it).
+// The font's part:
+bool FontShapesApart(const QFont& font) { return !font.underline() && !font.strikeOut() && !font.overline(); }
+
+// A word's part: false for a character that is no word's own; else `script`
+// is the one script of its letters (Common for none), false for two.
+bool WordShapesApart(const QString& word, QChar::Script& script) {
+  script = QChar::Script_Common;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    const char32_t c = CodePointAt(word, i);
     if (IsBidiOrControl(c)) return false;
     const QChar::Script s = QChar::script(c);
     if (s == QChar::Script_Common || s == QChar::Script_Inherited) continue;
@@ -122,18 +126,27 @@ int FaceNumber(const QRawFont& face, FontWords& font) {
   return int(font.faces.size() - 1);
 }
 
-WordPtr Shape(const QString& word, const QFont& font, FontWords& words) {
+WordPtr Shape(const QString& word, QChar::Script script, const QFont& font, FontWords& words) {
   CountShapedWord();
   QTextLayout layout(word, font);
+  // Else the layout drops its shaping when laid out, and shapes the word
+  // again for its glyphs.
+  layout.setCacheEnabled(true);
   const QTextLine line = LayOutOneLine(layout);
   auto shaped = std::make_shared<ShapedLine::Word>();
+  shaped->script = script;
+  qsizetype last = word.size() - 1;
+  if (last > 0 && word[last].isLowSurrogate()) --last;
+  shaped->kernedBeforeBlank = !word.isEmpty() && KernedBeforeBlank(CodePointAt(word, last), words);
   shaped->advance = line.horizontalAdvance();
   // Ending a line, the word takes also what its last glyph stands out
   // beyond its advance.
   shaped->width = line.naturalTextWidth();
   // Glyph positions from the word's start on its baseline.
   const QPointF baseline(0, line.y() + line.ascent());
-  for (const QGlyphRun& run : layout.glyphRuns()) {
+  // The line's runs: the layout's own would merge the runs of all its lines
+  // through a table first.
+  for (const QGlyphRun& run : line.glyphRuns()) {
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     shaped->runs.append({FaceNumber(run.rawFont(), words), int(glyphs.size())});
@@ -143,43 +156,49 @@ WordPtr Shape(const QString& word, const QFont& font, FontWords& words) {
   return shaped;
 }
 
+// The word kept for `word`, shaped now if it is not kept yet; null for a
+// word not drawn from its shaped glyphs. A kept word is known to shape
+// apart: it is not looked at again.
 WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
   auto it = words.words.constFind(word);
   if (it != words.words.constEnd()) {
     words.recent.splice(words.recent.begin(), words.recent, *it);
     return words.recent.front().second;
   }
+  QChar::Script script;
+  if (!WordShapesApart(word, script)) return nullptr;
   // Past the bound the word met longest ago gives way.
   if (words.words.size() >= MaxWordsPerFont) {
     words.words.remove(words.recent.back().first);
     words.recent.pop_back();
   }
-  words.recent.emplace_front(word, Shape(word, font, words));
-  words.words.insert(word, words.recent.begin());
+  const QString kept = OwnCopy(word);  // `word` may lie in a longer text
+  words.recent.emplace_front(kept, Shape(kept, script, font, words));
+  words.words.insert(kept, words.recent.begin());
   return words.recent.front().second;
 }
 
 }  // namespace
 
 ShapedLine::ShapedLine(const QString& line, const QFont& font) {
-  if (!ShapesApart(line, font)) return;
+  if (!FontShapesApart(font)) return;
   FontWords& words = WordsOf(font);
   font_ = &words;
   qreal x = 0;
+  QChar::Script script = QChar::Script_Common;
   const qsizetype size = line.size();
   // A word with the blanks in front of it, as the wrapping measures it.
   for (qsizetype i = 0; i < size;) {
     qsizetype j = i;
     while (j < size && line[j] == QLatin1Char(' ')) ++j;
     while (j < size && line[j] != QLatin1Char(' ')) ++j;
-    if (j < size) {
-      qsizetype last = line[j - 1].isLowSurrogate() && j >= i + 2 ? j - 2 : j - 1;
-      if (KernedBeforeBlank(CodePointAt(line, last), words)) {
-        words_.clear();
-        return;
-      }
+    WordPtr word = WordOf(PieceOf(line, i, j), font, words);
+    if (!word || (j < size && word->kernedBeforeBlank) ||
+        (word->script != QChar::Script_Common && script != QChar::Script_Common && word->script != script)) {
+      words_.clear();
+      return;
     }
-    WordPtr word = WordOf(line.mid(i, j - i), font, words);
+    if (word->script != QChar::Script_Common) script = word->script;
     x += word->advance;
     words_.append({x - word->advance, std::move(word)});
     i = j;
@@ -222,8 +241,9 @@ void ShapedLine::Draw(QPainter& painter, QPointF origin) const {
 
 int ShapedWidth(const QString& piece, const QFont& font) {
   if (piece.isEmpty()) return 0;
-  if (!ShapesApart(piece, font)) return -1;
-  return qRound(WordOf(piece, font, WordsOf(font))->advance);
+  if (!FontShapesApart(font)) return -1;
+  const WordPtr word = WordOf(piece, font, WordsOf(font));
+  return word ? qRound(word->advance) : -1;
 }
 
 }  // namespace forms

@@ -48,7 +48,9 @@ class ShapedLine {
     std::vector<quint32> glyphs;
     std::vector<QPointF> positions;  // from the word's start on the baseline
     qreal advance = 0;
-    qreal width = 0;  // the advance, or more where the last glyph stands out
+    qreal width = 0;                              // the advance, or more where the last glyph stands out
+    QChar::Script script = QChar::Script_Common;  // of its letters
+    bool kernedBeforeBlank = false;               // its last character
   };
   struct FontWords;
 

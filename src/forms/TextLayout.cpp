@@ -11,6 +11,12 @@
 
 namespace forms {
 
+QString PieceOf(const QString& text, qsizetype start, qsizetype end) {
+  return QString::fromRawData(text.constData() + start, end - start);
+}
+
+QString OwnCopy(const QString& text) { return QString(text.constData(), text.size()); }
+
 QStringList SplitLines(const QString& text) {
   static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
   return text.split(breaks);
@@ -67,7 +73,7 @@ class FontMeasure {
     if (widths_.size() > 10000) widths_.clear();
     const int width = metrics_.horizontalAdvance(piece);
     CountShapedWord();
-    widths_.insert(piece, width);
+    widths_.insert(OwnCopy(piece), width);
     return width;
   }
 
@@ -105,14 +111,14 @@ void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels
       qsizetype j = i;
       while (j < end && text[j] == QLatin1Char(' ')) ++j;
       while (j < end && text[j] != QLatin1Char(' ')) ++j;
-      const int pieceWidth = measure(text.mid(i, j - i));
+      const int pieceWidth = measure(PieceOf(text, i, j));
       if (lineEnd > lineStart && lineWidth + pieceWidth > widthPixels) {
         if (!emit(lineStart, lineEnd)) return;
         qsizetype word = i;  // a wrapped line does not start with blanks
         while (word < j && text[word] == QLatin1Char(' ')) ++word;
         lineStart = word;
         lineEnd = j;
-        lineWidth = measure(text.mid(word, j - word));
+        lineWidth = measure(PieceOf(text, word, j));
       } else {
         lineEnd = j;
         lineWidth += pieceWidth;

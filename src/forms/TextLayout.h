@@ -12,6 +12,11 @@
 namespace forms {
 
 QStringList SplitLines(const QString& text);
+// The characters from `start` to `end` of `text` in place, not copied: for
+// looking a piece of a long text up while the text lasts. What keeps it
+// keeps OwnCopy(piece).
+QString PieceOf(const QString& text, qsizetype start, qsizetype end);
+QString OwnCopy(const QString& text);
 QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels);
 // How much of the text its first `count` lines of WrapLines hold: the
 // characters up to where the next line starts (a line break or the blanks

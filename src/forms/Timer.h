@@ -2,8 +2,10 @@
 // A timer control: Enabled, Interval in milliseconds, and the Tick event.
 // Ticks come from the event loop, also inside DoEvents; a periodic timer keeps
 // its rhythm (the next tick is due one interval after the last one was due,
-// not after its handler ended), and never ticks inside its own handler
-// unless the handler has declared its tick over.
+// not after its handler ended, nor after the late tick came: a tick that came
+// late is followed at once by the ones due meanwhile, up to a bound), and
+// never ticks inside its own handler unless the handler has declared its tick
+// over.
 
 #include <QString>
 #include <chrono>
@@ -50,6 +52,10 @@ class Timer {
   void Restart();
   void Fire();
   void RestAfterTick();
+  // Waits for the tick due at `due`.
+  void WaitFor(std::chrono::steady_clock::time_point due);
+  // The first time of the rhythm after `time`.
+  std::chrono::steady_clock::time_point DueAfter(std::chrono::steady_clock::time_point time) const;
 
   QString name_;
   QTimer* timer_;
@@ -59,8 +65,12 @@ class Timer {
   Quiet quiet_;
   // While resting: no tick is due until the rest ends or Wake() is called.
   bool resting_ = false;
-  // When the running rhythm started: ticks are due at whole intervals after it.
-  std::chrono::steady_clock::time_point rhythmStart_;
+  // When the tick waited for is due; the rhythm's other ticks are due whole
+  // intervals before and after it.
+  std::chrono::steady_clock::time_point due_;
+  // Counts the starts and changes, so that a tick knows its handler started
+  // the timer anew.
+  unsigned restarts_ = 0;
 };
 
 }  // namespace forms

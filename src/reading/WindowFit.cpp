@@ -152,19 +152,21 @@ void Reading::SizeTiltedWindow(int degrees) {
 }
 
 void Reading::KeepInFreeArea(forms::Control& window) {
+  // The place is worked out whole before the window moves: a window wider
+  // than the free area would otherwise jump into it and back on every tick,
+  // and all it passed over, the task panel too, would be painted again.
   const forms::Control& panel = form.Picture1;
+  double left = window.Left(), top = window.Top();
   if (panel.Left() == TextMargin) {
-    if (window.Left() < panel.Width() + 240) window.SetLeft(panel.Width() + 240);
-    if (window.Left() > form.Width() - window.Width() - TextMargin)
-      window.SetLeft(form.Width() - window.Width() - TextMargin);
+    if (left < panel.Width() + 240) left = panel.Width() + 240;
+    if (left > form.Width() - window.Width() - TextMargin) left = form.Width() - window.Width() - TextMargin;
   } else {
-    if (window.Left() > panel.Left() - window.Width() - TextMargin)
-      window.SetLeft(panel.Left() - window.Width() - TextMargin);
-    if (window.Left() < TextMargin) window.SetLeft(TextMargin);
+    if (left > panel.Left() - window.Width() - TextMargin) left = panel.Left() - window.Width() - TextMargin;
+    if (left < TextMargin) left = TextMargin;
   }
-  if (window.Top() > form.Height() - window.Height() - TextMargin)
-    window.SetTop(form.Height() - window.Height() - TextMargin);
-  if (window.Top() < TextMargin) window.SetTop(TextMargin);
+  if (top > form.Height() - window.Height() - TextMargin) top = form.Height() - window.Height() - TextMargin;
+  if (top < TextMargin) top = TextMargin;
+  if (left != window.Left() || top != window.Top()) window.Move(left, top);
 }
 
 }  // namespace reading

@@ -68,7 +68,16 @@ QString TextReader::Read(qint64 count) {
   if (count <= 0) return text;
   text.reserve(static_cast<qsizetype>(std::min<qint64>(count, sampleSize_)));
   char32_t c;
-  for (qint64 i = 0; i < count && NextChar(c); ++i) text.append(QChar::fromUcs4(c));
+  for (qint64 i = 0; i < count && NextChar(c); ++i) {
+    // One UTF-16 unit or a surrogate pair, appended as such: a reading
+    // window takes thousands of characters a tick.
+    if (QChar::requiresSurrogates(c)) {
+      text.append(QChar(QChar::highSurrogate(c)));
+      text.append(QChar(QChar::lowSurrogate(c)));
+    } else {
+      text.append(QChar(char16_t(c)));
+    }
+  }
   return text;
 }
 

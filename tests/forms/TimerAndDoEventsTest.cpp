@@ -3,8 +3,11 @@
 // the middle of a running loop.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
+#include <thread>
 
 #include "FormFixture.h"
 #include "forms/DoEvents.h"
@@ -104,6 +107,58 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
     timer.SetEnabled(false);
     EXPECT_EQ(deepest, c.declared ? 2 : 1);
   }
+}
+
+// A handler that holds the program up past several due times: the ticks due
+// meanwhile come at once after it, so that the count of ticks keeps up with
+// the time; a hold-up far longer than that lets its ticks go instead of
+// making up for them in a burst.
+TEST_F(Pacing, ATimerCatchesUpTheTicksALateTickHeldUp) {
+  forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
+  constexpr int Interval = 10;
+  int ticks = 0;
+  timer.Tick = [&] {
+    if (++ticks == 3) std::this_thread::sleep_for(std::chrono::milliseconds(6 * Interval));
+  };
+  QElapsedTimer clock;
+  clock.start();
+  timer.SetInterval(Interval);
+  timer.SetEnabled(true);
+  // The event loop as the program runs it (QTest's waits sleep in between).
+  QEventLoop loop;
+  QTimer::singleShot(40 * Interval, &loop, &QEventLoop::quit);
+  loop.exec();
+  const int due = int(clock.elapsed() / Interval);
+  timer.SetEnabled(false);
+  // One tick may be due and not yet delivered; a timer that went on from
+  // the late tick would be five short.
+  EXPECT_GE(ticks, due - 2) << due << " ticks due";
+  EXPECT_LE(ticks, due);
+}
+
+TEST_F(Pacing, ATimerHeldUpFarLongerLetsTheTicksDueMeanwhileGo) {
+  forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
+  constexpr int Interval = 10;
+  int ticks = 0, afterHoldUp = -1;
+  QElapsedTimer clock;
+  QEventLoop loop;
+  timer.Tick = [&] {
+    if (++ticks != 2) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 * Interval));
+    clock.start();
+    afterHoldUp = ticks;
+    QTimer::singleShot(5 * Interval, &loop, &QEventLoop::quit);
+  };
+  timer.SetInterval(Interval);
+  timer.SetEnabled(true);
+  loop.exec();
+  const qint64 elapsed = clock.elapsed();
+  timer.SetEnabled(false);
+  ASSERT_GE(afterHoldUp, 0);
+  // The ticks of the time since the hold-up, and no burst of the hundred due
+  // in it.
+  EXPECT_GE(ticks - afterHoldUp, 2);
+  EXPECT_LE(ticks - afterHoldUp, elapsed / Interval + 2) << elapsed << " ms after the hold-up";
 }
 
 // A fake clock: time moves only when the pacing waits.

@@ -1,6 +1,9 @@
 // The text windows dragged with the mouse, dropped on themselves or
 // anywhere else, and kept inside the free area beside the task panel.
 
+#include <QApplication>
+#include <QWidget>
+
 #include "ReadingFixture.h"
 #include "UserInput.h"
 #include "shell/Shell.h"
@@ -122,6 +125,29 @@ TEST_F(TextWindow, PlacementKeepsTheWindowInTheFreeArea) {
   F().Label19.SetWidth(F().Width());
   R().TextPosition();
   EXPECT_DOUBLE_EQ(F().Label19.Left(), -120);
+}
+
+// A window too wide for the free area reaches under the task panel: a tick
+// that placed it into the free area and back would have all it passed over,
+// the panel's controls too, painted again on every tick.
+TEST_F(TextWindow, AWindowWiderThanTheFreeAreaMovesOnceATickAtMost) {
+  OpenFile(Fixture(QStringLiteral("вечер.txt")));
+  F().HScroll6.SetMax(std::max(F().HScroll6.Max(), 1310));
+  F().HScroll6.SetValue(1310);  // wider than the main window
+  R().ChangeTextWidth();
+  Tick();
+  QApplication::processEvents();
+  struct MoveCount : QObject {
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Move) ++moves;
+      return false;
+    }
+  } window;
+  F().Label19.Widget()->installEventFilter(&window);
+  Tick();
+  QApplication::processEvents();
+  EXPECT_LE(window.moves, 1) << "moved into the free area and back";
 }
 
 TEST_F(TextWindow, NothingIsPlacedWithNoTextOpen) {
