@@ -1,6 +1,9 @@
 #pragma once
 // The drop-down dialog and its menu pages: page builders, element
-// visibility, page switching.
+// visibility, page switching. Its settings are its base SupMenuSettings
+// (dialog/SupMenuSettings.h); the calls other folders make most are also
+// free functions (dialog/DialogCalls.h), so that a file needing only those
+// does not include this header.
 
 #include <QString>
 #include <array>
@@ -10,7 +13,7 @@
 #include "dialog/HoverFlags.h"
 #include "dialog/MenuCatalogue.h"
 #include "dialog/PageHandlers.h"
-#include "storage/Variant.h"
+#include "dialog/SupMenuSettings.h"
 
 namespace forms {
 class Control;
@@ -27,47 +30,15 @@ namespace dialog {
 
 struct ItemLabelRow;
 
-class Dialog {
+class Dialog : public SupMenuSettings {
  public:
   explicit Dialog(Form1& form);
-
-  // Current page of each section.
-  taskpanel::PerSection<int> SectionPage{0, 1, 1, 1, 1, 1, 1};
-  // Where the dialog opens beside each section's header; 32-bit.
-  taskpanel::PerSection<qint32> SupMenuLeft{};
-  taskpanel::PerSection<qint32> SupMenuTop{};
 
   // The full height of the dialog for the page built last: the target of
   // the opening animation; 16-bit twips.
   qint16 SupMenuHeight = 0;
   // A page switch found that the section's inset would overflow the panel.
   bool InsetHeightExceeded = false;
-
-  // Behaviour options.
-  bool SupMenuPausesReading = true;
-  bool SupMenuMoveLocked = true;
-  bool SupMenuHideOnReading = false;
-  int DropSpeed = 2;
-
-  // Colours (0x00BBGGRR held as tagged values, as the colour items store them).
-  storage::Variant SupMenuItemForeColor;
-  storage::Variant SupMenuHighlightColor;
-  storage::Variant SupMenuExtraForeColor;
-  storage::Variant SupMenuExtraHighlightColor;
-  storage::Variant SupMenuTitleForeColor;
-  storage::Variant SupMenuTitleBackColor;
-  storage::Variant SupMenuTitleHighlightColor;
-  storage::Variant InsetItemForeColor;
-  storage::Variant InsetHighlightColor;
-  // Hover options.
-  bool SupMenuHoverUnderline = true;
-  bool SupMenuHoverHighlight = false;
-  bool SupMenuHoverBold = false;
-  bool SupMenuHoverItalic = false;
-  bool InsetHoverUnderline = true;
-  bool InsetHoverHighlight = false;
-  bool InsetHoverBold = false;
-  bool InsetHoverItalic = false;
 
   // The page link whose caption names the page a switch opens.
   forms::Label* ActiveLabel = nullptr;
@@ -135,8 +106,6 @@ class Dialog {
   // The place the opening dialog slides to (32-bit twips).
   qint32 SupMenuTargetLeft = 0;
   qint32 SupMenuTargetTop = 0;
-  // The user has placed that section's dialog.
-  taskpanel::PerSection<bool> SupMenuMoved{};
   // Set by a header click: the closing dialog keeps its bottom inside the
   // window.
   bool SupMenuSwitching = false;
