@@ -25,6 +25,7 @@ class PictureBox;
 class TextBox;
 }  // namespace forms
 class Form1;
+struct DialogProbe;
 
 namespace dialog {
 
@@ -37,17 +38,11 @@ class Dialog : public SupMenuSettings {
   // The full height of the dialog for the page built last: the target of
   // the opening animation; 16-bit twips.
   qint16 SupMenuHeight = 0;
-  // A page switch found that the section's inset would overflow the panel.
-  bool InsetHeightExceeded = false;
 
   // The page link whose caption names the page a switch opens.
   forms::Label* ActiveLabel = nullptr;
   // Set by a page switch through a page link; never cleared.
   bool PageLinkUsed = false;
-
-  // The page builder: puts page S.P of the catalogue into the dialog. Pages
-  // that do not exist (5.2..5.4, 6.2..6.4) build nothing.
-  void ShowPage(int section, int page);
 
   // Whether a setting of the catalogue holds, and the text a composed
   // caption appends: the insets' slots caption their rows by them too.
@@ -61,36 +56,23 @@ class Dialog : public SupMenuSettings {
   void LabelCaptionsMenu21_1();
   void LabelCaptionsMenu31_1();
 
-  // Page switches of sections 1..4, on the page named by ActiveLabel's
+  // The page switch of a section 1..4, on the page named by ActiveLabel's
   // caption.
-  void SelectFirstMenu();
-  void SelectSecondMenu();
-  void SelectThirdMenu();
-  void SelectFourthMenu();
   void SelectSectionMenu(int section);
   // The same switch on the page of that name, handed in directly: the log-in
   // opens the user's pages without writing them into the page links, which
   // belong to the page the dialog shows.
   void SelectSectionPage(int section, const QString& name);
 
-  // Element visibility: the page-specific bars, value labels and log-in
-  // boxes hidden before a page is built; the report box hidden; the item
-  // labels and link bullets shown by their captions.
-  void HideMenuElements();
-  void HideInformationLabels();
+  // Element visibility: the item labels and link bullets shown by their
+  // captions.
   void SecondMenuItemsVisibility();
-  // The tool tip of ActiveLabel for the page its caption names.
-  void SupMenuToolTipText();
   // Opening and closing the dialog beside CurrentSectionHeader.
   void ShowHideSupMenu();
   void ShowSupMenu();
   void HideSupMenu();
   // The dialog's place for the section shown.
   void SupMenuPosition();
-  // The page switch through a page link (the link's caption names the page).
-  void SelectMenu();
-  // A drop on a dialog control, handed on by that control's drop handler.
-  void SecondMenuFrameDragDrop();
   // The section the open dialog shows (0 while closed).
   int SupMenuSection = 0;
   // The section whose page the dialog holds: the one it shows, or while it
@@ -99,6 +81,69 @@ class Dialog : public SupMenuSettings {
 
   // Page handlers by name, registered by the subsystems that own them.
   PageHandlers handlers;
+
+  // Connects the grip, the dialog's drop targets and the option items.
+  void WirePlacement();
+
+  // --- Dragging the dialog by its grip Label49 ---
+  // The grab point inside the grip at the last mouse move (32-bit twips).
+  qint32 SupMenuGrabX = 0;
+  qint32 SupMenuGrabY = 0;
+  // What received a drop, handed to the common drop routines.
+  QString DragTargetName;
+  forms::Control* DropTargetFrame = nullptr;
+  forms::TextBox* DropTargetTextBox = nullptr;
+  qint32 DropX = 0;
+  qint32 DropY = 0;
+  void SecondMenuLabelDragDropText();
+
+  // The global hover reset.
+  void LabelMouseMove();
+
+  // Hover: the flags of every hoverable control, the transient marks the
+  // reset clears, and the inset rows' look applied to ActiveLabel.
+  HoverFlags Hovered;
+  bool EffectItemHovered = false;
+  bool InsetItemHovered = false;
+  void MainMenuItemsVision();
+
+  // Chosen-item marks: the four items of one dialog frame back to the normal
+  // colour; the chosen row of an inset marked again.
+  void SecondMenuSetColor_111();
+  void SecondMenuSetColor_112();
+  void SecondMenuSetColor_114();
+  void SetLightOnChosenLabel_111();
+  void SetLightOnChosenLabel_113();
+  void SetLightOnChosenLabel_311();
+  void SetLightOnChosenLabel_312();
+
+ private:
+  friend struct ::DialogProbe;
+  friend void SupMenuCurrentPosition(Form1& form);
+
+  // A page switch found that the section's inset would overflow the panel.
+  bool InsetHeightExceeded = false;
+
+  // The page builder: puts page S.P of the catalogue into the dialog. Pages
+  // that do not exist (5.2..5.4, 6.2..6.4) build nothing.
+  void ShowPage(int section, int page);
+
+  // Page switches of sections 1..4 (SelectSectionMenu of that section).
+  void SelectFirstMenu();
+  void SelectSecondMenu();
+  void SelectThirdMenu();
+  void SelectFourthMenu();
+
+  // Element visibility: the page-specific bars, value labels and log-in
+  // boxes hidden before a page is built; the report box hidden.
+  void HideMenuElements();
+  void HideInformationLabels();
+  // The tool tip of ActiveLabel for the page its caption names.
+  void SupMenuToolTipText();
+  // The page switch through a page link (the link's caption names the page).
+  void SelectMenu();
+  // A drop on a dialog control, handed on by that control's drop handler.
+  void SecondMenuFrameDragDrop();
 
   // --- Opening, closing and placing the dialog ---
   // Prepares the dialog for CurrentSection: anchor, target place, page.
@@ -113,22 +158,13 @@ class Dialog : public SupMenuSettings {
   // Every opening and closing takes a new number; a loop that finds a newer
   // one after processing events has been overtaken and stops.
   quint64 SupMenuGeneration = 0;
-  // Connects the grip, the dialog's drop targets and the option items.
-  void WirePlacement();
+  // Puts the dialog back beside CurrentSectionHeader when it stands at its
+  // default place, and the notice panel level with that header.
+  void SupMenuCurrentPosition();
 
   // --- Dragging the dialog by its grip Label49 ---
-  // The grab point inside the grip at the last mouse move (32-bit twips).
-  qint32 SupMenuGrabX = 0;
-  qint32 SupMenuGrabY = 0;
   bool Label49Hovered = false;
-  // What received a drop, handed to the common drop routines.
-  QString DragTargetName;
-  forms::Control* DropTargetFrame = nullptr;
-  forms::TextBox* DropTargetTextBox = nullptr;
-  qint32 DropX = 0;
-  qint32 DropY = 0;
   void SecondMenuLabelDragDrop();
-  void SecondMenuLabelDragDropText();
   void SecondMenuChooseItemLabelDragDrop();
 
   // --- Behaviour options of page 2.1 ---
@@ -137,31 +173,13 @@ class Dialog : public SupMenuSettings {
   void OpenMenu1209SMN1();
   void OpenMenu1210SMN1();
 
-  // The global hover reset.
-  void LabelMouseMove();
-  // Puts the dialog back beside CurrentSectionHeader when it stands at its
-  // default place, and the notice panel level with that header.
-  void SupMenuCurrentPosition();
-
-  // Hover: the flags of every hoverable control, the transient marks the
-  // reset clears, and the two looks applied to ActiveLabel.
-  HoverFlags Hovered;
+  // Hover: the item looks held back on some pages, and the dialog items'
+  // look applied to ActiveLabel.
   bool ItemHoverBlocked = false;
-  bool EffectItemHovered = false;
-  bool InsetItemHovered = false;
   void SecondMenuItemsVision();
-  void MainMenuItemsVision();
 
-  // Chosen-item marks: the four items of one dialog frame back to the normal
-  // colour; the chosen row of an inset marked again.
-  void SecondMenuSetColor_111();
-  void SecondMenuSetColor_112();
+  // The chosen-item mark of the dialog frame no other folder marks.
   void SecondMenuSetColor_113();
-  void SecondMenuSetColor_114();
-  void SetLightOnChosenLabel_111();
-  void SetLightOnChosenLabel_113();
-  void SetLightOnChosenLabel_311();
-  void SetLightOnChosenLabel_312();
 
   // Item dispatch: the page handler of an item label on the page shown. The
   // first four routes are called by name by the items' double clicks.
@@ -171,7 +189,6 @@ class Dialog : public SupMenuSettings {
   void ClickLabel09();
   void ClickLabel10();
 
- private:
   // The passes of one opening or closing, counted in `passes`.
   forms::PassLoop SlidePasses(quint64 generation, qint64& passes);
   void WireEvents();
