@@ -8,7 +8,8 @@
 
 #include "appearance/Appearance.h"
 #include "appearance/HandlerRows.h"
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
+#include "dialog/SupMenuSettings.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
 #include "shell/Shell.h"
@@ -29,7 +30,7 @@ struct Painted {
 };
 
 // The colour fields other looks read.
-using Field = storage::Variant dialog::Dialog::*;
+using Field = storage::Variant dialog::SupMenuSettings::*;
 
 // What an item does beyond painting its list.
 enum class Special { None, ProgramBackground, TaskPanel, InsetLetters, InsetHighlight, DialogBody };
@@ -44,7 +45,7 @@ struct ColourItem {
 };
 
 const std::vector<ColourItem>& ColourItems() {
-  using D = dialog::Dialog;
+  using D = dialog::SupMenuSettings;
   static const std::vector<ColourItem> items{
       // Page 1.1: the program's background.
       {"OpenMenu1111FMN1", "Picture29", Prop::Back, {}, nullptr, Special::ProgramBackground},
@@ -149,7 +150,7 @@ void Appearance::RunColourItem(const QString& handler) {
     forms::Control& seed = form.Get<forms::Control>(QString::fromLatin1(item.seed));
     if (!AskColour(seed, static_cast<int>(item.seedProp))) return;
     const forms::Colour colour = ChosenColor;
-    if (item.field) form.dialog.*item.field = storage::Variant::Long(colour);
+    if (item.field) dialog::Settings(form).*item.field = storage::Variant::Long(colour);
     for (const Painted& painted : item.paints)
       Paint(form.Get<forms::Control>(QString::fromLatin1(painted.control)), painted.prop, colour);
     switch (item.special) {
@@ -165,7 +166,7 @@ void Appearance::RunColourItem(const QString& handler) {
 }
 
 void Appearance::RegisterColourItems() {
-  RegisterRows(form.dialog.handlers, ColourItems(), [this](const QString& name) { RunColourItem(name); });
+  RegisterRows(dialog::Handlers(form), ColourItems(), [this](const QString& name) { RunColourItem(name); });
 }
 
 }  // namespace appearance

@@ -8,7 +8,7 @@
 
 #include "appearance/Appearance.h"
 #include "appearance/HandlerRows.h"
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
@@ -95,7 +95,7 @@ void Appearance::RunFontItem(const QString& handler) {
 }
 
 void Appearance::RegisterFontItems() {
-  RegisterRows(form.dialog.handlers, FontItems(), [this](const QString& name) { RunFontItem(name); });
+  RegisterRows(dialog::Handlers(form), FontItems(), [this](const QString& name) { RunFontItem(name); });
 }
 
 }  // namespace appearance

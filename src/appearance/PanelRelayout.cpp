@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "appearance/Appearance.h"
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
 #include "shell/Shell.h"
@@ -70,11 +70,12 @@ void Appearance::TaskPanelRelayout(Relayout variant) {
   for (int k = 1; k <= taskpanel::SectionCount; ++k) panel.Sections(k).inset->SetWidth(p1.Width());
   if (title) form.Picture16.SetLeft((form.Picture11.Width() - form.Picture16.Width()) / 2);
 
+  const taskpanel::PerSection<bool>& moved = dialog::Settings(form).SupMenuMoved;
   forms::PictureBox& dialog = form.Picture6;
   if (!panel.TaskPanelOnRight) {
     const double beside = p1.Left() + p1.Width() + Gap;
     const int s = panel.CurrentSection;
-    const bool moves = title || (s >= 1 && s <= 4 && (!form.dialog.SupMenuMoved[s] || beside > dialog.Left()));
+    const bool moves = title || (s >= 1 && s <= 4 && (!moved[s] || beside > dialog.Left()));
     if (moves) dialog.SetLeft(beside);
   } else if (dialog.Left() + dialog.Width() + Gap > p1.Left()) {
     // Left of a right-docked panel, as the dialog opens there.

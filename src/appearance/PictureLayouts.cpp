@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "appearance/Appearance.h"
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
@@ -76,7 +76,7 @@ void Appearance::MovePicture() {
 }
 
 void Appearance::Picture9_MouseMove(float X, float Y) {
-  form.dialog.LabelMouseMove();
+  dialog::LabelMouseMove(form);
   PictureGrabX = WholeTwips(X);
   PictureGrabY = WholeTwips(Y);
 }

@@ -4,7 +4,8 @@
 // arrow back, and giving it back when nothing was replaced does nothing.
 
 #include "appearance/Appearance.h"
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
+#include "dialog/PageHandlers.h"
 #include "mainwindow/Form1.h"
 #include "shell/Shell.h"
 #include "storage/FileQueries.h"
@@ -42,8 +43,9 @@ void Appearance::OpenMenu1123FMN1() {
 }
 
 void Appearance::RegisterPointerItems() {
-  form.dialog.handlers.Register(QStringLiteral("OpenMenu1112FMN1"), [this] { OpenMenu1112FMN1(); });
-  form.dialog.handlers.Register(QStringLiteral("OpenMenu1123FMN1"), [this] { OpenMenu1123FMN1(); });
+  dialog::PageHandlers& handlers = dialog::Handlers(form);
+  handlers.Register(QStringLiteral("OpenMenu1112FMN1"), [this] { OpenMenu1112FMN1(); });
+  handlers.Register(QStringLiteral("OpenMenu1123FMN1"), [this] { OpenMenu1123FMN1(); });
 }
 
 }  // namespace appearance

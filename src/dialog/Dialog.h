@@ -1,6 +1,9 @@
 #pragma once
 // The drop-down dialog and its menu pages: page builders, element
-// visibility, page switching.
+// visibility, page switching. Its settings are its base SupMenuSettings
+// (dialog/SupMenuSettings.h); the calls other folders make most are also
+// free functions (dialog/DialogCalls.h), so that a file needing only those
+// does not include this header.
 
 #include <QString>
 #include <array>
@@ -10,7 +13,7 @@
 #include "dialog/HoverFlags.h"
 #include "dialog/MenuCatalogue.h"
 #include "dialog/PageHandlers.h"
-#include "storage/Variant.h"
+#include "dialog/SupMenuSettings.h"
 
 namespace forms {
 class Control;
@@ -22,61 +25,24 @@ class PictureBox;
 class TextBox;
 }  // namespace forms
 class Form1;
+struct DialogProbe;
 
 namespace dialog {
 
 struct ItemLabelRow;
 
-class Dialog {
+class Dialog : public SupMenuSettings {
  public:
   explicit Dialog(Form1& form);
-
-  // Current page of each section.
-  taskpanel::PerSection<int> SectionPage{0, 1, 1, 1, 1, 1, 1};
-  // Where the dialog opens beside each section's header; 32-bit.
-  taskpanel::PerSection<qint32> SupMenuLeft{};
-  taskpanel::PerSection<qint32> SupMenuTop{};
 
   // The full height of the dialog for the page built last: the target of
   // the opening animation; 16-bit twips.
   qint16 SupMenuHeight = 0;
-  // A page switch found that the section's inset would overflow the panel.
-  bool InsetHeightExceeded = false;
-
-  // Behaviour options.
-  bool SupMenuPausesReading = true;
-  bool SupMenuMoveLocked = true;
-  bool SupMenuHideOnReading = false;
-  int DropSpeed = 2;
-
-  // Colours (0x00BBGGRR held as tagged values, as the colour items store them).
-  storage::Variant SupMenuItemForeColor;
-  storage::Variant SupMenuHighlightColor;
-  storage::Variant SupMenuExtraForeColor;
-  storage::Variant SupMenuExtraHighlightColor;
-  storage::Variant SupMenuTitleForeColor;
-  storage::Variant SupMenuTitleBackColor;
-  storage::Variant SupMenuTitleHighlightColor;
-  storage::Variant InsetItemForeColor;
-  storage::Variant InsetHighlightColor;
-  // Hover options.
-  bool SupMenuHoverUnderline = true;
-  bool SupMenuHoverHighlight = false;
-  bool SupMenuHoverBold = false;
-  bool SupMenuHoverItalic = false;
-  bool InsetHoverUnderline = true;
-  bool InsetHoverHighlight = false;
-  bool InsetHoverBold = false;
-  bool InsetHoverItalic = false;
 
   // The page link whose caption names the page a switch opens.
   forms::Label* ActiveLabel = nullptr;
   // Set by a page switch through a page link; never cleared.
   bool PageLinkUsed = false;
-
-  // The page builder: puts page S.P of the catalogue into the dialog. Pages
-  // that do not exist (5.2..5.4, 6.2..6.4) build nothing.
-  void ShowPage(int section, int page);
 
   // Whether a setting of the catalogue holds, and the text a composed
   // caption appends: the insets' slots caption their rows by them too.
@@ -90,36 +56,23 @@ class Dialog {
   void LabelCaptionsMenu21_1();
   void LabelCaptionsMenu31_1();
 
-  // Page switches of sections 1..4, on the page named by ActiveLabel's
+  // The page switch of a section 1..4, on the page named by ActiveLabel's
   // caption.
-  void SelectFirstMenu();
-  void SelectSecondMenu();
-  void SelectThirdMenu();
-  void SelectFourthMenu();
   void SelectSectionMenu(int section);
   // The same switch on the page of that name, handed in directly: the log-in
   // opens the user's pages without writing them into the page links, which
   // belong to the page the dialog shows.
   void SelectSectionPage(int section, const QString& name);
 
-  // Element visibility: the page-specific bars, value labels and log-in
-  // boxes hidden before a page is built; the report box hidden; the item
-  // labels and link bullets shown by their captions.
-  void HideMenuElements();
-  void HideInformationLabels();
+  // Element visibility: the item labels and link bullets shown by their
+  // captions.
   void SecondMenuItemsVisibility();
-  // The tool tip of ActiveLabel for the page its caption names.
-  void SupMenuToolTipText();
   // Opening and closing the dialog beside CurrentSectionHeader.
   void ShowHideSupMenu();
   void ShowSupMenu();
   void HideSupMenu();
   // The dialog's place for the section shown.
   void SupMenuPosition();
-  // The page switch through a page link (the link's caption names the page).
-  void SelectMenu();
-  // A drop on a dialog control, handed on by that control's drop handler.
-  void SecondMenuFrameDragDrop();
   // The section the open dialog shows (0 while closed).
   int SupMenuSection = 0;
   // The section whose page the dialog holds: the one it shows, or while it
@@ -129,21 +82,6 @@ class Dialog {
   // Page handlers by name, registered by the subsystems that own them.
   PageHandlers handlers;
 
-  // --- Opening, closing and placing the dialog ---
-  // Prepares the dialog for CurrentSection: anchor, target place, page.
-  void SecondMenuItems();
-  // The place the opening dialog slides to (32-bit twips).
-  qint32 SupMenuTargetLeft = 0;
-  qint32 SupMenuTargetTop = 0;
-  // The user has placed that section's dialog.
-  taskpanel::PerSection<bool> SupMenuMoved{};
-  // Set by a header click: the closing dialog keeps its bottom inside the
-  // window.
-  bool SupMenuSwitching = false;
-  forms::PictureBox* PreviousSectionHeader = nullptr;
-  // Every opening and closing takes a new number; a loop that finds a newer
-  // one after processing events has been overtaken and stops.
-  quint64 SupMenuGeneration = 0;
   // Connects the grip, the dialog's drop targets and the option items.
   void WirePlacement();
 
@@ -151,15 +89,82 @@ class Dialog {
   // The grab point inside the grip at the last mouse move (32-bit twips).
   qint32 SupMenuGrabX = 0;
   qint32 SupMenuGrabY = 0;
-  bool Label49Hovered = false;
   // What received a drop, handed to the common drop routines.
   QString DragTargetName;
   forms::Control* DropTargetFrame = nullptr;
   forms::TextBox* DropTargetTextBox = nullptr;
   qint32 DropX = 0;
   qint32 DropY = 0;
-  void SecondMenuLabelDragDrop();
   void SecondMenuLabelDragDropText();
+
+  // The global hover reset.
+  void LabelMouseMove();
+
+  // Hover: the flags of every hoverable control, the transient marks the
+  // reset clears, and the inset rows' look applied to ActiveLabel.
+  HoverFlags Hovered;
+  bool EffectItemHovered = false;
+  bool InsetItemHovered = false;
+  void MainMenuItemsVision();
+
+  // Chosen-item marks: the four items of one dialog frame back to the normal
+  // colour; the chosen row of an inset marked again.
+  void SecondMenuSetColor_111();
+  void SecondMenuSetColor_112();
+  void SecondMenuSetColor_114();
+  void SetLightOnChosenLabel_111();
+  void SetLightOnChosenLabel_113();
+  void SetLightOnChosenLabel_311();
+  void SetLightOnChosenLabel_312();
+
+ private:
+  friend struct ::DialogProbe;
+  friend void SupMenuCurrentPosition(Form1& form);
+
+  // A page switch found that the section's inset would overflow the panel.
+  bool InsetHeightExceeded = false;
+
+  // The page builder: puts page S.P of the catalogue into the dialog. Pages
+  // that do not exist (5.2..5.4, 6.2..6.4) build nothing.
+  void ShowPage(int section, int page);
+
+  // Page switches of sections 1..4 (SelectSectionMenu of that section).
+  void SelectFirstMenu();
+  void SelectSecondMenu();
+  void SelectThirdMenu();
+  void SelectFourthMenu();
+
+  // Element visibility: the page-specific bars, value labels and log-in
+  // boxes hidden before a page is built; the report box hidden.
+  void HideMenuElements();
+  void HideInformationLabels();
+  // The tool tip of ActiveLabel for the page its caption names.
+  void SupMenuToolTipText();
+  // The page switch through a page link (the link's caption names the page).
+  void SelectMenu();
+  // A drop on a dialog control, handed on by that control's drop handler.
+  void SecondMenuFrameDragDrop();
+
+  // --- Opening, closing and placing the dialog ---
+  // Prepares the dialog for CurrentSection: anchor, target place, page.
+  void SecondMenuItems();
+  // The place the opening dialog slides to (32-bit twips).
+  qint32 SupMenuTargetLeft = 0;
+  qint32 SupMenuTargetTop = 0;
+  // Set by a header click: the closing dialog keeps its bottom inside the
+  // window.
+  bool SupMenuSwitching = false;
+  forms::PictureBox* PreviousSectionHeader = nullptr;
+  // Every opening and closing takes a new number; a loop that finds a newer
+  // one after processing events has been overtaken and stops.
+  quint64 SupMenuGeneration = 0;
+  // Puts the dialog back beside CurrentSectionHeader when it stands at its
+  // default place, and the notice panel level with that header.
+  void SupMenuCurrentPosition();
+
+  // --- Dragging the dialog by its grip Label49 ---
+  bool Label49Hovered = false;
+  void SecondMenuLabelDragDrop();
   void SecondMenuChooseItemLabelDragDrop();
 
   // --- Behaviour options of page 2.1 ---
@@ -168,31 +173,13 @@ class Dialog {
   void OpenMenu1209SMN1();
   void OpenMenu1210SMN1();
 
-  // The global hover reset.
-  void LabelMouseMove();
-  // Puts the dialog back beside CurrentSectionHeader when it stands at its
-  // default place, and the notice panel level with that header.
-  void SupMenuCurrentPosition();
-
-  // Hover: the flags of every hoverable control, the transient marks the
-  // reset clears, and the two looks applied to ActiveLabel.
-  HoverFlags Hovered;
+  // Hover: the item looks held back on some pages, and the dialog items'
+  // look applied to ActiveLabel.
   bool ItemHoverBlocked = false;
-  bool EffectItemHovered = false;
-  bool InsetItemHovered = false;
   void SecondMenuItemsVision();
-  void MainMenuItemsVision();
 
-  // Chosen-item marks: the four items of one dialog frame back to the normal
-  // colour; the chosen row of an inset marked again.
-  void SecondMenuSetColor_111();
-  void SecondMenuSetColor_112();
+  // The chosen-item mark of the dialog frame no other folder marks.
   void SecondMenuSetColor_113();
-  void SecondMenuSetColor_114();
-  void SetLightOnChosenLabel_111();
-  void SetLightOnChosenLabel_113();
-  void SetLightOnChosenLabel_311();
-  void SetLightOnChosenLabel_312();
 
   // Item dispatch: the page handler of an item label on the page shown. The
   // first four routes are called by name by the items' double clicks.
@@ -202,7 +189,6 @@ class Dialog {
   void ClickLabel09();
   void ClickLabel10();
 
- private:
   // The passes of one opening or closing, counted in `passes`.
   forms::PassLoop SlidePasses(quint64 generation, qint64& passes);
   void WireEvents();

@@ -5,8 +5,8 @@
 // the end of work. Which frame a slot holds is the menu catalogue's slot
 // column of that page.
 
-#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "dialog/SupMenuSettings.h"
 #include "insetcontrols/InsetControls.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
@@ -23,7 +23,7 @@ bool IsTiltGroup(int section, int page, int frame) { return section == 3 && page
 
 // The page whose frames the section's inset shows: sections 5 and 6 have
 // their one page only.
-int InsetPage(const Form1& form, int section) { return section <= 4 ? form.dialog.SectionPage[section] : 1; }
+int InsetPage(const Form1& form, int section) { return section <= 4 ? dialog::Settings(form).SectionPage[section] : 1; }
 
 }  // namespace
 

@@ -3,7 +3,10 @@
 // that is unfolded choose the action, never the section the dialog shows:
 // the rows work while the dialog is closed or open on another section.
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
+#include "dialog/MenuCatalogue.h"
+#include "dialog/PageHandlers.h"
+#include "dialog/SupMenuSettings.h"
 #include "insetcontrols/InsetControls.h"
 #include "insetcontrols/RowActionTable.h"
 #include "mainwindow/Form1.h"
@@ -69,7 +72,7 @@ int InsetControls::UnfoldedSlot(int section) const {
 
 void InsetControls::ItemRowAction(int section, int row, int button) {
   if (section < 1 || section > taskpanel::SectionCount || row < 1 || row > taskpanel::SlotsPerInset) return;
-  const int page = form.dialog.SectionPage[section];
+  const int page = dialog::Settings(form).SectionPage[section];
   const int slot = UnfoldedSlot(section);
   if (slot == 0) return;
   const RowActions* actions = FindRowActions(section, page, slot);
@@ -82,7 +85,7 @@ void InsetControls::ItemRowAction(int section, int row, int button) {
       // names it.
       const dialog::MenuPage* shown = dialog::FindPage(section, page);
       const dialog::MenuItem* item = shown ? dialog::FindItem(*shown, QString::fromLatin1(cell.item)) : nullptr;
-      if (item && *item->handler) form.dialog.handlers.Run(dialog::Text(item->handler));
+      if (item && *item->handler) dialog::Handlers(form).Run(dialog::Text(item->handler));
       return;
     }
     case RowAction::OpenDialog: OpenDialogOn(section); return;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "forms/PassLoop.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
@@ -79,7 +79,7 @@ void Insets::HideInfMenuLabel(int section) {
       s.inset->SetHeight(static_cast<float>(s.inset->Height() - step));
     MoveSectionsBelow(form, section, -step);
     loop.Stepped();
-    if (section < taskpanel::SectionCount) Skip([&] { form.dialog.SupMenuCurrentPosition(); });
+    if (section < taskpanel::SectionCount) Skip([&] { dialog::SupMenuCurrentPosition(form); });
   }
   if (loop.WindowGone()) return;
   if (loop.GaveUp()) {
@@ -93,7 +93,7 @@ void Insets::HideInfMenuLabel(int section) {
         s.inset->SetHeight(s.inset->Height() - rest);
     }
   }
-  Skip([&] { form.dialog.SupMenuCurrentPosition(); });
+  Skip([&] { dialog::SupMenuCurrentPosition(form); });
 }
 
 void Insets::ShowMenuItems(int section) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -48,7 +48,7 @@ void Insets::InfMenuLabelObjects(int section) {
 }
 
 void Insets::HideMenuLabels() {
-  const auto colour = static_cast<forms::Colour>(form.dialog.InsetItemForeColor.AsLong());
+  const auto colour = static_cast<forms::Colour>(dialog::Settings(form).InsetItemForeColor.AsLong());
   for (auto* label : CaptionTarget)
     if (label) label->SetVisible(false);
   InsetSlotCount = 0;
@@ -92,7 +92,7 @@ void Insets::InfSupItemsColor(forms::Colour chosenColor) {
       s.bullets[i]->SetFillColor(chosenColor);
     }
   }
-  form.dialog.InsetItemForeColor = storage::Variant::Long(chosenColor);
+  dialog::Settings(form).InsetItemForeColor = storage::Variant::Long(chosenColor);
 }
 
 }  // namespace insets

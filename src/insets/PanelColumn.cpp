@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -26,6 +26,6 @@ std::array<forms::Control*, 6> ElementsFromSectionFourDown(Form1& form) {
   return elements;
 }
 
-int DropSpeedOf(const Form1& form) { return std::max(1, form.dialog.DropSpeed); }
+int DropSpeedOf(const Form1& form) { return std::max(1, dialog::Settings(form).DropSpeed); }
 
 }  // namespace insets

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "dialog/MenuCatalogue.h"
 #include "forms/PassLoop.h"
 #include "insets/Insets.h"
@@ -33,7 +33,7 @@ void Insets::InfMenuPass(int section, int direction) {
     Skip([&] { PassDialogFollow(section, step); });
     form.AnimationPassCounter = 0;
   }
-  if (section < taskpanel::SectionCount) Skip([&] { form.dialog.SupMenuCurrentPosition(); });
+  if (section < taskpanel::SectionCount) Skip([&] { dialog::SupMenuCurrentPosition(form); });
 }
 
 void Insets::PassDialogFollow(int section, double step) {

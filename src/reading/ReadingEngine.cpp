@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "reading/Reading.h"
@@ -239,7 +239,7 @@ void Reading::EndOfText() {
 
 void Reading::ShowEndOfText() {
   const quint64 text = textGeneration_;
-  Skip([&] { form.dialog.HideSupMenu(); });
+  Skip([&] { dialog::HideSupMenu(form); });
   // A text opened while the dialog closed is being read: the end of the
   // old one has nothing more to say.
   if (textGeneration_ != text) return;

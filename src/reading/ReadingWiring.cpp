@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
+#include "dialog/PageHandlers.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 
@@ -33,8 +34,9 @@ void Reading::RegisterPageHandlers() {
       {"OpenMenu1316TMN2", &Reading::OpenMenu1316TMN2},
       {"OpenMenu1322TMN2", &Reading::OpenMenu1322TMN2},
   };
+  dialog::PageHandlers& handlers = dialog::Handlers(form);
   for (const Entry& entry : entries)
-    form.dialog.handlers.Register(QString::fromLatin1(entry.name), [this, h = entry.handler] { (this->*h)(); });
+    handlers.Register(QString::fromLatin1(entry.name), [this, h = entry.handler] { (this->*h)(); });
 }
 
 void Reading::Wire() {

@@ -2,7 +2,8 @@
 // items of page 3.2 that control it, and the records of why a reading was
 // paused, which decide whether it comes back by itself.
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
+#include "dialog/SupMenuSettings.h"
 #include "mainwindow/Form1.h"
 #include "reading/ItemCaptions.h"
 #include "reading/Reading.h"
@@ -29,7 +30,7 @@ void Reading::EnableReadingTimers(bool enabled) {
 
 void Reading::StartReadingParam() {
   if (!TextOpen) return;
-  if (form.dialog.SupMenuHideOnReading) form.dialog.HideSupMenu();
+  if (dialog::Settings(form).SupMenuHideOnReading) dialog::HideSupMenu(form);
   if (form.panel.NoticeCode[3] == taskpanel::EndOfTextNotice) {
     form.Picture32.SetVisible(false);
     form.panel.NoticeArmed[3] = false;
@@ -55,7 +56,7 @@ void Reading::StopReading() {
 }
 
 void Reading::StopStartReadText() {
-  if (!form.dialog.SupMenuPausesReading) return;
+  if (!dialog::Settings(form).SupMenuPausesReading) return;
   if (form.ReadTimer.Enabled()) {
     ReadingWasRunning = true;
     ReadingPausedByDialog = true;
@@ -110,7 +111,7 @@ void Reading::OpenMenu1322TMN2() {
   }
   if (ReadingPaused) {
     Resume();
-    if (form.dialog.SupMenuHideOnReading) form.dialog.HideSupMenu();
+    if (dialog::Settings(form).SupMenuHideOnReading) dialog::HideSupMenu(form);
     return;
   }
   StopReading();

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
@@ -72,13 +72,13 @@ void Reading::BeginTextWindowDrag() {
 }
 
 void Reading::Label19_MouseMove(float X, float Y) {
-  form.dialog.LabelMouseMove();
+  dialog::LabelMouseMove(form);
   TextGrabX = static_cast<int>(std::lround(X));
   TextGrabY = static_cast<int>(std::lround(Y));
 }
 
 void Reading::Picture29_MouseMove(float X, float Y) {
-  form.dialog.LabelMouseMove();
+  dialog::LabelMouseMove(form);
   TiltedGrabX = static_cast<int>(std::lround(X));
   TiltedGrabY = static_cast<int>(std::lround(Y));
 }

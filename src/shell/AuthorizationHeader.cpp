@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
@@ -28,7 +28,7 @@ void Shell::AuthorizationLabelTimer_Timer() {
                                                                 : form.Picture5.Top() + form.Picture5.Height() + 105);
   // Section 6 rises one step per 200 passes. The loop gives up when the
   // window has gone or the steps stop moving the header.
-  const double step = form.dialog.DropSpeed * 4.0;
+  const double step = dialog::Settings(form).DropSpeed * 4.0;
   const double distance = form.Picture18.Top() - SlideTargetTop;
   const qint64 maxPasses = (static_cast<qint64>(std::max(0.0, distance) / step) + 2) * 200 * 4;
   for (qint64 pass = 0; form.Picture18.Top() > SlideTargetTop && pass < maxPasses && !WorkEnded; ++pass) {
@@ -47,7 +47,7 @@ void Shell::AuthorizationLabelTimer_Timer() {
   }
   // The group of the password items goes with the authorization.
   form.panel.PinnedFrameFlags(2, 2, 1) = false;
-  if (form.dialog.SectionPage[2] == 2) {
+  if (dialog::Settings(form).SectionPage[2] == 2) {
     form.Label56.SetVisible(false);
     form.insets.HideSecondInfMenuLabel();
     form.insets.SecondInfMenuParam();

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
@@ -77,7 +77,7 @@ void Shell::Text1_Change() {
   if (form.Frame3.Caption() == QStringLiteral("Просмотреть отчёт")) form.Text1.SetText(ErrorReport());
 }
 
-void Shell::Text1_MouseMove(int, int, float, float) { form.dialog.LabelMouseMove(); }
+void Shell::Text1_MouseMove(int, int, float, float) { dialog::LabelMouseMove(form); }
 
 void Shell::Text1_MouseDown(int Button, int, float X, float Y) {
   LogAction(QStringLiteral("TEXT1"), true, QStringLiteral("MOUSE_DOWN"));

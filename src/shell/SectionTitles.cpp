@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "shell/Shell.h"
@@ -41,7 +41,7 @@ void Shell::ErrorLabelName() {
 
 void Shell::CloseSection(int number, bool& closed, forms::Timer& fade) {
   closed = true;
-  form.dialog.HideSupMenu();
+  dialog::HideSupMenu(form);
   form.panel.NoticeArmed[number] = false;
   form.panel.Sections(number).noticeArrow->SetVisible(false);
   fade.SetEnabled(true);

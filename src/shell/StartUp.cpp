@@ -3,7 +3,7 @@
 // properties; from the data folder on a failing step is skipped.
 
 #include "appearance/Appearance.h"
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Palette.h"
 #include "mainwindow/SkipFailing.h"
@@ -36,7 +36,7 @@ Shell::Shell(Form1& owner) : form(owner) {}
 
 void Shell::StartValues() {
   appearance::Appearance& look = form.appearance;
-  dialog::Dialog& dialog = form.dialog;
+  dialog::SupMenuSettings& dialog = ::dialog::Settings(form);
   look.BackgroundMode = 1;
   dialog.SectionPage = {0, 1, 1, 1, 1, 1, 1};
   form.reading.ReadingMode = 1;
@@ -106,7 +106,7 @@ void Shell::StartGeometry() {
     link->SetBackStyle(forms::Transparent);
     link->SetForeColor(White);
   }
-  form.dialog.SupMenuTitleForeColor = storage::Variant::Long(White);
+  dialog::Settings(form).SupMenuTitleForeColor = storage::Variant::Long(White);
 
   form.Picture17.SetBackColor(form.Picture12.BackColor());
   form.Picture16.SetBackColor(form.Picture11.BackColor());

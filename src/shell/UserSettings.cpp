@@ -4,7 +4,7 @@
 // written. Every record is read on its own: one that cannot be read takes
 // its start value, the others load, and the user is told once.
 
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
@@ -84,7 +84,7 @@ void Shell::TellSettingsDamaged() {
 void Shell::GetUserInformation() {
   using taskpanel::TaskPanel;
   const storage::RecordImage settings = ReadSettings();
-  dialog::Dialog& dialog = form.dialog;
+  dialog::SupMenuSettings& dialog = ::dialog::Settings(form);
   // A user who never reached an end of work has no layout: the current
   // pages and frames stay.
   if (HoldsSavedLayout(settings)) {
@@ -151,7 +151,7 @@ void Shell::PutUserInformation() {
     if (!flagRead || !passwordRead) settings.Put(PasswordSetRecord, storage::Variant::Integer(0));
   }
   for (int s = 1; s <= taskpanel::SectionCount; ++s)
-    settings.Put(PageRecord(s), storage::Variant::Integer(static_cast<qint16>(form.dialog.SectionPage[s])));
+    settings.Put(PageRecord(s), storage::Variant::Integer(static_cast<qint16>(dialog::Settings(form).SectionPage[s])));
   for (int s = 1; s <= taskpanel::SectionCount; ++s)
     for (int p = 1; p <= 4; ++p)
       for (int f = 1; f <= 4; ++f)

@@ -5,8 +5,8 @@
 // caption is the catalogue's slot columns; a frame without a slot cannot be
 // pinned.
 
-#include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
+#include "dialog/SupMenuSettings.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
@@ -32,7 +32,7 @@ void TaskPanel::DragDropSecondMenuElements() {
   forms::PictureBox& inset = *Sections(s).inset;
   inset.SetVisible(false);
 
-  const int p = form.dialog.SectionPage[s];
+  const int p = dialog::Settings(form).SectionPage[s];
   // The shared count may be taken over by the height keeper's animations,
   // which run handlers between their passes: what this pin added is kept
   // here, and the inset's slots are counted afresh at the end.

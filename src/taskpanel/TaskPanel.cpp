@@ -1,6 +1,6 @@
 #include "taskpanel/TaskPanel.h"
 
-#include "dialog/Dialog.h"
+#include "dialog/SupMenuSettings.h"
 #include "insets/Insets.h"
 #include "insets/PanelColumn.h"
 #include "mainwindow/Form1.h"
@@ -24,7 +24,7 @@ bool TaskPanel::IsDocked() const {
 }
 
 void TaskPanel::SetStartState() {
-  form.dialog.SectionPage = {0, 1, 1, 2, 1, 1, 1};
+  dialog::Settings(form).SectionPage = {0, 1, 1, 2, 1, 1, 1};
   CurrentSection = 1;
   form.Picture1.SetBackColor(palette::Black);
   for (const auto& s : sections_) {
@@ -58,7 +58,7 @@ void TaskPanel::LastMenuObject() {
 
 void TaskPanel::ErrorLabelsPosition() {
   const double left = form.Picture1.Width() - FromRightEdge;
-  const auto colour = static_cast<forms::Colour>(form.dialog.InsetHighlightColor.AsLong());
+  const auto colour = static_cast<forms::Colour>(dialog::Settings(form).InsetHighlightColor.AsLong());
   for (const auto& s : sections_) {
     s.noticeArrow->SetLeft(left);
     s.noticeArrow->SetForeColor(colour);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogProbe.h"
 #include "OpenDialogFixture.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -29,16 +30,16 @@ class ChosenMarks : public dialogtest::OpenDialogFixture {
 TEST_F(ChosenMarks, FrameItemsGoBackToTheNormalColour) {
   Form1& f = Started();
   f.Frame1.SetForeColor(0x010203);
-  const std::pair<void (dialog::Dialog::*)(), std::vector<forms::Label*>> groups[] = {
-      {&dialog::Dialog::SecondMenuSetColor_111, {&f.Label7, &f.Label8, &f.Label9, &f.Label10}},
-      {&dialog::Dialog::SecondMenuSetColor_112, {&f.Label16, &f.Label17, &f.Label18, &f.Label22}},
-      {&dialog::Dialog::SecondMenuSetColor_113, {&f.Label11, &f.Label12, &f.Label21, &f.Label23}},
-      {&dialog::Dialog::SecondMenuSetColor_114, {&f.Label51, &f.Label52, &f.Label53, &f.Label54}},
+  const std::pair<void (*)(dialog::Dialog&), std::vector<forms::Label*>> groups[] = {
+      {[](dialog::Dialog& d) { d.SecondMenuSetColor_111(); }, {&f.Label7, &f.Label8, &f.Label9, &f.Label10}},
+      {[](dialog::Dialog& d) { d.SecondMenuSetColor_112(); }, {&f.Label16, &f.Label17, &f.Label18, &f.Label22}},
+      {&DialogProbe::SecondMenuSetColor_113, {&f.Label11, &f.Label12, &f.Label21, &f.Label23}},
+      {[](dialog::Dialog& d) { d.SecondMenuSetColor_114(); }, {&f.Label51, &f.Label52, &f.Label53, &f.Label54}},
   };
   for (const auto& [routine, items] : groups) {
     for (const auto& [r, all] : groups)
       for (forms::Label* item : all) item->SetForeColor(0x80);
-    (f.dialog.*routine)();
+    routine(f.dialog);
     for (const auto& [r, all] : groups)
       for (forms::Label* item : all)
         EXPECT_EQ(item->ForeColor(), r == routine ? 0x010203 : 0x80) << item->Name().toStdString();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "DialogProbe.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
 #include "taskpanel/TaskPanel.h"
@@ -35,14 +36,14 @@ TEST_F(ElementVisibility, ItemsAndBulletsFollowTheirCaptions) {
 
 TEST_F(ElementVisibility, PageSpecificControlsAreHiddenBeforeABuild) {
   Form1& f = Window();
-  f.dialog.ShowPage(5, 1);
-  f.dialog.ShowPage(3, 3);
+  DialogProbe::ShowPage(f.dialog, 5, 1);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
   f.reading.ReadingMode = 3;
-  f.dialog.ShowPage(3, 3);
-  f.dialog.ShowPage(6, 1);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
+  DialogProbe::ShowPage(f.dialog, 6, 1);
   ASSERT_TRUE(f.Text2.Visible());
   ASSERT_TRUE(f.HScroll8.Visible());
-  f.dialog.HideMenuElements();
+  DialogProbe::HideMenuElements(f.dialog);
   for (forms::Control* control : std::initializer_list<forms::Control*>{
            &f.Text2, &f.Text3, &f.HScroll1, &f.HScroll2, &f.HScroll3, &f.HScroll4, &f.HScroll5, &f.HScroll6,
            &f.HScroll7, &f.HScroll8, &f.Label116, &f.Label117, &f.Label118, &f.Label119, &f.Label120, &f.Label121,
@@ -50,7 +51,7 @@ TEST_F(ElementVisibility, PageSpecificControlsAreHiddenBeforeABuild) {
     EXPECT_FALSE(control->Visible()) << control->Name().toStdString();
   // The report box outlives the other elements until it is hidden itself.
   EXPECT_TRUE(f.Text1.Visible());
-  f.dialog.HideInformationLabels();
+  DialogProbe::HideInformationLabels(f.dialog);
   EXPECT_FALSE(f.Text1.Visible());
 }
 
@@ -71,7 +72,7 @@ TEST_P(LinkToolTips, DescribeThePageTheLinkLeadsTo) {
   f.Label13.SetCaption(QString::fromUtf8(c.caption));
   f.Label13.SetToolTipText(QStringLiteral("прежняя подсказка"));
   f.dialog.ActiveLabel = &f.Label13;
-  f.dialog.SupMenuToolTipText();
+  DialogProbe::SupMenuToolTipText(f.dialog);
   EXPECT_EQ(f.Label13.ToolTipText(), c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("прежняя подсказка"));
 }
 

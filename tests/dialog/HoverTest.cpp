@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogProbe.h"
 #include "OpenDialogFixture.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -125,11 +126,11 @@ TEST_F(Hover, InformationLinesShowNoLook) {
   OpenOn(3, 3);
   input->Move(f.Label7);
   EXPECT_FALSE(f.Label7.Font().Underline);
-  EXPECT_TRUE(f.dialog.ItemHoverBlocked);
+  EXPECT_TRUE(DialogProbe::ItemHoverBlocked(f.dialog));
   input->Move(f.Label16);  // blockable, but not on this page: still blocked
   EXPECT_FALSE(f.Label16.Font().Underline);
   input->Move(f.Picture7, QPointF(60, 300));
-  EXPECT_FALSE(f.dialog.ItemHoverBlocked);
+  EXPECT_FALSE(DialogProbe::ItemHoverBlocked(f.dialog));
 
   OpenOn(1, 2);  // Label7 is an ordinary item here
   input->Move(f.Label7);

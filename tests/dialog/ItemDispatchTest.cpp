@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CatalogueHandlers.h"
+#include "DialogProbe.h"
 #include "OpenDialogFixture.h"
 #include "dialog/Dialog.h"
 #include "dialog/PageHandlers.h"
@@ -66,7 +67,7 @@ TEST_F(ItemDispatch, TheSectionShownDecides) {
   EXPECT_EQ(ran, QStringList{QStringLiteral("OpenMenu1208SMN1")});
   f.dialog.SupMenuSection = 0;  // closed: the section clicked last
   f.dialog.SectionPage[3] = 2;
-  f.dialog.ClickLabel08();
+  DialogProbe::ClickLabel08(f.dialog);
   EXPECT_EQ(ran, QStringList({QStringLiteral("OpenMenu1208SMN1"), QStringLiteral("OpenMenu1308TMN2")}));
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "DialogFixture.h"
+#include "DialogProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
@@ -179,7 +180,7 @@ TEST_P(PageBuilderTest, BuildsThePage) {
   const PageCase& c = GetParam();
   Form1& f = Window();
   c.setUp(f);
-  f.dialog.ShowPage(c.section, c.page);
+  DialogProbe::ShowPage(f.dialog, c.section, c.page);
   f.dialog.SecondMenuItemsVisibility();
 
   EXPECT_EQ(f.Label5.Caption(), dialog::Text(dialog::Section(c.section).title));
@@ -215,13 +216,13 @@ class PageBuilder : public DialogFixture {};
 // The shown frames stack without overlapping, in the page's screen order.
 TEST_F(PageBuilder, ShownFramesStackInScreenOrder) {
   Form1& f = Window();
-  f.dialog.ShowPage(1, 4);
+  DialogProbe::ShowPage(f.dialog, 1, 4);
   EXPECT_EQ(f.Frame1.Top(), 1560);
   EXPECT_EQ(f.Frame3.Top(), 3120);
   EXPECT_EQ(f.Frame4.Top(), 4675);
   EXPECT_EQ(f.Frame2.Top(), 6245);
   f.shell.AuthorizationHeaderClosed = true;
-  f.dialog.ShowPage(2, 2);
+  DialogProbe::ShowPage(f.dialog, 2, 2);
   EXPECT_EQ(f.Frame3.Top(), 1560);
   EXPECT_EQ(f.Frame1.Top(), 3120);
 }
@@ -229,10 +230,10 @@ TEST_F(PageBuilder, ShownFramesStackInScreenOrder) {
 // Frame2 turns its rows over outside pages 1.1 and 1.2.
 TEST_F(PageBuilder, ItemRowsFollowThePage) {
   Form1& f = Window();
-  f.dialog.ShowPage(1, 2);
+  DialogProbe::ShowPage(f.dialog, 1, 2);
   EXPECT_EQ(f.Label11.Top(), 480);
   EXPECT_EQ(f.Label21.Top(), 960);
-  f.dialog.ShowPage(2, 1);
+  DialogProbe::ShowPage(f.dialog, 2, 1);
   EXPECT_EQ(f.Label21.Top(), 480);
   EXPECT_EQ(f.Label11.Top(), 960);
 }
@@ -241,10 +242,10 @@ TEST_F(PageBuilder, ItemRowsFollowThePage) {
 // empty, and comes back with a caption.
 TEST_F(PageBuilder, ItemsFollowTheirCaptionsAcrossPages) {
   Form1& f = Window();
-  f.dialog.ShowPage(1, 4);
+  DialogProbe::ShowPage(f.dialog, 1, 4);
   f.dialog.SecondMenuItemsVisibility();
   ASSERT_TRUE(f.Label53.Visible());
-  f.dialog.ShowPage(4, 3);
+  DialogProbe::ShowPage(f.dialog, 4, 3);
   f.dialog.SecondMenuItemsVisibility();
   EXPECT_FALSE(f.Label53.Visible());
   EXPECT_TRUE(f.Label8.Visible());
@@ -253,12 +254,12 @@ TEST_F(PageBuilder, ItemsFollowTheirCaptionsAcrossPages) {
 TEST_F(PageBuilder, ChosenItemsAreMarked) {
   Form1& f = Window();
   f.reading.ReadingMode = 4;
-  f.dialog.ShowPage(3, 1);
+  DialogProbe::ShowPage(f.dialog, 3, 1);
   EXPECT_EQ(f.Label17.ForeColor(), 0x80);
   EXPECT_NE(f.Label16.ForeColor(), 0x80);
   f.appearance.BackgroundModeChoice = 3;
   f.appearance.SlideShowTransition = 2;
-  f.dialog.ShowPage(1, 1);
+  DialogProbe::ShowPage(f.dialog, 1, 1);
   EXPECT_EQ(f.Label9.ForeColor(), 0x80);
   EXPECT_EQ(f.Label54.ForeColor(), 0x80);
 }
@@ -282,7 +283,7 @@ TEST_F(PageBuilder, ReadingControlPageCaptionsTheInsetsPauseRowWhileATextIsOpen)
     f.reading.ReadingPaused = !c.timerRuns;
     f.ReadTimer.SetEnabled(c.timerRuns);
     f.Label32.SetCaption(QString::fromUtf8(c.before));
-    f.dialog.ShowPage(3, 2);
+    DialogProbe::ShowPage(f.dialog, 3, 2);
     f.ReadTimer.SetEnabled(false);
     EXPECT_EQ(f.Label32.Caption(), QString::fromUtf8(c.after)) << c.textOpen << c.timerRuns;
   }
@@ -307,7 +308,7 @@ TEST_F(PageBuilder, NumbersPagePlacesTheTextWindowInItsNewWidth) {
   f.reading.ReadingPaused = true;
   f.Label19.Move(f.Width() - 600, f.Height() + 300);
   f.dialog.SectionPage[3] = 3;
-  f.dialog.ShowPage(3, 3);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
 
   ASSERT_EQ(f.Label19.Width(), 400 * 15);
   ASSERT_GT(f.Width() - 6000 - 120, f.Picture1.Width() + 240) << "the window fits beside the panel";
@@ -320,23 +321,23 @@ TEST_F(PageBuilder, NumbersPagePlacesTheTextWindowInItsNewWidth) {
 
 TEST_F(PageBuilder, PagesThatDoNotExistChangeNothing) {
   Form1& f = Window();
-  f.dialog.ShowPage(2, 1);
+  DialogProbe::ShowPage(f.dialog, 2, 1);
   const QString title = f.Label6.Caption();
   const qint16 height = f.dialog.SupMenuHeight;
   for (const auto& [section, page] : {std::pair{5, 2}, {5, 3}, {5, 4}, {6, 2}, {6, 3}, {6, 4}})
-    f.dialog.ShowPage(section, page);
+    DialogProbe::ShowPage(f.dialog, section, page);
   EXPECT_EQ(f.Label6.Caption(), title);
   EXPECT_EQ(f.dialog.SupMenuHeight, height);
 }
 
 TEST_F(PageBuilder, SlidePreviewShowsOnlyOnTheBackgroundPage) {
   Form1& f = Window();
-  f.dialog.ShowPage(1, 1);
+  DialogProbe::ShowPage(f.dialog, 1, 1);
   EXPECT_TRUE(f.Picture12.Visible());
-  f.dialog.ShowPage(1, 2);  // leaves it, inside the hidden frame
+  DialogProbe::ShowPage(f.dialog, 1, 2);  // leaves it, inside the hidden frame
   EXPECT_TRUE(f.Picture12.Visible());
   EXPECT_FALSE(f.Frame3.Visible());
-  f.dialog.ShowPage(1, 3);
+  DialogProbe::ShowPage(f.dialog, 1, 3);
   EXPECT_FALSE(f.Picture12.Visible());
 }
 
@@ -345,13 +346,13 @@ TEST_F(PageBuilder, LogInPageKeepsALoggedInUsersName) {
   f.Text2.SetText(QStringLiteral("Ира"));
   f.Text3.SetText(QStringLiteral("секрет"));
   f.shell.UserName = QStringLiteral("Ира");
-  f.dialog.ShowPage(5, 1);
+  DialogProbe::ShowPage(f.dialog, 5, 1);
   EXPECT_EQ(f.Text2.Text(), QStringLiteral("Ира"));
   EXPECT_TRUE(f.Text2.Visible());
   EXPECT_TRUE(f.Text2.Enabled());
   EXPECT_FALSE(f.Text3.Enabled());
   f.shell.UserName.clear();
-  f.dialog.ShowPage(5, 1);
+  DialogProbe::ShowPage(f.dialog, 5, 1);
   EXPECT_EQ(f.Text2.Text(), QString());
   EXPECT_EQ(f.Text3.Text(), QString());
 }
@@ -359,7 +360,7 @@ TEST_F(PageBuilder, LogInPageKeepsALoggedInUsersName) {
 TEST_F(PageBuilder, ReportPageShowsTheReportInThePreviewsPlace) {
   Form1& f = Window();
   f.Label55.SetCaption(QStringLiteral("\rстрока отчёта"));
-  f.dialog.ShowPage(6, 1);
+  DialogProbe::ShowPage(f.dialog, 6, 1);
   EXPECT_TRUE(f.Text1.Visible());
   EXPECT_EQ(f.Text1.Text(), QStringLiteral("\rстрока отчёта"));
   EXPECT_EQ(f.Text1.Left(), f.Picture12.Left());

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "DialogFixture.h"
+#include "DialogProbe.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
@@ -27,9 +28,9 @@ class PageSwitch : public dialogtest::DialogFixture {
     link.SetCaption(QString::fromUtf8(name));
     f.dialog.ActiveLabel = &link;
     f.insets.InsetSlotCount = 0;
-    void (dialog::Dialog::*switches[])() = {&dialog::Dialog::SelectFirstMenu, &dialog::Dialog::SelectSecondMenu,
-                                            &dialog::Dialog::SelectThirdMenu, &dialog::Dialog::SelectFourthMenu};
-    (f.dialog.*switches[section - 1])();
+    void (*switches[])(dialog::Dialog&) = {&DialogProbe::SelectFirstMenu, &DialogProbe::SelectSecondMenu,
+                                           &DialogProbe::SelectThirdMenu, &DialogProbe::SelectFourthMenu};
+    switches[section - 1](f.dialog);
   }
   static std::vector<QString> ShownSlots(Form1& f, int section) {
     std::vector<QString> shown;
@@ -148,7 +149,7 @@ TEST_F(PageSwitch, OnlyTheSwitchedSectionsInsetChanges) {
   for (int other : {1, 3, 4}) EXPECT_EQ(ShownSlots(f, other), std::vector<QString>(4)) << other;
   EXPECT_EQ(f.dialog.SectionPage[1], 1);
   EXPECT_EQ(f.dialog.SectionPage[3], 1);
-  EXPECT_FALSE(f.dialog.InsetHeightExceeded);
+  EXPECT_FALSE(DialogProbe::InsetHeightExceeded(f.dialog));
 }
 
 // A switch whose new slots do not fit in the panel: the height keeper first
@@ -208,7 +209,7 @@ TEST_F(PageSwitch, AnOverflowingSwitchGrowsTheSwitchedSectionsOwnInset) {
   EXPECT_EQ(sec(2).inset->Top(), 1050);
   EXPECT_EQ(sec(2).inset->Height(), 1020);
   EXPECT_EQ(sec(3).header->Top(), 2190);
-  EXPECT_FALSE(f.dialog.InsetHeightExceeded);
+  EXPECT_FALSE(DialogProbe::InsetHeightExceeded(f.dialog));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "DialogProbe.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
 #include "reading/Reading.h"
@@ -16,7 +17,7 @@ class ScrollBarPages : public dialogtest::DialogFixture {
     f.Label14.SetCaption(QString::fromUtf8(pageName));
     f.dialog.ActiveLabel = &f.Label14;
     f.insets.InsetSlotCount = 0;
-    f.dialog.SelectThirdMenu();
+    DialogProbe::SelectThirdMenu(f.dialog);
   }
 };
 
@@ -26,7 +27,7 @@ TEST_F(ScrollBarPages, NumbersPageShowsTheModesValues) {
   f.reading.CharsPerWindowByMode[2] = 350;
   f.reading.DelayTimeByMode[2] = 40;
   f.reading.TextWidthByMode[2] = 300;
-  f.dialog.ShowPage(3, 3);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
   EXPECT_EQ(f.HScroll1.Min(), 10);
   EXPECT_EQ(f.HScroll1.Max(), 5000);
   EXPECT_EQ(f.HScroll1.Value(), 350);
@@ -51,7 +52,7 @@ TEST_F(ScrollBarPages, StoredValueOutsideTheRangeIsClampedAndThePageFinished) {
   f.reading.CharsPerWindowByMode[3] = 9000;
   f.reading.DelayTimeByMode[3] = 1;
   f.reading.TextWindowCount = 40;
-  f.dialog.ShowPage(3, 3);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
   EXPECT_EQ(f.HScroll6.Value(), f.HScroll6.Max());
   EXPECT_EQ(f.Label123.Caption(), QString::number(f.HScroll6.Max()));
   EXPECT_EQ(f.HScroll1.Value(), 5000);
@@ -68,7 +69,7 @@ TEST_F(ScrollBarPages, StoredValueOutsideTheRangeIsClampedAndThePageFinished) {
 TEST_F(ScrollBarPages, TiltPageClampsAStoredAngle) {
   Form1& f = Window();
   f.reading.TiltAngleByMode[1] = 500;
-  f.dialog.ShowPage(3, 1);
+  DialogProbe::ShowPage(f.dialog, 3, 1);
   EXPECT_EQ(f.HScroll1.Max(), 360);
   EXPECT_EQ(f.HScroll1.Value(), 360);
   EXPECT_EQ(f.Label118.Caption(), QStringLiteral("360"));
@@ -85,7 +86,7 @@ TEST_F(ScrollBarPages, SwitchingBetweenTheSharedBarsPagesStoresNothing) {
   int changes = 0;
   f.HScroll1.Change = [&] { ++changes; };
   f.dialog.SectionPage[3] = 3;
-  f.dialog.ShowPage(3, 3);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
   ASSERT_EQ(f.HScroll1.Value(), 500);
   changes = 0;
 
@@ -107,7 +108,7 @@ TEST_F(ScrollBarPages, BuildingTheCurrentPageLetsTheBarReport) {
   f.reading.CharsPerWindowByMode[1] = 640;
   int changes = 0;
   f.HScroll1.Change = [&] { ++changes; };
-  f.dialog.ShowPage(3, 3);
+  DialogProbe::ShowPage(f.dialog, 3, 3);
   EXPECT_EQ(f.HScroll1.Value(), 640);
   EXPECT_EQ(changes, 1);
 }

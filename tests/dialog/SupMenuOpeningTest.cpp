@@ -6,6 +6,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
+#include "DialogProbe.h"
 #include "StartedWindow.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
@@ -152,9 +153,9 @@ TEST_F(SupMenuOpening, OnlyAClosedOrFullyOpenDialogIsToggled) {
   for (const Case c : {Case{89.5, true}, Case{90, false}, Case{3000, false}, Case{7200, false}, Case{7200.5, true}}) {
     F().Picture6.SetWidth(c.width);
     F().panel.CurrentSection = 1;
-    const quint64 generation = F().dialog.SupMenuGeneration;
+    const quint64 generation = DialogProbe::SupMenuGeneration(F().dialog);
     input->Click(Button(2), forms::LeftButton, QPointF(3300, 300));
-    EXPECT_EQ(F().dialog.SupMenuGeneration != generation, c.toggled) << c.width;
+    EXPECT_EQ(DialogProbe::SupMenuGeneration(F().dialog) != generation, c.toggled) << c.width;
     EXPECT_EQ(F().panel.CurrentSection, c.toggled ? 2 : 1) << c.width;
     EXPECT_TRUE(Logged("LABEL47\tCLICK"));
     // Back to closed for the next case.

@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "DialogProbe.h"
 #include "StartedWindow.h"
 #include "dialog/Dialog.h"
+#include "dialog/DialogCalls.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -135,7 +137,7 @@ TEST_F(SupMenuPlace, ATextWindowDraggedOverTheGripDoesNotDragTheDialog) {
       // then opens on page 3.2 as before.
       F().panel.CurrentSection = 3;
       F().dialog.SectionPage[3] = 1;
-      F().dialog.ShowPage(3, 1);
+      DialogProbe::ShowPage(F().dialog, 3, 1);
       ASSERT_TRUE(F().dialog.handlers.Run(QStringLiteral("OpenMenu1323TMN1")));
       ASSERT_TRUE(F().reading.TiltedText);
       F().dialog.SectionPage[3] = 2;
@@ -231,7 +233,7 @@ TEST_F(SupMenuPlace, APlaceBeyond32767TwipsIsKeptExactly) {
   EXPECT_TRUE(Logged("FORM\t\tDRAG_DROP"));
   EXPECT_EQ(F().Picture6.Left(), 35970);
   EXPECT_EQ(F().dialog.SupMenuLeft[3], 35970);
-  EXPECT_EQ(F().dialog.SupMenuTargetLeft, 35970);
+  EXPECT_EQ(DialogProbe::SupMenuTargetLeft(F().dialog), 35970);
 
   // By the grip onto its own page body, 600 twips further right.
   DragGripTo(F().Picture7, QPointF(Grab.x() + 600, 1500));
@@ -330,11 +332,11 @@ TEST_F(SupMenuInWindow, ADraggedDialogKeepsItsTopInsideTheWindow) {
 TEST_F(SupMenuPlace, TheNoticePanelAlwaysFollowsTheCurrentHeader) {
   F().panel.CurrentSectionHeader = &F().Picture5;
   F().Picture6.Move(7000, 3000);  // dragged away: stays
-  F().dialog.SupMenuCurrentPosition();
+  dialog::SupMenuCurrentPosition(F());
   EXPECT_EQ(F().Picture36.Top(), AnchorTop(4));
   EXPECT_EQ(F().Picture6.Top(), 3000);
   F().Picture6.Move(AnchorLeft(), 3000);  // beside the panel: back to its header
-  F().dialog.SupMenuCurrentPosition();
+  dialog::SupMenuCurrentPosition(F());
   EXPECT_EQ(F().Picture6.Top(), AnchorTop(4));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include "DialogProbe.h"
 #include "TestFolders.h"
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
@@ -77,7 +78,7 @@ class ReadingSteps : public Base {
   void ShowReadingPage(int page) {
     F().panel.CurrentSection = 3;
     F().dialog.SectionPage[3] = page;
-    F().dialog.ShowPage(3, page);
+    DialogProbe::ShowPage(F().dialog, 3, page);
   }
 
   bool TimersRun() {

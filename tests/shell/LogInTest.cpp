@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "DialogProbe.h"
 #include "ShellFixture.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
@@ -21,7 +22,7 @@ class LogInTest : public shelltest::ShellFixture {
     Start();
     form->panel.CurrentSection = 5;
     form->dialog.SectionPage[5] = 1;
-    form->dialog.ShowPage(5, 1);
+    DialogProbe::ShowPage(form->dialog, 5, 1);
     input = std::make_unique<support::UserInput>(*form);
     EXPECT_TRUE(input->WindowShown()) << "the main window never came on the screen: no gesture can reach it";
   }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "DialogProbe.h"
 #include "ShellFixture.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
@@ -53,7 +54,7 @@ class ReportFixture : public ShellFixture {
   // Page 6.1 built into a dialog standing open at its full size.
   void ShowReportPage() {
     form->dialog.SectionPage[6] = 1;
-    form->dialog.ShowPage(6, 1);
+    DialogProbe::ShowPage(form->dialog, 6, 1);
     form->Picture6.SetWidth(7215);
     form->Picture6.SetHeight(form->dialog.SupMenuHeight);
     for (forms::Control* part :

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "DialogProbe.h"
 #include "HeaderClicks.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
@@ -20,8 +21,8 @@ inline void OpenDialogOn(Form1& f, int section, int page) {
   f.panel.CurrentSectionHeader = f.panel.Sections(section).header;
   f.dialog.SupMenuSection = section;
   f.dialog.SectionPage[section] = page;
-  f.dialog.HideMenuElements();
-  f.dialog.ShowPage(section, page);
+  DialogProbe::HideMenuElements(f.dialog);
+  DialogProbe::ShowPage(f.dialog, section, page);
   f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, OpenDialogWidth, f.dialog.SupMenuHeight);
   for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Picture6, &f.Picture7, &f.Picture8, &f.Label5})
     c->SetVisible(true);

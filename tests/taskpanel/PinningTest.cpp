@@ -27,7 +27,7 @@ class Pinning : public dialogtest::OpenDialogFixture {
     Started();
     // The dialog may be moved by its grip, as its option on page 2.1 allows:
     // the grip is the drag that brings no page frame.
-    form->dialog.OpenMenu1208SMN1();
+    form->dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));
   }
   void TearDown() override {
     input.reset();
