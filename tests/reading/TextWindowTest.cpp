@@ -2,6 +2,7 @@
 // anywhere else, and kept inside the free area beside the task panel.
 
 #include "ReadingFixture.h"
+#include "ReadingProbe.h"
 #include "UserInput.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -126,12 +127,13 @@ TEST_F(TextWindow, PlacementKeepsTheWindowInTheFreeArea) {
 
 TEST_F(TextWindow, NothingIsPlacedWithNoTextOpen) {
   F().Label19.Move(10, 10);
-  R().NoResumeOnce = R().TextJustDropped = R().ResumeAfterTextDrag = true;
+  R().NoResumeOnce = true;
+  ReadingProbe::LeaveDragRecords(R());
   R().ReadingPaused = true;
   R().TextPosition();
   EXPECT_EQ(F().Label19.Left(), 10);
   EXPECT_FALSE(F().Label19.Visible());
-  EXPECT_FALSE(R().NoResumeOnce || R().TextJustDropped || R().ResumeAfterTextDrag);
+  EXPECT_FALSE(R().NoResumeOnce || ReadingProbe::TextJustDropped(R()) || ReadingProbe::ResumeAfterTextDrag(R()));
 }
 
 }  // namespace

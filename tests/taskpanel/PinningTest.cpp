@@ -366,7 +366,7 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   input->Drag(f.Frame1, FrameGrip(), f.Label3, QPointF(100, 60));
   ASSERT_TRUE(f.reading.PinnedTiltFrameByMode[1]);
   // The reading trainer copies the mode's pin, as after a mode change.
-  f.reading.ChooseDragDropTextCorner();
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN1"));
   f.shell.PutUserInformation();
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(4, 2, 3)), storage::Variant::Integer(1));
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(3, 1, 1)), storage::Variant::Integer(1));
@@ -382,7 +382,7 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   EXPECT_TRUE(f.Label65.Visible());
   EXPECT_EQ(f.Label65.Caption(), QStringLiteral("2"));
   // The next copy of the mode's pin keeps the loaded tilt pin.
-  f.reading.ChooseDragDropTextCorner();
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN1"));
   EXPECT_TRUE(f.panel.PinnedFrameFlags(3, 1, 1));
 }
 
