@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "forms/Twips.h"
@@ -136,7 +137,7 @@ TEST_F(FontItems, AWideFaceWidensThePanelOnEitherSide) {
     const double width = f.Picture1.Width();
     EXPECT_GT(width, 3915);
     EXPECT_EQ(f.Picture1.Left(), right ? f.Width() - width - 120 : 120);
-    EXPECT_TRUE(f.panel.IsDocked());
+    EXPECT_TRUE(TaskPanelProbe::IsDocked(f.panel));
     for (int s = 1; s <= 6; ++s) {
       EXPECT_EQ(f.panel.Sections(s).header->Width(), width) << s;
       EXPECT_EQ(f.panel.Sections(s).inset->Width(), width) << s;

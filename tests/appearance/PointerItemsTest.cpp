@@ -5,6 +5,7 @@
 // pointer changes nothing, and the user is told.
 
 #include "../dialog/OpenDialogFixture.h"
+#include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "mainwindow/Form1.h"
@@ -130,7 +131,7 @@ TEST_F(PointerItems, AFileThatGivesNoPointerChangesNothingAndTheUserIsTold) {
     EXPECT_EQ(F().Label27.Caption(), QStringLiteral("Не удалось загрузить указатель мыши"));
     EXPECT_TRUE(F().Label27.Visible());
     EXPECT_EQ(F().Label27.ToolTipText(), QStringLiteral("broken.cur"));
-    EXPECT_EQ(F().panel.NoticeOpenSection, 1);
+    EXPECT_EQ(TaskPanelProbe::NoticeOpenSection(F().panel), 1);
 
     // The notice closed by its button, the default item still gives back
     // the arrow of the start.

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "mainwindow/Form1.h"
@@ -446,7 +447,7 @@ TEST_F(SlideShow, AnUnloadableChosenFileStartsNothingAndIsReported) {
     EXPECT_FALSE(f.appearance.BackgroundPictureLoaded);
     EXPECT_TRUE(f.appearance.SlideShowFolder.isEmpty());
     EXPECT_EQ(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
-    EXPECT_EQ(f.panel.NoticeToolTip[1], QFileInfo(chosen).fileName());
+    EXPECT_EQ(TaskPanelProbe::NoticeToolTip(f.panel, 1), QFileInfo(chosen).fileName());
     input->Click(f.Picture38);  // the notice's close button
   }
   // The notice closed the dialog; opened again, a picture chosen next

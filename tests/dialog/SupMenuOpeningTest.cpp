@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -152,7 +153,7 @@ TEST_F(SupMenuOpening, ACloseDuringTheOpeningLeavesTheDialogClosed) {
       {"notice arrow", [&] { input->Click(*Sec(3).noticeArrow); }},
   };
   for (const Case& c : cases) {
-    F().panel.ShowErrorTextParam(3);
+    TaskPanelProbe::ShowErrorTextParam(F().panel, 3);
     OnceDuringPasses([&] { return F().Picture6.Width() > 2000; }, c.close);
     input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
     forms::Pacing::SetPassHook({});
@@ -168,7 +169,7 @@ TEST_F(SupMenuOpening, ACloseDuringTheOpeningLeavesTheDialogClosed) {
 TEST_F(SupMenuOpening, AHeaderClickAfterANoticeArrowOpensTheDialog) {
   input->Click(Button(3), forms::LeftButton, QPointF(3300, 300));
   ASSERT_TRUE(IsOpenAt(3));
-  F().panel.ShowErrorTextParam(1);
+  TaskPanelProbe::ShowErrorTextParam(F().panel, 1);
   input->Click(*Sec(1).noticeArrow);
   ASSERT_TRUE(IsClosed());
   ASSERT_TRUE(F().Picture36.Visible()) << "the notice stands open beside header 1";

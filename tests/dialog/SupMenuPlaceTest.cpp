@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
@@ -264,7 +265,7 @@ class SupMenuInWindow : public SupMenuPlace {
     OpenSection(s);
     ASSERT_TRUE(F().Picture6.Visible());
     if (F().dialog.SectionPage[s] == page) return;
-    const QString name = taskpanel::TaskPanel::PageName(s, page);
+    const QString name = TaskPanelProbe::PageName(s, page);
     for (forms::Label* link : {&F().Label13, &F().Label14, &F().Label15})
       if (link->Visible() && link->Caption() == name) input->Click(*link);
     ASSERT_EQ(F().dialog.SectionPage[s], page);

@@ -11,6 +11,7 @@
 
 #include "SettingsFileFixture.h"
 #include "ShownShellFixture.h"
+#include "TaskPanelProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
@@ -60,7 +61,7 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
     Write(SettingsOf(name), c.damage(saved));
     OpenLogInPage();
     // Every slide of the notice panel, out or in, counts here.
-    const quint64 slidesBefore = F().panel.NoticeGeneration;
+    const quint64 slidesBefore = TaskPanelProbe::NoticeGeneration(F().panel);
     EnterName(name);
     Form1& f = F();
     ASSERT_EQ(f.shell.UserName, name);
@@ -87,10 +88,10 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
     EXPECT_TRUE(f.Picture36.Visible());
     EXPECT_EQ(f.Picture36.Width(), 7215);
     EXPECT_EQ(f.Picture36.Top(), f.Picture20.Top());
-    EXPECT_EQ(f.panel.NoticeOpenSection, 5);
+    EXPECT_EQ(TaskPanelProbe::NoticeOpenSection(f.panel), 5);
     EXPECT_TRUE(f.Picture34.Visible());
     EXPECT_TRUE(f.panel.NoticeArmed[5]);
-    EXPECT_EQ(f.panel.NoticeGeneration - slidesBefore, 1u) << "one slide-out, no other";
+    EXPECT_EQ(TaskPanelProbe::NoticeGeneration(f.panel) - slidesBefore, 1u) << "one slide-out, no other";
 
     // The end of work keeps every good record byte for byte and writes the
     // rest as loaded.

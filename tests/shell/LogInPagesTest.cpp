@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ShownShellFixture.h"
+#include "TaskPanelProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
@@ -91,7 +92,7 @@ TEST_F(LogInPagesTest, TheLogInOpensTheSavedPagesAndLeavesPageFiveOneAlone) {
     ClickHeader(s);
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(F().dialog.SupMenuSection, s);
-    EXPECT_EQ(F().Label6.Caption(), taskpanel::TaskPanel::PageName(s, saved[s]));
+    EXPECT_EQ(F().Label6.Caption(), TaskPanelProbe::PageName(s, saved[s]));
   }
 }
 

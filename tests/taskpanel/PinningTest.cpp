@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
@@ -141,7 +142,7 @@ TEST_F(Pinning, ADropIsLoggedWithItsTargetsName) {
     forms::Control* target;
     const char* logged;
   };
-  f.panel.ShowErrorTextParam(1);  // section 1's notice arrow shows
+  TaskPanelProbe::ShowErrorTextParam(f.panel, 1);  // section 1's notice arrow shows
   const Case cases[] = {{&f.Label4, "LABEL4\t\tDRAG_DROP"},
                         {&f.Picture30, "PICTURE30\tDRAG_DROP"},
                         {&f.Label38, "LABEL38\tDRAG_DROP"},
@@ -320,7 +321,7 @@ TEST_F(Pinning, ADropDuringAPinOnlyEndsItsDrag) {
   OpenOn(1, 1);
   EmptyInset(1);
   bool nested = false;
-  OnceDuringPasses([&] { return f.panel.PinningRuns; },
+  OnceDuringPasses([&] { return TaskPanelProbe::PinningRuns(f.panel); },
                    [&] {
                      nested = true;
                      input->Drag(f.Frame3, FrameGrip(), f.Picture1, QPointF(200, f.Picture1.Height() - 300));
