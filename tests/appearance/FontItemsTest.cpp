@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "AppearanceProbe.h"
 #include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -101,7 +102,7 @@ TEST_F(FontItems, CancelChangesNothing) {
   OpenOn(1, 3);
   Dialog().Cancel();
   input->Click(F().Label10);
-  EXPECT_FALSE(F().appearance.FontChosen);
+  EXPECT_FALSE(AppearanceProbe::FontChosen(F().appearance));
   EXPECT_EQ(F().Label1.Font().Name, face);
   EXPECT_EQ(F().Picture1.Width(), width);
 }
