@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "ShellProbe.h"
 #include "StartedWindow.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
@@ -28,7 +29,7 @@ class SupMenuOpening : public support::StartedWindow {
            F().dialog.SupMenuSection == 0;
   }
   bool LoggedAnywhere(const QString& tail) {
-    for (const QString& line : F().shell.ERROR_STRING_N)
+    for (const QString& line : ShellProbe::ERROR_STRING_N(F().shell))
       if (line.endsWith(tail)) return true;
     return false;
   }

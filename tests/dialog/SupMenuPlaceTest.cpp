@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ShellProbe.h"
 #include "StartedWindow.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
@@ -314,7 +315,7 @@ TEST_F(SupMenuInWindow, ADraggedDialogKeepsItsTopInsideTheWindow) {
     OpenOnPage(1, 1);
     input->Move(F().Label49, Grab);
     input->DragToWindowPoint(F().Label49, Grab, QPoint(1000, c.dropY));
-    ASSERT_TRUE(F().shell.ERROR_STRING.endsWith(QStringLiteral("DRAG_DROP"))) << "the grip was dropped";
+    ASSERT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(QStringLiteral("DRAG_DROP"))) << "the grip was dropped";
     const double top = Placed(c.dropY * 15 - Grab.y());
     EXPECT_GE(F().Picture6.Top(), 120);
     EXPECT_EQ(F().Picture6.Top(), top);

@@ -3,6 +3,7 @@
 
 #include "ReadingFixture.h"
 #include "ReadingProbe.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -42,8 +43,8 @@ TEST_F(TextWindow, DraggingTheFlatWindowPausesAndItsDropMovesAndResumes) {
   EXPECT_TRUE(TimersRun());
   EXPECT_FALSE(R().ReadingPaused);
   EXPECT_TRUE(NoDragFlag());
-  EXPECT_TRUE(F().shell.ERROR_STRING_N.back().endsWith(QStringLiteral("LABEL19\tDRAG_DROP")))
-      << F().shell.ERROR_STRING_N.back().toStdString();
+  EXPECT_TRUE(ShellProbe::ERROR_STRING_N(F().shell).back().endsWith(QStringLiteral("LABEL19\tDRAG_DROP")))
+      << ShellProbe::ERROR_STRING_N(F().shell).back().toStdString();
 }
 
 TEST_F(TextWindow, APausedReadingStaysPausedAfterADrag) {

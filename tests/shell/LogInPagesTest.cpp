@@ -6,6 +6,7 @@
 #include <QDir>
 #include <memory>
 
+#include "ShellProbe.h"
 #include "ShownShellFixture.h"
 #include "TaskPanelProbe.h"
 #include "UserInput.h"
@@ -63,8 +64,8 @@ TEST_F(LogInPagesTest, TheLogInOpensTheSavedPagesAndLeavesPageFiveOneAlone) {
   input->Click(F().Text2);
   input->Type(QStringLiteral("Olga"));
   input->Key(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_TRUE(F().shell.KnownUser);
-  ASSERT_TRUE(F().shell.Authenticated);
+  ASSERT_TRUE(ShellProbe::KnownUser(F().shell));
+  ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(F().dialog.SectionPage[s], saved[s]) << s;
 
   // Page 5.1 still stands in the dialog as it was built.

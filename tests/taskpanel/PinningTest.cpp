@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "ShellProbe.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
@@ -341,9 +342,9 @@ TEST_F(Pinning, ADropDuringAPinOnlyEndsItsDrag) {
 TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   Form1& f = F();
   f.shell.UserName = QStringLiteral("Anna");
-  f.shell.Authenticated = true;
-  ASSERT_TRUE(QDir().mkpath(f.shell.UserFolder()));
-  const QString settings = f.shell.SettingsPath();
+  ShellProbe::SetAuthenticated(f.shell, true);
+  ASSERT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
+  const QString settings = ShellProbe::SettingsPath(f.shell);
   auto record = [&](int number) {
     storage::FileTable files;
     files.Open(1, settings, storage::OpenMode::Random, {.recordLength = 128});
@@ -368,7 +369,7 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   ASSERT_TRUE(f.reading.PinnedTiltFrameByMode[1]);
   // The reading trainer copies the mode's pin, as after a mode change.
   f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN1"));
-  f.shell.PutUserInformation();
+  ShellProbe::PutUserInformation(f.shell);
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(4, 2, 3)), storage::Variant::Integer(1));
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(3, 1, 1)), storage::Variant::Integer(1));
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(4, 2, 2)), storage::Variant::Integer(0));
@@ -377,7 +378,7 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   f.panel.PinnedFrameFlags(4, 2, 3) = false;
   f.panel.PinnedFrameFlags(3, 1, 1) = false;
   f.reading.PinnedTiltFrameByMode = {};
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   EXPECT_TRUE(f.panel.PinnedFrameFlags(4, 2, 3));
   EXPECT_EQ(f.dialog.SectionPage[4], 2);
   EXPECT_TRUE(f.Label65.Visible());
