@@ -12,7 +12,7 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
-#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 
@@ -48,16 +48,16 @@ int main(int argc, char** argv) {
   auto colour = [](int round) { return static_cast<platform::ColourValue>(0x102030 * (round % 7 + 1)); };
   Measure("task panel colour (item 5)", form, [&](int round) {
     services.colourDialog.Answer(colour(round));
-    form.appearance.RunColourItem(QStringLiteral("OpenMenu1107FMN3"));
+    form.dialog.handlers.Run(QStringLiteral("OpenMenu1107FMN3"));
   });
   Measure("inset letters colour (item 9)", form, [&](int round) {
     services.colourDialog.Answer(colour(round));
-    form.appearance.RunColourItem(QStringLiteral("OpenMenu1118FMN3"));
+    form.dialog.handlers.Run(QStringLiteral("OpenMenu1118FMN3"));
   });
   const QString faces[] = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif")};
   Measure("section titles font and relayout", form, [&](int round) {
     services.fontDialog.Answer(platform::FontChoice{faces[round % 2], 12, false, false, false});
-    form.appearance.RunFontItem(QStringLiteral("OpenMenu1110FMN3"));
+    form.dialog.handlers.Run(QStringLiteral("OpenMenu1110FMN3"));
   });
   return 0;
 }

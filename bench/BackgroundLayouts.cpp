@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "AppearanceProbe.h"
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
 #include "appearance/Appearance.h"
@@ -105,8 +106,7 @@ int main(int argc, char** argv) {
     form.dialog.handlers.Run(QStringLiteral("OpenMenu1110FMN1"));
     // The window as it shows while the picture is dragged.
     form.Widget()->repaint();
-    form.appearance.PictureGrabX = 45000;
-    form.appearance.PictureGrabY = 30000;
+    AppearanceProbe::SetPictureGrab(form.appearance, 45000, 30000);
     form.appearance.PlacementDroppedOnForm(static_cast<float>(6000 + 300 * step),
                                            static_cast<float>(4000 + 150 * step));
     ++step;

@@ -35,7 +35,7 @@ Move MoveOnce(Form1& form) {
   });
   QElapsedTimer clock;
   clock.start();
-  form.panel.OpenMenu1218SMN1();
+  form.dialog.handlers.Run(QStringLiteral("OpenMenu1218SMN1"));
   move.milliseconds = clock.nsecsElapsed() / 1e6;
   forms::Pacing::SetPassHook({});
   return move;

@@ -7,6 +7,7 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
       // The user lets frame 1 go over the panel's background.
       form.panel.PageFrameDragged[1] = true;
       form.dialog.DragTargetName = QStringLiteral("PICTURE1");
-      form.panel.DragDropBarElement();
+      TaskPanelProbe::DragDropBarElement(form.panel);
       total += clock.nsecsElapsed() / 1e6;
       drawn += frames;
       if (!form.Label38.Visible()) std::printf("the frame was not pinned\n");

@@ -18,6 +18,7 @@
 #include <numeric>
 #include <vector>
 
+#include "AppearanceProbe.h"
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
 #include "appearance/Appearance.h"
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   form.Widget()->show();
   form.Label46.Click();  // the dialog open on section 1, page 1.1: its preview shown
   forms::DoEvents();
-  if (!form.appearance.SlidePreviewShown()) {
+  if (!AppearanceProbe::SlidePreviewShown(form.appearance)) {
     std::printf("the dialog's preview is not shown\n");
     return 1;
   }
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
   // (reading the next file) has the time it has in a real run.
   for (int cycle = 0; cycle < 6; ++cycle) {
     while (form.ModifyPictureTimer.Enabled()) {
-      const bool load = form.appearance.SlideShowFadeStep == 0;
+      const bool load = AppearanceProbe::SlideShowFadeStep(form.appearance) == 0;
       const Cost cost = TimedTick(form);
       (load ? loads : steps).push_back(cost.wall);
       (load ? loadsCpu : stepsCpu).push_back(cost.cpu);
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
   form.AnimationPassCounter = 2;
   form.appearance.SlideShowOpenPicture();
   std::printf("start over 2,000 pictures: %.1f ms (%lld names listed)\n", Milliseconds(clock),
-              static_cast<long long>(form.appearance.SlideShowListing.size()));
+              static_cast<long long>(AppearanceProbe::SlideShowListing(form.appearance).size()));
   const long before = ResidentKilobytes();
   for (int slide = 1; slide <= 200; ++slide) {
     while (form.ModifyPictureTimer.Enabled()) form.ModifyPictureTimer.Tick();

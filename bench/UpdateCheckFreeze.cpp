@@ -23,6 +23,7 @@
 
 #include "BenchApp.h"
 #include "ScriptedPlatform.h"
+#include "ShellProbe.h"
 #include "forms/DoEvents.h"
 #include "forms/Font.h"
 #include "forms/Timer.h"
@@ -156,7 +157,7 @@ int main(int argc, char** argv) {
     forms::Pacing::SetPassHook([&] { passes.push_back(clock.nsecsElapsed()); });
     clock.start();
     ticker.SetEnabled(true);
-    form.shell.OpenMenu1407FoMN3();
+    ShellProbe::OpenMenu1407FoMN3(form.shell);
     const qint64 took = clock.nsecsElapsed();
     ticker.SetEnabled(false);
     forms::Pacing::SetPassHook({});

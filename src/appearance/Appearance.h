@@ -15,6 +15,7 @@ class Control;
 class DrawingControl;
 }  // namespace forms
 class Form1;
+struct AppearanceProbe;
 
 namespace appearance {
 
@@ -34,8 +35,6 @@ class Appearance {
   int BackgroundModeChoice = 1;
   int SlideShowTransition = 1;
   bool WallpaperRemoved = false;
-  bool BackgroundPictureLoaded = false;
-
   // Paints the built-in wallpaper stretched over the window.
   void PaintWallpaper();
   // The window changed its size.
@@ -46,11 +45,40 @@ class Appearance {
   // Places the inset's slide preview Picture16 under section 1's slot 2,
   // centred in the inset.
   void SlideShowPicturePosition();
+  // The slide show's timers stop when no preview is left to show it.
+  void StopSlideShowUnlessPreviewShown();
+
+  // --- Colour items ---
+  void RegisterColourItems();
+
+  // --- Two-state look options ---
+  void RegisterTwoStateItems();
+
+  // --- Font items ---
+  void RegisterFontItems();
+
+  // --- Mouse pointer items ---
+  void RegisterPointerItems();
+
+  // --- Window background ---
+  // A drop of Picture9 on the window background during a placement.
+  void PlacementDroppedOnForm(float X, float Y);
+  void RegisterBackgroundItems();
+
+  // --- Slide show ---
+  // A show runs while either timer does: the transition's or the hold's.
+  bool SlideShowRunning() const;
+  // Registers the show's items and wires its timers and previews.
+  void RegisterSlideShowItems();
+
+ private:
+  // The tests read the look's own records and take its steps through it.
+  friend struct ::AppearanceProbe;
+
+  bool BackgroundPictureLoaded = false;
   // A slide preview is on the screen: the inset's, or the dialog's while it
   // shows page 1.1.
   bool SlidePreviewShown() const;
-  // The slide show's timers stop when no preview is left to show it.
-  void StopSlideShowUnlessPreviewShown();
 
   // --- Colour items ---
   // The seed of the colour dialog: the colour of the target named by
@@ -64,7 +92,6 @@ class Appearance {
   bool AskColour(const forms::Control& target, int property);
   // The colour item that a page handler of this name stands for.
   void RunColourItem(const QString& handler);
-  void RegisterColourItems();
   // The paints of the colour items that do more than paint a list.
   void ProgramBackColor(forms::Colour colour);
   void TaskPanelBackColor(forms::Colour colour);
@@ -73,7 +100,6 @@ class Appearance {
 
   // --- Two-state look options ---
   void RunTwoStateItem(const QString& handler);
-  void RegisterTwoStateItems();
 
   // --- Font items ---
   // The last font dialog ended with OK.
@@ -82,7 +108,6 @@ class Appearance {
   // chosen face (nothing else of the font) and says true.
   bool SetFont(forms::Control& target);
   void RunFontItem(const QString& handler);
-  void RegisterFontItems();
   // Fits the task panel's width to the titles' and the insets' texts, and
   // brings along what follows its width.
   void TaskPanelRelayout(Relayout variant);
@@ -96,7 +121,6 @@ class Appearance {
   void OpenMenu1112FMN1();
   // "Указатель по - умолчанию": the arrow the program started with.
   void OpenMenu1123FMN1();
-  void RegisterPointerItems();
 
   // --- Window background ---
   // 1 while a placement of the picture by hand runs.
@@ -127,9 +151,6 @@ class Appearance {
   void OpenMenu1121FMN1();
   void Picture9_MouseMove(float X, float Y);
   void Picture9_DragDrop(float X, float Y);
-  // A drop of Picture9 on the window background during a placement.
-  void PlacementDroppedOnForm(float X, float Y);
-  void RegisterBackgroundItems();
   // Paints Picture9 on the cleared window by layout 1..4 (4 starts a
   // placement by hand); any other value paints nothing.
   void PaintLayout(int layout);
@@ -153,8 +174,6 @@ class Appearance {
   // "Запустить показ картинок" / "Остановить показ картинок", in the dialog
   // and in the inset: stops a running show, else starts or resumes one.
   void OpenMenu1151FMN1();
-  // A show runs while either timer does: the transition's or the hold's.
-  bool SlideShowRunning() const;
   // Starts the show (asking for its first picture) or resumes a stopped one,
   // where a preview shows it; a running show goes on. What a click on a
   // preview does.
@@ -170,10 +189,7 @@ class Appearance {
   void NextPicture();
   void SlidePreview_Click(forms::Control& preview);
   void SlidePreview_DblClick(forms::Control& preview);
-  // Registers the show's items and wires its timers and previews.
-  void RegisterSlideShowItems();
 
- private:
   Form1& form;
   // The window's drawing count when the wallpaper was last painted.
   quint64 wallpaperDrawing_ = 0;

@@ -10,6 +10,7 @@
 #include "storage/Variant.h"
 
 class Form1;
+struct ReadingProbe;
 namespace forms {
 class Control;
 }
@@ -60,23 +61,6 @@ class Reading {
   // The tilt angle of every mode and the current one at their start value.
   void SetTiltStartValues();
 
-  // --- The engine ---
-  void ReadTimer_Timer();
-
-  // --- Text source and opening ---
-  // Source items of page 3.2: source 1..4.
-  void OpenMenu1307TMN2() { ChooseTextSource(1); }
-  void OpenMenu1308TMN2() { ChooseTextSource(2); }
-  void OpenMenu1309TMN2() { ChooseTextSource(3); }
-  void OpenMenu1310TMN2() { ChooseTextSource(4); }
-  void ChooseTextSource(int source);
-  // Opens a text from TextSource and starts reading it.
-  void SelectReadingFrom();
-  // Opens the text file at `path` as #1 and starts reading it.
-  void OpenReadFile(const QString& path);
-  // Per-text reset and captions of an opening.
-  void OpenFileReadParam();
-
   // --- Start, pause and resume ---
   void StartReadingParam();
   void StopReading();
@@ -84,27 +68,14 @@ class Reading {
   void StopStartReadText();
   // The inset copy of the pause/resume item, in step with the reading.
   void SupMenuReadCaption();
-  // Open/close and pause/resume items of page 3.2.
-  void OpenMenu1316TMN2();
-  void OpenMenu1322TMN2();
   // The start of a task-panel move: a running reading is paused and comes
   // back when the panel is docked again; a paused one stays paused.
   void PauseForPanelMove();
 
   // --- Text windows ---
-  void TextBorder();
-  void CentralTextPosition();
   // Keeps the text window in the free area, shows it while a text is open,
   // and resumes a paused reading by the resume rule.
   void TextPosition();
-  void Label19_MouseMove(float X, float Y);
-  void Label19_DragOver();
-  void Label19_DragDrop(float X, float Y);
-  void Picture29_MouseMove(float X, float Y);
-  void Picture29_DragOver();
-  void Picture29_DragDrop(float X, float Y);
-  // The source of a text-window drag hears that its drag ended, wherever.
-  void TextWindowDragEnded(forms::Control& window);
   // A dragged text window let go at (left, top): moved there, placed in the
   // free area, and its drag consumed, so that the end of the drag places it
   // no second time. The windows' own drops and the drop on the bare main
@@ -112,15 +83,6 @@ class Reading {
   void DropTextWindow(forms::Control& window, double left, double top);
 
   // --- Modes and parameters ---
-  void OpenMenu1316TMN1() { ChooseReadingMode(1); }
-  void OpenMenu1318TMN1() { ChooseReadingMode(2); }
-  void OpenMenu1322TMN1() { ChooseReadingMode(3); }
-  void OpenMenu1317TMN1() { ChooseReadingMode(4); }
-  void ChooseReadingMode(int mode);
-  // Special options: reverse order, unpredictable position, vertical layout.
-  void OpenMenu1321TMN1();
-  void OpenMenu1311TMN1();
-  void OpenMenu1312TMN1();
   // Loads the current mode's numbers into the scroll bars of the page of
   // section 3 that is current.
   void ReadParam();
@@ -134,23 +96,9 @@ class Reading {
   void ApplyLineRule();
 
   // --- Tilted text ---
-  void RotateText();
   // The tilt angle from HScroll1 on page 3.1.
   void ChangeTextCorner();
-  // Constant or random angle; the tilt option.
-  void OpenMenu1307TMN1();
-  void OpenMenu1323TMN1();
   void ChooseTextCorner();
-  void ChooseDragDropTextCorner();
-  void HideShowSupMenuTextCorner();
-  void TextCornerFrameParam();
-  void ReadingRegimeTextCorner();
-  // Section 3's inset laid out closed around its shown slot labels.
-  void RelayoutTiltInset();
-
-  // --- Clocks ---
-  void LocalTimeTimer_Timer();
-  void TotalTimeTimer_Timer();
 
   // --- Fields ---
   int ReadingMode = 1;
@@ -168,9 +116,6 @@ class Reading {
   bool ConstantTiltAngle = false;
   int TextWindowCount = 0;
   int ReadFontLineHeight = 0;
-  // The flat window's height by the line rule: the least it is given when a
-  // window's text needs fewer lines.
-  double LineRuleHeight = 0;
   bool ShowLimiter = true;
   // The special options: current copies, and per mode (not 0: on).
   bool ReverseDirection = false;
@@ -182,10 +127,8 @@ class Reading {
   std::array<int, ModeCount + 1> UnpredictablePositionByMode{};
   std::array<int, ModeCount + 1> VerticalPositionByMode{};
 
-  // The text: its source (1 file, 3 clipboard; 2 and 4 blank items), the
-  // file number fixed when it was opened (1 or 2; 0 before any opening).
+  // The text: its source (1 file, 3 clipboard; 2 and 4 blank items).
   int TextSource = 1;
-  int ReaderFileNumber = 0;
   bool TextOpen = false;
   bool FileEverOpened = false;
   // A clipboard text: the byte length of its copy; a text file: its size
@@ -197,17 +140,6 @@ class Reading {
   // Set by a page switch: the next placement of the text window does not
   // resume the reading.
   bool NoResumeOnce = false;
-
-  // The engine's work values.
-  QString ReadChunk;
-  QString ShownChunk;
-  QString CarryText;
-  int CarryLength = 0;
-  QString MirrorSource;
-  QString MirrorText;
-  // The last window of the text is on the screen; the next tick ends the
-  // reading.
-  bool TextEndShown = false;
 
   // Statistics.
   double CharsReadInText = 0;
@@ -222,9 +154,6 @@ class Reading {
   // Pause records.
   bool ReadingPaused = false;
   bool ReadingPausedByDialog = false;
-  bool ReadingWasRunning = false;
-  bool ResumeAfterTextDrag = false;
-  bool TextJustDropped = false;
 
   // Grab offsets of the text windows (twips).
   int TextGrabX = 0;
@@ -232,13 +161,71 @@ class Reading {
   int TiltedGrabX = 0;
   int TiltedGrabY = 0;
 
-  // The last rotation.
-  int LastRandomAngle = 0;
-  double TiltRadians = 0;
-  XForm RotationTransform;
-
  private:
+  // The tests read the engine's work values through it.
+  friend struct ::ReadingProbe;
+
   void RegisterPageHandlers();
+
+  // --- The engine ---
+  void ReadTimer_Timer();
+
+  // --- Text source and opening ---
+  // Source items of page 3.2: source 1..4.
+  void OpenMenu1307TMN2() { ChooseTextSource(1); }
+  void OpenMenu1308TMN2() { ChooseTextSource(2); }
+  void OpenMenu1309TMN2() { ChooseTextSource(3); }
+  void OpenMenu1310TMN2() { ChooseTextSource(4); }
+  void ChooseTextSource(int source);
+  // Opens a text from TextSource and starts reading it.
+  void SelectReadingFrom();
+  // Opens the text file at `path` as #1 and starts reading it.
+  void OpenReadFile(const QString& path);
+  // Per-text reset and captions of an opening.
+  void OpenFileReadParam();
+  // Open/close and pause/resume items of page 3.2.
+  void OpenMenu1316TMN2();
+  void OpenMenu1322TMN2();
+
+  // --- Text windows ---
+  void TextBorder();
+  void CentralTextPosition();
+  void Label19_MouseMove(float X, float Y);
+  void Label19_DragOver();
+  void Label19_DragDrop(float X, float Y);
+  void Picture29_MouseMove(float X, float Y);
+  void Picture29_DragOver();
+  void Picture29_DragDrop(float X, float Y);
+  // The source of a text-window drag hears that its drag ended, wherever.
+  void TextWindowDragEnded(forms::Control& window);
+
+  // --- Modes and parameters ---
+  void OpenMenu1316TMN1() { ChooseReadingMode(1); }
+  void OpenMenu1318TMN1() { ChooseReadingMode(2); }
+  void OpenMenu1322TMN1() { ChooseReadingMode(3); }
+  void OpenMenu1317TMN1() { ChooseReadingMode(4); }
+  void ChooseReadingMode(int mode);
+  // Special options: reverse order, unpredictable position, vertical layout.
+  void OpenMenu1321TMN1();
+  void OpenMenu1311TMN1();
+  void OpenMenu1312TMN1();
+
+  // --- Tilted text ---
+  void RotateText();
+  // Constant or random angle; the tilt option.
+  void OpenMenu1307TMN1();
+  void OpenMenu1323TMN1();
+  void ChooseDragDropTextCorner();
+  void HideShowSupMenuTextCorner();
+  void TextCornerFrameParam();
+  void ReadingRegimeTextCorner();
+  // Section 3's inset laid out closed around its shown slot labels.
+  void RelayoutTiltInset();
+
+  // --- Clocks ---
+  void LocalTimeTimer_Timer();
+  void TotalTimeTimer_Timer();
+
   // The engine's steps.
   bool ReadPortion(QString& portion);
   void CountCharacters(qsizetype taken);
@@ -298,6 +285,35 @@ class Reading {
   void ResizeTiltGroup(bool grow);
 
   Form1& form;
+
+  // The flat window's height by the line rule: the least it is given when a
+  // window's text needs fewer lines.
+  double LineRuleHeight = 0;
+  // The file number fixed when the text was opened (1 or 2; 0 before any
+  // opening).
+  int ReaderFileNumber = 0;
+
+  // The engine's work values.
+  QString ReadChunk;
+  QString ShownChunk;
+  QString CarryText;
+  int CarryLength = 0;
+  QString MirrorSource;
+  QString MirrorText;
+  // The last window of the text is on the screen; the next tick ends the
+  // reading.
+  bool TextEndShown = false;
+
+  // Pause records of a drag.
+  bool ReadingWasRunning = false;
+  bool ResumeAfterTextDrag = false;
+  bool TextJustDropped = false;
+
+  // The last rotation.
+  int LastRandomAngle = 0;
+  double TiltRadians = 0;
+  XForm RotationTransform;
+
   bool inTick_ = false;
   // Every text opened, and every opening that failed and told the user so,
   // takes a new number: the end of a text that finds a newer number after

@@ -15,6 +15,7 @@
 #include "storage/Variant.h"
 
 class Form1;
+struct ShellProbe;
 namespace forms {
 class Label;
 class TextBox;
@@ -33,16 +34,10 @@ class Shell {
   // Connects the window's events and the shell's timers to their handlers.
   void Wire();
 
-  // The window became the program's active window: the panel fills its height.
-  void Form_Activate();
-
-  // Start-up: the window's load handler. Returns with the window shown, or,
-  // when another instance runs, with InstanceRefused set and nothing touched.
-  void Form_Load();
+  // Set by the start-up when another instance runs: nothing was touched.
   bool InstanceRefused = false;
 
   // The action log.
-  void PrintErrorList();
   // Builds ERROR_STRING for an event of a control and logs it.
   void LogAction(const QString& controlName, bool twoTabs, const QString& eventWord);
   // The same for a drop handed to a common drop routine: the tab rule
@@ -55,6 +50,46 @@ class Shell {
 
   // Data folder and files.
   QString SystemFolder() const;  // DataFolder + "/System"
+  // The open-file dialog on the program's one open-file record: it offers
+  // the path chosen last in any open-file dialog of the run (at first the
+  // home folder) and keeps the path the user chooses; a cancelled dialog
+  // keeps the previous one. Errors propagate.
+  std::optional<QString> GetOpenFileName(const QList<platform::FileFilter>& filters);
+
+  // The end of work (the page handler "OpenMenu1211SMN1", also run by the
+  // Escape key, the tray menu and main.cpp).
+  void EndWork();
+  // The printed titles of sections 5 and 6.
+  void AuthorizationLabelName();
+  void ErrorLabelName();
+
+  // Fields.
+  std::array<quint32, 16> CustomColors{};
+  QString FailureDay, FailureMonth, FailureYear, FailureTime;
+  // The open-file record's path: the file chosen last, offered again.
+  QString OpenFileRecordPath;
+  QString UserName;
+  bool EntryPasswordSet = false;
+  bool AskPasswordOnSettingsChange = false;
+  bool ReportStartupFailures = false;
+  bool AuthorizationHeaderClosed = false;
+  // The user closed the error report: section 6's header fades out.
+  bool ErrorHeaderClosed = false;
+  bool ErrorReportSent = false;
+
+ private:
+  // The tests read the shell's own records through it.
+  friend struct ::ShellProbe;
+
+  // The window became the program's active window: the panel fills its height.
+  void Form_Activate();
+
+  // Start-up: the window's load handler. Returns with the window shown, or,
+  // when another instance runs, with InstanceRefused set and nothing touched.
+  void Form_Load();
+
+  void PrintErrorList();
+
   void OpenWorkTime();
   void WorkTimeTimer_Timer();
   void DeleteTempFiles();
@@ -63,23 +98,12 @@ class Shell {
   // DelTree's result, or -1 when the folder is refused.
   int DelUserTree(const QString& folder);
   bool DownloadFile(const QString& url, const QString& localFile);
-  // The open-file dialog on the program's one open-file record: it offers
-  // the path chosen last in any open-file dialog of the run (at first the
-  // home folder) and keeps the path the user chooses; a cancelled dialog
-  // keeps the previous one. Errors propagate.
-  std::optional<QString> GetOpenFileName(const QList<platform::FileFilter>& filters);
 
-  // The end of work (the page handler "OpenMenu1211SMN1", also run by the
-  // Escape key, the tray menu and main.cpp); hiding the window to the tray
-  // ("OpenMenu1221SMN1", also run by the Space key and after a web page
-  // opens); the tray icon.
-  void EndWork();
+  // Hiding the window to the tray ("OpenMenu1221SMN1", also run by the
+  // Space key and after a web page opens); the tray icon.
   void HideToTray();
   void LoadTray();
   void UnloadTray();
-  // The printed titles of sections 5 and 6.
-  void AuthorizationLabelName();
-  void ErrorLabelName();
 
   // The window's own events, the end of the process, the hot keys.
   void Form_MouseMove();
@@ -145,19 +169,14 @@ class Shell {
   // The history page, for an item of page 4.`page`.
   void ShowProgramHistory(int page);
 
-  // Fields.
   QString DataFolder;
-  std::array<quint32, 16> CustomColors{};
   storage::Variant StartCount;
   storage::Variant WorkTimeCount;
   storage::Variant LastWorkSecond;
   QString ProgramVersion;
   int HeaderFadeAlpha = 0;
   storage::Variant HeaderFadeStep;
-  QString FailureDay, FailureMonth, FailureYear, FailureTime;
   storage::Variant UserInfoValue;
-  // The open-file record's path: the file chosen last, offered again.
-  QString OpenFileRecordPath;
 
   QString ERROR_STRING;
   // ERROR_STRING_1 (oldest) .. ERROR_STRING_20 (newest) as [0] .. [19].
@@ -169,7 +188,6 @@ class Shell {
   // work tells the user.
   bool ActionLogUnwritten = false;
 
-  QString UserName;
   bool KnownUser = false;
   bool PasswordRequired = false;
   bool SettingNewPassword = false;
@@ -190,15 +208,7 @@ class Shell {
   short EscapeKeyState = 0;
   short SpaceKeyState = 0;
   QString ErrorReport() const;
-  bool EntryPasswordSet = false;
-  bool AskPasswordOnSettingsChange = false;
-  bool ReportStartupFailures = false;
-  bool AuthorizationHeaderClosed = false;
-  // The user closed the error report: section 6's header fades out.
-  bool ErrorHeaderClosed = false;
-  bool ErrorReportSent = false;
 
- private:
   // Adds ERROR_STRING as the newest line and rewrites ErrorList.
   void AddActionLine();
   void StartValues();

@@ -15,6 +15,7 @@ class Control;
 class PictureBox;
 }  // namespace forms
 class Form1;
+struct TaskPanelProbe;
 
 namespace taskpanel {
 
@@ -31,6 +32,80 @@ class TaskPanel {
   forms::Control* LastTaskPanelObject = nullptr;
   PerSection<QString> NoticeCode{};
   PerSection<bool> NoticeArmed{};
+  // The notice message shows its hover look. The section headers, the
+  // notice arrows and the close button keep their hover flags by control in
+  // form.dialog.Hovered, as every hoverable control does.
+  bool NoticeMessageHovered = false;
+  bool TaskPanelOnRight = false;
+  bool DialogOpensLeft = false;
+  // Drag state, all cleared together by FrameDragOverFalse.
+  std::array<bool, 5> PageFrameDragged{};  // frames 1..4 ([0] unused)
+  bool SupMenuDragging = false;
+  bool TextLabelDragged = false;
+  bool TiltedTextDragged = false;
+  bool InsetHeightWatchOff = false;
+  PinnedFrames PinnedFrameFlags;
+
+  // Start-up: section fields, panel colours, insets at Left 0 and Height 120
+  // on a panel 3915 wide, bullets beside the rows, marks and notice arrows at
+  // the panel's right end.
+  void SetStartState();
+  // Start-up: sections 1..4 opened on their start pages with their default
+  // pinned frames, then the headers of sections 5 and 6 under section 4.
+  void OpenSectionsAtStartUp();
+
+  // Opens section 1..4 on its page 1..4 with its current pinned frames: the
+  // log-in's opening after the user's pages and flags were loaded.
+  // Sections 5 and 6 have one page: ShowPinnedSlots gives them their pins.
+  void OpenSectionOnPage(int section, int page);
+  // Shows the slots of the pinned frames of section 5 or 6 in its inset,
+  // grown as after a drop: the log-in's showing of the loaded pins. A
+  // section whose header is not on the panel shows nothing.
+  void ShowPinnedSlots(int section);
+  // What start-up gives section 1..6: its page, and whether a frame of
+  // that section's page is pinned (every frame of the start page of
+  // sections 1..4, nothing else).
+  static int StartPageOf(int section);
+  static bool PinnedAtStart(int section, int page);
+
+  // Tells the user something beside section 1..6's header: the message
+  // with its tool tip in the notice panel, which slides out. The raiser
+  // sets the section's NoticeCode itself.
+  void RaiseNotice(int section, const QString& message, const QString& toolTip = QString());
+  // A notice of its own code raised beside section s, its arrow armed
+  // first, so that the arrow stays to bring the notice back.
+  void RaiseArmedNotice(int section, const QString& code, const QString& message);
+  void HideErrorText();
+  void PrintErrorText();
+  // The glyph of section 1..6's armed arrow, cleared and printed with its
+  // Tag: "<" while the notice panel stands open beside its header (a click
+  // hides it), ">" otherwise (a click shows it).
+  QString NoticeGlyph(int section) const;
+  void PrintNoticeGlyph(int section);
+  // Takes section 1..6's notice away: its panel slides in when it stands
+  // open beside that section, the section is no longer armed and its arrow
+  // hides.
+  void WithdrawNotice(int section);
+
+  // A click on the header of section 1..6; false when it is refused (the
+  // panel is not docked, or the dialog opens or closes).
+  bool SectionLabelClick(int section);
+  // Events of the section headers and the notice panel, and the panel's
+  // page handlers.
+  void Wire();
+  // LastTaskPanelObject = the lowest visible element from section 4's
+  // header down.
+  void LastMenuObject();
+
+  // The notice arrows and the notice panel's buttons at the panel's right end.
+  void ErrorLabelsPosition();
+  // Ends every drag in progress.
+  void FrameDragOverFalse();
+
+ private:
+  // The tests read the panel's own records through it.
+  friend struct ::TaskPanelProbe;
+
   // The one section whose notice the notice panel stands open beside, from
   // the start of its slide-out to the end of its slide-in (0: closed).
   int NoticeOpenSection = 0;
@@ -47,97 +122,32 @@ class TaskPanel {
   // Every slide of the notice panel takes a new number; a slide that finds
   // a newer one after processing events has been overtaken and stops.
   quint64 NoticeGeneration = 0;
-  // The notice message shows its hover look. The section headers, the
-  // notice arrows and the close button keep their hover flags by control in
-  // form.dialog.Hovered, as every hoverable control does.
-  bool NoticeMessageHovered = false;
   // The title or section button under the mouse, for the tool tip.
   forms::Control* ToolTipTarget = nullptr;
-  bool TaskPanelOnRight = false;
-  bool DialogOpensLeft = false;
-  // Drag state, all cleared together by FrameDragOverFalse.
-  std::array<bool, 5> PageFrameDragged{};  // frames 1..4 ([0] unused)
-  bool SupMenuDragging = false;
-  bool TextLabelDragged = false;
-  bool TiltedTextDragged = false;
-  bool InsetHeightWatchOff = false;
-  PinnedFrames PinnedFrameFlags;
-
   // The panel is docked at the left or the right edge (not moving).
   bool IsDocked() const;
 
-  // Start-up: section fields, panel colours, insets at Left 0 and Height 120
-  // on a panel 3915 wide, bullets beside the rows, marks and notice arrows at
-  // the panel's right end.
-  void SetStartState();
-  // Start-up: sections 1..4 opened on their start pages with their default
-  // pinned frames, then the headers of sections 5 and 6 under section 4.
-  void OpenSectionsAtStartUp();
-
   // Opens section 1..4 on the page named by its page link's caption.
   void OpenSection(int section);
-  // Opens section 1..4 on its page 1..4 with its current pinned frames: the
-  // log-in's opening after the user's pages and flags were loaded.
-  // Sections 5 and 6 have one page: ShowPinnedSlots gives them their pins.
-  void OpenSectionOnPage(int section, int page);
-  // Shows the slots of the pinned frames of section 5 or 6 in its inset,
-  // grown as after a drop: the log-in's showing of the loaded pins. A
-  // section whose header is not on the panel shows nothing.
-  void ShowPinnedSlots(int section);
-  // What start-up gives section 1..6: its page, and whether a frame of
-  // that section's page is pinned (every frame of the start page of
-  // sections 1..4, nothing else).
-  static int StartPageOf(int section);
-  static bool PinnedAtStart(int section, int page);
   // The name of page 1..4 of section 1..4, as its page link shows it.
   static QString PageName(int section, int page);
-
-  // LastTaskPanelObject = the lowest visible element from section 4's
-  // header down.
   // Notices: slide the notice panel out beside CurrentSectionHeader, slide
   // it in, redraw the current notice arrow, arm section 2's arrow.
   void ShowErrorTextGeneral();
-  // Tells the user something beside section 1..6's header: the message
-  // with its tool tip in the notice panel, which slides out. The raiser
-  // sets the section's NoticeCode itself.
-  void RaiseNotice(int section, const QString& message, const QString& toolTip = QString());
-  // A notice of its own code raised beside section s, its arrow armed
-  // first, so that the arrow stays to bring the notice back.
-  void RaiseArmedNotice(int section, const QString& code, const QString& message);
-  void HideErrorText();
-  void PrintErrorText();
   void ShowErrorTextParam02();
   // Arms section 1..6: its arrow shows ">".
   void ShowErrorTextParam(int section);
   // The header-hover look of the current notice arrow.
   void ShowErrorText();
-  // The glyph of section 1..6's armed arrow, cleared and printed with its
-  // Tag: "<" while the notice panel stands open beside its header (a click
-  // hides it), ">" otherwise (a click shows it).
-  QString NoticeGlyph(int section) const;
-  void PrintNoticeGlyph(int section);
   // Opens the notice panel beside the current arrow's header with that
   // section's own message.
   void ShowErrorLabel();
-  // Takes section 1..6's notice away: its panel slides in when it stands
-  // open beside that section, the section is no longer armed and its arrow
-  // hides.
-  void WithdrawNotice(int section);
   // The notice panel's start state: closed beside the panel, the close
   // button's glyph printed.
   void NoticePanelStartState();
-
-  // A click on the header of section 1..6; false when it is refused (the
-  // panel is not docked, or the dialog opens or closes).
-  bool SectionLabelClick(int section);
   // Hover of section 1..6's header, and its tool tip on ToolTipTarget.
   void SectionLabelMouseMove(int section);
   void MenuItemToolTipText(int section);
-  // Events of the section headers and the notice panel, and the panel's
-  // page handlers.
-  void Wire();
-  void LastMenuObject();
-
   // The panel options of page 2.1 (also run by the rows Label60 and Label61
   // of section 2's inset): the watch over the insets' total height, and the
   // panel's move to the other edge with what stands beside it.
@@ -150,12 +160,6 @@ class TaskPanel {
   void HideElementsBeforeMove();
   void ShowElementsAfterMove();
   void RegisterPanelOptions();
-
-  // The notice arrows and the notice panel's buttons at the panel's right end.
-  void ErrorLabelsPosition();
-  // Ends every drag in progress.
-  void FrameDragOverFalse();
-
   // --- Pinning page frames by dropping them on the panel ---
   // A drop on a control of the panel, whose name the dialog's
   // DragTargetName holds: the drop's log line, the pin, the end of the drag
@@ -173,7 +177,6 @@ class TaskPanel {
   // A pin is being made (its inset may still be unfolding).
   bool PinningRuns = false;
 
- private:
   void WireHeaders();
   void WireNotices();
   // The page frames' drag and hover events, the drop and hover-reset

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "AppearanceProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -193,7 +194,7 @@ TEST_F(Background, CancelKeepsTheWallpaperAndMarksTheLayout) {
     EXPECT_EQ(A().BackgroundMode, k);
     EXPECT_EQ(A().BackgroundModeChoice, k);
     EXPECT_EQ(Layout(k).ForeColor(), Highlight());
-    EXPECT_FALSE(A().BackgroundPictureLoaded);
+    EXPECT_FALSE(AppearanceProbe::BackgroundPictureLoaded(A()));
     EXPECT_TRUE(F().Picture1.Visible());
     EXPECT_FALSE(F().Picture9.Visible());
   }
@@ -215,15 +216,15 @@ TEST_F(Background, APictureIsPlacedByHandWithADrag) {
     Form1& f = F();
     input->Click(f.Label10);
     ASSERT_TRUE(f.Picture9.Visible());
-    EXPECT_EQ(A().ManualPlacementState, 1);
+    EXPECT_EQ(AppearanceProbe::ManualPlacementState(A()), 1);
     EXPECT_FALSE(f.Picture1.Visible());
     EXPECT_FALSE(f.Picture6.Visible());
     EXPECT_DOUBLE_EQ(f.Picture9.Left(), (f.Width() - f.Picture9.Width()) / 2);
 
     const QPointF grab(150, 90);
     input->Move(f.Picture9, grab);
-    EXPECT_EQ(A().PictureGrabX, 150);
-    EXPECT_EQ(A().PictureGrabY, 90);
+    EXPECT_EQ(AppearanceProbe::PictureGrabX(A()), 150);
+    EXPECT_EQ(AppearanceProbe::PictureGrabY(A()), 90);
     const QPoint start = input->WindowPoint(f.Picture9, grab);
     // While it is dragged the picture shows where it lies, each half in its
     // colour; the window shows it where it was let go.
@@ -242,7 +243,7 @@ TEST_F(Background, APictureIsPlacedByHandWithADrag) {
       EXPECT_EQ(ShownBehindControls(QPoint(x, top + 10)), colour) << x;
     EXPECT_EQ(At(left + 5, top + 10), Red);
     EXPECT_EQ(At(left + 35, top + 10), Blue);
-    EXPECT_EQ(A().ManualPlacementState, 0);
+    EXPECT_EQ(AppearanceProbe::ManualPlacementState(A()), 0);
     EXPECT_FALSE(f.Picture9.Visible());
     EXPECT_TRUE(f.Picture1.Visible());
     EXPECT_TRUE(f.Picture6.Visible());
@@ -260,7 +261,7 @@ TEST_F(Background, APictureGrabbedFarFromItsCornerLandsWhereItIsLetGo) {
   const QPointF grab(right * forms::TwipsPerPixel - f.Picture9.Left(), 150);
   const QPoint start = input->WindowPoint(f.Picture9, grab);
   input->Move(f.Picture9, grab);
-  const qint32 grabX = A().PictureGrabX;
+  const qint32 grabX = AppearanceProbe::PictureGrabX(A());
   ASSERT_GT(grabX, 32767);
   input->DragAlong(f.Picture9, grab, {start + QPoint(-5, 0), start + QPoint(-30, 200)});
   EXPECT_DOUBLE_EQ(f.Picture9.Left(), (start.x() - 30) * forms::TwipsPerPixel - grabX);
@@ -295,7 +296,7 @@ TEST_F(Background, TheWallpaperIsTakenAwayAndBroughtBack) {
   EXPECT_FALSE(A().WallpaperRemoved);
   EXPECT_EQ(f.Label21.Caption(), Remove);
   EXPECT_EQ(f.Image(), wallpaper);
-  EXPECT_TRUE(A().BackgroundPictureLoaded);
+  EXPECT_TRUE(AppearanceProbe::BackgroundPictureLoaded(A()));
 }
 
 // A file that holds no picture we can show, or an entry that is no file
@@ -339,7 +340,7 @@ TEST_F(Background, AFileThatIsNoPictureIsRefusedWithANotice) {
     Files().Answer(path);
     input->DoubleClick(f.Label7);
     EXPECT_EQ(f.Picture9.Picture().Image(), loaded);
-    EXPECT_TRUE(A().BackgroundPictureLoaded);
+    EXPECT_TRUE(AppearanceProbe::BackgroundPictureLoaded(A()));
     EXPECT_EQ(f.Image(), before);
     EXPECT_EQ(A().BackgroundMode, 1);
     EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось открыть рисунок"));
@@ -360,13 +361,13 @@ TEST_F(Background, ARefusedFirstPictureLeavesTheWallpaper) {
   file.close();
   Files().Answer(path);
   input->Click(f.Label9);
-  EXPECT_FALSE(A().BackgroundPictureLoaded);
+  EXPECT_FALSE(AppearanceProbe::BackgroundPictureLoaded(A()));
   EXPECT_EQ(f.Image(), wallpaper);
   EXPECT_EQ(f.Label27.ToolTipText(), QStringLiteral("не рисунок.jpg"));
   OpenOn(1, 1);
   Choose(3, TwoColourPicture(QStringLiteral("two.bmp")));
   EXPECT_EQ(Files().requests.size(), 2);
-  EXPECT_TRUE(A().BackgroundPictureLoaded);
+  EXPECT_TRUE(AppearanceProbe::BackgroundPictureLoaded(A()));
 }
 
 // A picture whose steps round to no twips at all is not tiled (the tiling
@@ -378,7 +379,7 @@ TEST_F(Background, ADegeneratePictureIsNotTiled) {
   box.SetWidth(0.4);
   box.SetHeight(0.4);
   ASSERT_LT(box.ScaleWidth(), 0.5);
-  A().SetFormBackground(f, box, 0);
+  AppearanceProbe::SetFormBackground(A(), f, box, 0);
   EXPECT_EQ(At(5, 5), Plain());
 }
 
@@ -393,7 +394,7 @@ TEST_F(Background, TheSlideBecomesTheBackgroundOnlyWhenOneIsLoaded) {
   const QImage picture = f.Picture9.Picture().Image();
   const QImage shown = f.Image();
 
-  A().SetPicture();
+  AppearanceProbe::SetPicture(A());
   EXPECT_EQ(f.Picture9.Picture().Image(), picture);
   EXPECT_EQ(f.Picture39.Picture().Image(), wallpaper);
   EXPECT_EQ(f.Image(), shown);
@@ -402,7 +403,7 @@ TEST_F(Background, TheSlideBecomesTheBackgroundOnlyWhenOneIsLoaded) {
   QImage slide(20, 10, QImage::Format_RGB32);
   slide.fill(Blue);
   f.Picture27.SetPicture(forms::Picture(slide.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-  A().SetPicture();
+  AppearanceProbe::SetPicture(A());
   EXPECT_EQ(At(5, 5), Blue);
   EXPECT_EQ(f.Label21.Caption(), Remove);
   EXPECT_FALSE(A().WallpaperRemoved);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
@@ -200,7 +201,7 @@ TEST_F(ColourItems, TheProgramsBackgroundColourWipesTheWallpaper) {
 TEST_F(ColourItems, ThePanelsColourKeepsTheNoticeArrows) {
   Form1& f = F();
   f.panel.RaiseArmedNotice(3, QStringLiteral("1501_SD"), QStringLiteral("Проверка"));
-  f.panel.ShowErrorTextParam(5);
+  TaskPanelProbe::ShowErrorTextParam(f.panel, 5);
   OpenOn(1, 3);
   Dialog().Answer(static_cast<platform::ColourValue>(Chosen));
   input->Click(f.Label7);

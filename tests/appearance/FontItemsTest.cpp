@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "AppearanceProbe.h"
+#include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "forms/Twips.h"
@@ -102,7 +104,7 @@ TEST_F(FontItems, CancelChangesNothing) {
   OpenOn(1, 3);
   Dialog().Cancel();
   input->Click(F().Label10);
-  EXPECT_FALSE(F().appearance.FontChosen);
+  EXPECT_FALSE(AppearanceProbe::FontChosen(F().appearance));
   EXPECT_EQ(F().Label1.Font().Name, face);
   EXPECT_EQ(F().Picture1.Width(), width);
 }
@@ -138,7 +140,7 @@ TEST_F(FontItems, AWideFaceWidensThePanelOnEitherSide) {
     const double width = f.Picture1.Width();
     EXPECT_GT(width, 3915);
     EXPECT_EQ(f.Picture1.Left(), right ? f.Width() - width - 120 : 120);
-    EXPECT_TRUE(f.panel.IsDocked());
+    EXPECT_TRUE(TaskPanelProbe::IsDocked(f.panel));
     for (int s = 1; s <= 6; ++s) {
       EXPECT_EQ(f.panel.Sections(s).header->Width(), width) << s;
       EXPECT_EQ(f.panel.Sections(s).inset->Width(), width) << s;

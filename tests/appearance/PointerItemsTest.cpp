@@ -5,6 +5,8 @@
 // pointer changes nothing, and the user is told.
 
 #include "../dialog/OpenDialogFixture.h"
+#include "AppearanceProbe.h"
+#include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "mainwindow/Form1.h"
@@ -53,7 +55,7 @@ TEST_F(PointerItems, AChosenFileReplacesTheArrowAndTheDialogAsksForPointerFiles)
 
   EXPECT_TRUE(Pointer().replaced);
   EXPECT_EQ(Pointer().current, first);
-  EXPECT_EQ(F().appearance.CursorFile, first);
+  EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), first);
   EXPECT_EQ(F().MousePointer(), 99);
 
   // The next choice starts where the last one ended, and replaces again.
@@ -62,7 +64,7 @@ TEST_F(PointerItems, AChosenFileReplacesTheArrowAndTheDialogAsksForPointerFiles)
   ASSERT_EQ(services.fileDialog.requests.size(), 2);
   EXPECT_EQ(services.fileDialog.requests[1].initialPath, first);
   EXPECT_EQ(Pointer().current, second);
-  EXPECT_EQ(F().appearance.CursorFile, second);
+  EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), second);
   EXPECT_EQ(Pointer().restores, 0);
 }
 
@@ -72,7 +74,7 @@ TEST_F(PointerItems, CancelChangesNothing) {
   EXPECT_EQ(services.fileDialog.requests.size(), 2);
   EXPECT_EQ(Pointer().files, QStringList{File("first.cur")});
   EXPECT_EQ(Pointer().current, File("first.cur"));
-  EXPECT_EQ(F().appearance.CursorFile, File("first.cur"));
+  EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), File("first.cur"));
 }
 
 // The default item gives back the arrow of the start, not the pointer that
@@ -99,7 +101,7 @@ TEST_F(PointerItems, TheDefaultItemGivesBackTheArrowOfTheStart) {
     EXPECT_FALSE(Pointer().replaced);
     // The file chosen last is still known; a new choice works as the first.
     if (!c.chosen.isEmpty()) {
-      EXPECT_EQ(F().appearance.CursorFile, c.chosen.last());
+      EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), c.chosen.last());
     }
     ChoosePointer(File("again.cur"));
     EXPECT_TRUE(Pointer().replaced);
@@ -117,7 +119,7 @@ TEST_F(PointerItems, AFileThatGivesNoPointerChangesNothingAndTheUserIsTold) {
     if (chosenBefore) ChoosePointer(File("good.cur"));
     const bool replacedBefore = Pointer().replaced;
     const QString currentBefore = Pointer().current;
-    const QString cursorFileBefore = F().appearance.CursorFile;
+    const QString cursorFileBefore = AppearanceProbe::CursorFile(F().appearance);
 
     Pointer().answers.push_back(false);
     ChoosePointer(File("broken.cur"));
@@ -126,11 +128,11 @@ TEST_F(PointerItems, AFileThatGivesNoPointerChangesNothingAndTheUserIsTold) {
     EXPECT_EQ(Pointer().files.last(), File("broken.cur"));
     EXPECT_EQ(Pointer().replaced, replacedBefore);
     EXPECT_EQ(Pointer().current, currentBefore);
-    EXPECT_EQ(F().appearance.CursorFile, cursorFileBefore);
+    EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), cursorFileBefore);
     EXPECT_EQ(F().Label27.Caption(), QStringLiteral("Не удалось загрузить указатель мыши"));
     EXPECT_TRUE(F().Label27.Visible());
     EXPECT_EQ(F().Label27.ToolTipText(), QStringLiteral("broken.cur"));
-    EXPECT_EQ(F().panel.NoticeOpenSection, 1);
+    EXPECT_EQ(TaskPanelProbe::NoticeOpenSection(F().panel), 1);
 
     // The notice closed by its button, the default item still gives back
     // the arrow of the start.

@@ -10,6 +10,8 @@
 #include <QImage>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "AppearanceProbe.h"
+#include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "mainwindow/Form1.h"
@@ -251,7 +253,7 @@ TEST_F(SlideShow, TheDialogsItemStopsAndResumesAgainAndAgain) {
   ThreePictures();
   StartFromDialog(folder + QStringLiteral("a.png"));
   for (int tick = 0; tick < 7; ++tick) f.ModifyPictureTimer.Tick();
-  const int step = f.appearance.SlideShowFadeStep;
+  const int step = AppearanceProbe::SlideShowFadeStep(f.appearance);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     input->Click(f.Label51);
@@ -261,7 +263,7 @@ TEST_F(SlideShow, TheDialogsItemStopsAndResumesAgainAndAgain) {
     input->Click(f.Label51);
     EXPECT_EQ(f.Label51.Caption(), Text("Остановить показ картинок"));
     EXPECT_TRUE(f.ModifyPictureTimer.Enabled());
-    EXPECT_EQ(f.appearance.SlideShowFadeStep, step);
+    EXPECT_EQ(AppearanceProbe::SlideShowFadeStep(f.appearance), step);
   }
   EXPECT_EQ(services.fileDialog.requests.size(), 1);
   // A double click asks for a new folder.
@@ -330,7 +332,7 @@ TEST_F(SlideShow, TheStopStopsTheShowWhereverItIsClicked) {
       UnfoldInsetSlot(f.Frame4, f.Label40, "Управление показами");
     }
     OpenOn(1, 1);
-    if (!f.appearance.SlideShowStarted) {
+    if (!AppearanceProbe::SlideShowStarted(f.appearance)) {
       ASSERT_TRUE(f.Picture16.Visible());
       services.fileDialog.Answer(folder + QStringLiteral("a.png"));
       input->Click(f.Picture16);
@@ -347,7 +349,7 @@ TEST_F(SlideShow, TheStopStopsTheShowWhereverItIsClicked) {
       }
     };
     bothRead(stop);
-    const int step = f.appearance.SlideShowFadeStep;
+    const int step = AppearanceProbe::SlideShowFadeStep(f.appearance);
 
     ASSERT_EQ(c.stop->Caption(), stop);
     input->Click(*c.stop);
@@ -361,7 +363,7 @@ TEST_F(SlideShow, TheStopStopsTheShowWhereverItIsClicked) {
     // The same control resumes it where it stopped, without asking.
     input->Click(*c.stop);
     EXPECT_TRUE(f.ModifyPictureTimer.Enabled());
-    EXPECT_EQ(f.appearance.SlideShowFadeStep, step);
+    EXPECT_EQ(AppearanceProbe::SlideShowFadeStep(f.appearance), step);
     bothRead(stop);
     EXPECT_EQ(services.fileDialog.requests.size(), 1);
     input->Click(f.Label51);
@@ -416,13 +418,13 @@ TEST_F(SlideShow, TheTimersStopWhenNoPreviewIsShown) {
   ThreePictures();
   StartFromDialog(folder + QStringLiteral("a.png"));
   f.ModifyPictureTimer.Tick();
-  const int step = f.appearance.SlideShowFadeStep;
+  const int step = AppearanceProbe::SlideShowFadeStep(f.appearance);
   OpenOn(1, 2);  // another page: the dialog's preview is gone
   ASSERT_FALSE(f.Picture16.Visible());
   if (f.ModifyPictureTimer.Enabled()) f.ModifyPictureTimer.Tick();
   EXPECT_FALSE(f.ModifyPictureTimer.Enabled());
   EXPECT_FALSE(f.SlideShowTimer.Enabled());
-  EXPECT_EQ(f.appearance.SlideShowFadeStep, step);
+  EXPECT_EQ(AppearanceProbe::SlideShowFadeStep(f.appearance), step);
 }
 
 // A chosen file that is no picture, or no file at all (a pipe nobody writes
@@ -443,10 +445,10 @@ TEST_F(SlideShow, AnUnloadableChosenFileStartsNothingAndIsReported) {
     EXPECT_FALSE(f.ModifyPictureTimer.Enabled());
     EXPECT_FALSE(f.SlideShowTimer.Enabled());
     EXPECT_EQ(f.Label51.Caption(), Text("Запустить показ картинок"));
-    EXPECT_FALSE(f.appearance.BackgroundPictureLoaded);
-    EXPECT_TRUE(f.appearance.SlideShowFolder.isEmpty());
+    EXPECT_FALSE(AppearanceProbe::BackgroundPictureLoaded(f.appearance));
+    EXPECT_TRUE(AppearanceProbe::SlideShowFolder(f.appearance).isEmpty());
     EXPECT_EQ(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
-    EXPECT_EQ(f.panel.NoticeToolTip[1], QFileInfo(chosen).fileName());
+    EXPECT_EQ(TaskPanelProbe::NoticeToolTip(f.panel, 1), QFileInfo(chosen).fileName());
     input->Click(f.Picture38);  // the notice's close button
   }
   // The notice closed the dialog; opened again, a picture chosen next
@@ -466,7 +468,7 @@ TEST_F(SlideShow, APreviewClickMakesTheSlideOnDisplayTheBackground) {
   ThreePictures();
   const QImage wallpaper = f.Picture39.Picture().Image();
   StartFromDialog(folder + QStringLiteral("b.png"));
-  ASSERT_TRUE(f.appearance.BackgroundPictureLoaded);
+  ASSERT_TRUE(AppearanceProbe::BackgroundPictureLoaded(f.appearance));
   const QImage chosen = f.Picture9.Picture().Image();
   f.ModifyPictureTimer.Tick();
   input->Click(f.Picture17);

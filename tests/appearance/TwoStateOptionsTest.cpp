@@ -98,7 +98,7 @@ TEST_F(TwoStateOptions, TheItemAndItsInsetRowFlipTheOptionOnce) {
   EXPECT_EQ(f.Label42.Caption(), QStringLiteral("Не подчёркивать"));
   // With another section current only the inset row and the option change.
   f.panel.CurrentSection = 2;
-  f.appearance.RunTwoStateItem(QStringLiteral("OpenMenu1121FMN3"));
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1121FMN3"));
   EXPECT_TRUE(f.dialog.InsetHoverUnderline);
   EXPECT_EQ(f.Label42.Caption(), QStringLiteral("Подчёркивать"));
   EXPECT_EQ(f.Label21.Caption(), QStringLiteral("Не подчёркивать"));

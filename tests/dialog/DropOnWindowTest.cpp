@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ShellProbe.h"
 #include "StartedWindow.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
@@ -27,7 +28,7 @@ TEST_F(DropOnWindow, ADialogDroppedOnTheBareWindowStandsWhereItWasLetGo) {
   const QPoint at(std::min(F().Widget()->width() - 40, 1000), std::min(F().Widget()->height() - 40, 700));
   input->Move(F().Label49, Grab);
   input->DragToWindowPoint(F().Label49, Grab, at);
-  EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(QStringLiteral("\tFORM\t\tDRAG_DROP")));
+  EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(QStringLiteral("\tFORM\t\tDRAG_DROP")));
   const double right = F().Width() - F().Picture6.Width() - 120;
   const double bottom = F().Height() - F().Picture6.Height() - 120;
   EXPECT_EQ(F().Picture6.Left(), std::clamp(at.x() * 15.0 - Grab.x(), 0.0, right));
@@ -43,7 +44,7 @@ TEST_F(DropOnWindow, ADialogDroppedOnTheNameBoxIsLoggedAsTheBox) {
   ASSERT_TRUE(F().Text2.IsShown());
   input->Move(F().Label49, Grab);
   input->Drag(F().Label49, Grab, F().Text2, QPointF(60, 60));
-  EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(QStringLiteral("\tTEXT2\t\tDRAG_DROP")));
+  EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(QStringLiteral("\tTEXT2\t\tDRAG_DROP")));
   EXPECT_FALSE(F().panel.SupMenuDragging);
 }
 

@@ -6,6 +6,7 @@
 
 #include "DialogProbe.h"
 #include "OpenDialogFixture.h"
+#include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
@@ -226,7 +227,7 @@ TEST_F(Hover, SectionButtonResetRedrawsItsNoticeArrow) {
   };
   for (const Case& c : cases) {
     f.panel.NoticeArmed[2] = c.armed;
-    f.panel.NoticeOpenSection = c.open ? 2 : 0;
+    TaskPanelProbe::SetNoticeOpenSection(f.panel, c.open ? 2 : 0);
     f.Picture36.SetVisible(c.panelShown);
     f.Picture31.SetVisible(true);
     f.Picture31.SetTag(QStringLiteral("-"));

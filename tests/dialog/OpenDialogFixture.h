@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "OpenDialog.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "dialog/MenuCatalogue.h"
 #include "forms/DoEvents.h"
@@ -29,7 +30,7 @@ class OpenDialogFixture : public support::AppFixture {
   // Every line the action log holds, oldest first.
   QStringList LogLines() const {
     QStringList lines;
-    for (const QString& line : form->shell.ERROR_STRING_N)
+    for (const QString& line : ShellProbe::ERROR_STRING_N(form->shell))
       if (!line.isEmpty()) lines << line;
     return lines;
   }

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "DialogProbe.h"
+#include "ShellProbe.h"
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -31,7 +33,7 @@ class SupMenuOpening : public support::StartedWindow {
            F().dialog.SupMenuSection == 0;
   }
   bool LoggedAnywhere(const QString& tail) {
-    for (const QString& line : F().shell.ERROR_STRING_N)
+    for (const QString& line : ShellProbe::ERROR_STRING_N(F().shell))
       if (line.endsWith(tail)) return true;
     return false;
   }
@@ -129,7 +131,8 @@ TEST_F(SupMenuOpening, ARefusedRepeatOfTheOpeningClickKeepsItsOwnLogLine) {
   hints.setMouseDoubleClickInterval(0);
   const QString line = QStringLiteral("LABEL46\tCLICK");
   const auto count = [&] {
-    return std::count_if(F().shell.ERROR_STRING_N.begin(), F().shell.ERROR_STRING_N.end(),
+    const auto& lines = ShellProbe::ERROR_STRING_N(F().shell);
+    return std::count_if(lines.begin(), lines.end(),
                          [&](const QString& l) { return l.endsWith(line); });
   };
   int refused = 0;
@@ -181,7 +184,7 @@ TEST_F(SupMenuOpening, ACloseDuringTheOpeningLeavesTheDialogClosed) {
       {"notice arrow", [&] { input->Click(*Sec(3).noticeArrow); }},
   };
   for (const Case& c : cases) {
-    F().panel.ShowErrorTextParam(3);
+    TaskPanelProbe::ShowErrorTextParam(F().panel, 3);
     OnceDuringPasses([&] { return F().Picture6.Width() > 2000; }, c.close);
     input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
     forms::Pacing::SetPassHook({});
@@ -197,7 +200,7 @@ TEST_F(SupMenuOpening, ACloseDuringTheOpeningLeavesTheDialogClosed) {
 TEST_F(SupMenuOpening, AHeaderClickAfterANoticeArrowOpensTheDialog) {
   input->Click(Button(3), forms::LeftButton, QPointF(3300, 300));
   ASSERT_TRUE(IsOpenAt(3));
-  F().panel.ShowErrorTextParam(1);
+  TaskPanelProbe::ShowErrorTextParam(F().panel, 1);
   input->Click(*Sec(1).noticeArrow);
   ASSERT_TRUE(IsClosed());
   ASSERT_TRUE(F().Picture36.Visible()) << "the notice stands open beside header 1";

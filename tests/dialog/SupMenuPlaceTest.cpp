@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "DialogProbe.h"
+#include "ShellProbe.h"
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogCalls.h"
 #include "reading/Reading.h"
@@ -266,7 +268,7 @@ class SupMenuInWindow : public SupMenuPlace {
     OpenSection(s);
     ASSERT_TRUE(F().Picture6.Visible());
     if (F().dialog.SectionPage[s] == page) return;
-    const QString name = taskpanel::TaskPanel::PageName(s, page);
+    const QString name = TaskPanelProbe::PageName(s, page);
     for (forms::Label* link : {&F().Label13, &F().Label14, &F().Label15})
       if (link->Visible() && link->Caption() == name) input->Click(*link);
     ASSERT_EQ(F().dialog.SectionPage[s], page);
@@ -315,7 +317,7 @@ TEST_F(SupMenuInWindow, ADraggedDialogKeepsItsTopInsideTheWindow) {
     OpenOnPage(1, 1);
     input->Move(F().Label49, Grab);
     input->DragToWindowPoint(F().Label49, Grab, QPoint(1000, c.dropY));
-    ASSERT_TRUE(F().shell.ERROR_STRING.endsWith(QStringLiteral("DRAG_DROP"))) << "the grip was dropped";
+    ASSERT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(QStringLiteral("DRAG_DROP"))) << "the grip was dropped";
     const double top = Placed(c.dropY * 15 - Grab.y());
     EXPECT_GE(F().Picture6.Top(), 120);
     EXPECT_EQ(F().Picture6.Top(), top);

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "ReadingProbe.h"
 #include "SlotFixture.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
@@ -249,7 +250,8 @@ TEST_F(InsetHover, TheFileRowsTipTheExactSizeAndNameOfTheTextRead) {
   Form1& f = F();
   const QString path = support::FixturePath(QStringLiteral("reading/рассказ.txt"));
   const qint64 fileBytes = QFile(path).size();
-  f.reading.OpenReadFile(path);
+  services.fileDialog.Answer(path);
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN2"));  // "Открыть читаемый файл"
   ASSERT_TRUE(f.reading.FileEverOpened);
   OnPage(3, 4, {2});
   input->Click(f.Label36);  // "Дополнительно"
@@ -262,10 +264,10 @@ TEST_F(InsetHover, TheFileRowsTipTheExactSizeAndNameOfTheTextRead) {
   // The clipboard's text read next.
   const QString copied = T("Короткий текст из буфера");
   services.clipboard.text = copied;
-  f.reading.ChooseTextSource(3);
-  f.reading.OpenMenu1316TMN2();  // the file closed
-  f.reading.OpenMenu1316TMN2();  // the clipboard's text opened
-  ASSERT_EQ(f.reading.ReaderFileNumber, storage::ClipBoardFileNumber);
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1309TMN2"));  // "Из буфера обмена"
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN2"));  // the file closed
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN2"));  // the clipboard's text opened
+  ASSERT_EQ(ReadingProbe::ReaderFileNumber(f.reading), storage::ClipBoardFileNumber);
   // A click on the slot shows the rows with the new text's captions.
   input->Click(f.Label36);
   const QString sizeRow = f.Label20.Caption();

@@ -63,7 +63,7 @@ class SteppedNumbers : public NumberStepping, public ::testing::WithParamInterfa
 TEST_P(SteppedNumbers, TheButtonsStepTheNumberWithinItsBarsRange) {
   const NumberCase& c = GetParam();
   Form1& f = F();
-  f.reading.ChooseReadingMode(3);  // the window count belongs to the scattered mode
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1322TMN1"));  // the window count belongs to the scattered mode
   OnReadingPage(3, {1, 2, 3, 4});
   input->Click(Slot(3, c.slot));
   forms::Label& row = Row(3, 1);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(PageThree, SteppedNumbers, ::testing::ValuesIn(kNumbers
 
 TEST_F(NumberStepping, OnlyTheCurrentModesCopyTakesTheStep) {
   Form1& f = F();
-  f.reading.ChooseReadingMode(2);
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1318TMN1"));
   const auto before = f.reading.CharsPerWindowByMode;
   OnReadingPage(3, {1, 2, 3});
   input->Click(Slot(3, 1));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OpenDialog.h"
+#include "ShellProbe.h"
 #include "SlotFixture.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
@@ -28,7 +29,7 @@ class RemoveMarks : public SlotFixture {
   // The flag the user's settings file holds for a frame.
   storage::Variant SavedPin(int section, int page, int frame) {
     storage::FileTable files;
-    files.Open(1, F().shell.SettingsPath(), storage::OpenMode::Random, {.recordLength = 128});
+    files.Open(1, ShellProbe::SettingsPath(F().shell), storage::OpenMode::Random, {.recordLength = 128});
     const storage::Variant value = files.Get(1, shell::PinnedFrameRecord(section, page, frame));
     files.Close(1);
     return value;
@@ -165,8 +166,8 @@ TEST_F(RemoveMarks, AClickDuringAnUnfoldIsOnlyLogged) {
 TEST_F(RemoveMarks, TheSlotStaysAwayAfterAPageChangeAndIsSavedUnpinned) {
   Form1& f = F();
   f.shell.UserName = QStringLiteral("Anna");
-  f.shell.Authenticated = true;
-  ASSERT_TRUE(QDir().mkpath(f.shell.UserFolder()));
+  ShellProbe::SetAuthenticated(f.shell, true);
+  ASSERT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
   OnPage(3, 1, {3, 2});
   ASSERT_EQ(f.Label31.Caption(), T("Основные режимы"));
   input->Click(f.Label79);
@@ -215,21 +216,21 @@ TEST_F(RemoveMarks, TheTiltGroupGoesForTheCurrentModeOnly) {
 TEST_F(RemoveMarks, AfterALogInAMarkClearsThePinOfTheLoadedPage) {
   Form1& f = F();
   f.shell.UserName = QStringLiteral("Anna");
-  f.shell.Authenticated = true;
-  ASSERT_TRUE(QDir().mkpath(f.shell.UserFolder()));
+  ShellProbe::SetAuthenticated(f.shell, true);
+  ASSERT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
   f.dialog.SectionPage = {0, 1, 1, 2, 1, 1, 1};
   for (int i = 0; i < taskpanel::PinnedFrames::Count; ++i) f.panel.PinnedFrameFlags.at(i) = false;
   f.panel.PinnedFrameFlags(3, 1, 3) = true;  // "Основные режимы", slot 1 of page 3.1
   f.panel.PinnedFrameFlags(3, 2, 1) = true;  // "Выбор текста для чтения", slot 1 of page 3.2
   f.panel.PinnedFrameFlags(3, 2, 3) = true;
-  f.shell.PutUserInformation();
+  ShellProbe::PutUserInformation(f.shell);
   // The run before the log-in shows page 3.1.
   OnPage(3, 1, {3});
   f.panel.PinnedFrameFlags(3, 2, 1) = false;
   f.panel.PinnedFrameFlags(3, 2, 3) = false;
   f.dialog.SectionPage[3] = 1;
 
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   ASSERT_EQ(f.dialog.SectionPage[3], 2);
   ASSERT_EQ(f.Label31.Caption(), T("Выбор текста для чтения"));
   input->Click(f.Label79);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RowFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "insetcontrols/RowActionTable.h"
 #include "reading/Reading.h"
@@ -101,8 +102,8 @@ TEST_P(RowRuns, AClickOnTheUnfoldedRowRunsItsItemsHandlerOnce) {
   input->Click(row);
   EXPECT_EQ(ran, *c.handler ? QStringList{QString::fromLatin1(c.handler)} : QStringList{});
   const char* word = c.section == 4 && c.row == 1 ? "\tMOUSE_UP" : "\tCLICK";
-  EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(row.Name().toUpper() + QString::fromLatin1(word)))
-      << F().shell.ERROR_STRING.toStdString();
+  EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(row.Name().toUpper() + QString::fromLatin1(word)))
+      << ShellProbe::ERROR_STRING(F().shell).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryActionTable, RowRuns, ::testing::ValuesIn(kRows),
@@ -154,7 +155,7 @@ TEST_F(RowFixture, RowsWithoutAnActionOnlyLog) {
       row.Click();
     EXPECT_EQ(ran, QStringList{});
     EXPECT_EQ(F().Picture6.Width(), dialogWidth);
-    EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(row.Name().toUpper() + QStringLiteral("\tCLICK")));
+    EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(row.Name().toUpper() + QStringLiteral("\tCLICK")));
     input->Click(Slot(c.section, c.slot));  // folds it again
   }
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "RowFixture.h"
+#include "ShellProbe.h"
 #include "TestFolders.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
@@ -28,8 +29,8 @@ class RowEffects : public RowFixture {
 TEST_F(RowEffects, TheEndOfWorkRowEndsTheWorkAsTheDialogItemDoes) {
   Form1& f = F();
   f.shell.UserName = T("Анна");
-  f.shell.Authenticated = true;
-  ASSERT_TRUE(QDir().mkpath(f.shell.UserFolder()));
+  ShellProbe::SetAuthenticated(f.shell, true);
+  ASSERT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
   OnPage(4, 3, {1});
   Unfold(2, 1, 3);
   ASSERT_EQ(Row(2, 2).Caption(), T("Завершить сеанс работы"));
@@ -37,13 +38,13 @@ TEST_F(RowEffects, TheEndOfWorkRowEndsTheWorkAsTheDialogItemDoes) {
   input->Click(Row(2, 2));
   EXPECT_TRUE(Logged("LABEL61\tCLICK"));
   EXPECT_EQ(processEnds, 1);
-  EXPECT_TRUE(f.shell.WorkEnded);
+  EXPECT_TRUE(ShellProbe::WorkEnded(f.shell));
   EXPECT_FALSE(f.Visible());
   EXPECT_EQ(services.pointer.restores, 1);
   // The temporary files are gone; the user's pages were saved.
   EXPECT_EQ(QDir(f.shell.SystemFolder()).entryList(QDir::Files), QStringList{QStringLiteral("WorkTime")});
   storage::FileTable files;
-  files.Open(1, f.shell.SettingsPath(), storage::OpenMode::Random, {.recordLength = 128});
+  files.Open(1, ShellProbe::SettingsPath(f.shell), storage::OpenMode::Random, {.recordLength = 128});
   EXPECT_EQ(files.Get(1, 7), storage::Variant::Integer(3)) << "section 4 was on page 3";
   EXPECT_EQ(files.Get(1, 5), storage::Variant::Integer(1)) << "section 2 was on page 1";
   files.Close(1);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "RowFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -59,7 +60,7 @@ TEST_P(LookRows, EachShownRowRunsTheItemItShows) {
     ran.clear();
     input->Click(row);
     EXPECT_EQ(ran, QStringList{QString::fromLatin1(handler)});
-    EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(row.Name().toUpper() + QStringLiteral("\tCLICK")));
+    EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(row.Name().toUpper() + QStringLiteral("\tCLICK")));
   }
 }
 
@@ -90,7 +91,7 @@ TEST_F(RowFixture, UnderTheSlidePreviewNoRowRuns) {
     forms::Label& row = Row(1, r);
     EXPECT_FALSE(row.Visible());
     row.Click();  // as the window would run it
-    EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(row.Name().toUpper() + QStringLiteral("\tCLICK")));
+    EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(row.Name().toUpper() + QStringLiteral("\tCLICK")));
   }
   EXPECT_EQ(ran, QStringList{});
 }

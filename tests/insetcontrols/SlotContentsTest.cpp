@@ -2,6 +2,7 @@
 #include <set>
 #include <tuple>
 
+#include "ShellProbe.h"
 #include "SlotFixture.h"
 #include "dialog/Dialog.h"
 #include "insetcontrols/SlotContents.h"
@@ -50,18 +51,18 @@ class LogInSlots : public SlotFixture {
   void LogInWithSavedLayout() {
     Form1& f = F();
     f.shell.UserName = QStringLiteral("Anna");
-    f.shell.Authenticated = true;
-    ASSERT_TRUE(QDir().mkpath(f.shell.UserFolder()));
+    ShellProbe::SetAuthenticated(f.shell, true);
+    ASSERT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
     f.dialog.SectionPage = {0, 3, 1, 2, 1, 3, 2};  // pages 5.3 and 6.2 do not exist
     for (int i = 0; i < 96; ++i) f.panel.PinnedFrameFlags.at(i) = false;
     f.panel.PinnedFrameFlags(1, 3, 3) = true;  // "Информационная вставка", slot 2 of page 1.3
-    f.shell.PutUserInformation();
+    ShellProbe::PutUserInformation(f.shell);
     // The run before the log-in: the start pages, slot 1 of section 1 unfolded.
     f.dialog.SectionPage = {0, 1, 1, 2, 1, 1, 1};
     for (int frame = 1; frame <= 4; ++frame) f.panel.PinnedFrameFlags(1, 1, frame) = true;
     input->Click(f.Label38);
     ASSERT_TRUE(f.Label42.Visible());
-    f.shell.GetUserInformation();
+    ShellProbe::GetUserInformation(f.shell);
   }
 };
 

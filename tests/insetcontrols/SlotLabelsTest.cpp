@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "ShellProbe.h"
 #include "SlotFixture.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -139,7 +140,7 @@ TEST_P(SlotUnfold, AClickUnfoldsTheFramesRowsUnderItsSlotAndASecondFoldsThem) {
         << "the sections below slid down with the inset";
   }
   for (int r = 0; r < int(c.rows.size()); ++r) EXPECT_TRUE(Sec(c.section).bullets[r]->Visible()) << r;
-  EXPECT_TRUE(F().shell.ERROR_STRING.endsWith(slot.Name().toUpper() + QStringLiteral("\tCLICK")));
+  EXPECT_TRUE(ShellProbe::ERROR_STRING(F().shell).endsWith(slot.Name().toUpper() + QStringLiteral("\tCLICK")));
   EXPECT_EQ(F().insets.LastOpenedSlot, c.section * 100 + c.page * 10 + c.slot);
 
   input->Click(slot);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ReadingWindow.h"
+#include "TaskPanelProbe.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
@@ -28,9 +29,9 @@ class EndOfText : public ReadingWindow {
   bool NoticeOpenBesideSectionThree(double left) {
     const auto& p = F().Picture36;
     return p.Visible() && p.Width() == 7215 && p.Left() == left && p.Top() == AnchorTop(3) && F().Label27.Visible() &&
-           F().Label27.Caption() == EndMessage && F().Picture38.Visible() && F().panel.NoticeOpen[3];
+           F().Label27.Caption() == EndMessage && F().Picture38.Visible() && TaskPanelProbe::NoticeOpen(F().panel, 3);
   }
-  bool NoticeClosed() { return !F().Picture36.Visible() && F().panel.NoticeOpenSection == 0; }
+  bool NoticeClosed() { return !F().Picture36.Visible() && TaskPanelProbe::NoticeOpenSection(F().panel) == 0; }
   // The pointer leaves for the bare window and comes onto section 3's header.
   void HoverSectionThree() {
     input->Move(F(), QPointF(F().Width() - 600, F().Height() - 600));

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "ReadingFixture.h"
+#include "ReadingProbe.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
 
@@ -209,11 +210,11 @@ TEST_F(Modes, TheTiltedWindowShowsEveryLineOfTheWindowTurned) {
   Run("OpenMenu1307TMN1");
   EXPECT_FALSE(R().ConstantTiltAngle);
   services.random.Queue({0.0, 0.25});
-  R().RotateText();
-  EXPECT_EQ(R().LastRandomAngle, 360);
-  R().RotateText();
-  EXPECT_EQ(R().LastRandomAngle, 90);
-  EXPECT_NEAR(R().TiltRadians, 3.14159265358979 / 2, 1e-9);
+  R().ChangeTextCorner();
+  EXPECT_EQ(ReadingProbe::LastRandomAngle(R()), 360);
+  R().ChangeTextCorner();
+  EXPECT_EQ(ReadingProbe::LastRandomAngle(R()), 90);
+  EXPECT_NEAR(ReadingProbe::TiltRadians(R()), 3.14159265358979 / 2, 1e-9);
 }
 
 TEST_F(Modes, TurningTheTiltOnInTheOpenDialogGrowsThePageBody) {

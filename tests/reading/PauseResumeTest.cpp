@@ -53,8 +53,8 @@ TEST_F(PauseResume, AUsersPauseOutlastsTheDialog) {
 
 TEST_F(PauseResume, AnOldRecordOfARunningReadingDoesNotResumeALaterPause) {
   // A drag while reading records that the reading ran; the drop resumes it.
-  R().Label19_DragOver();
-  R().Label19_DragDrop(0, 0);
+  F().Label19.DragOver(F().Label19, 0, 0, 0);
+  F().Label19.DragDrop(F().Label19, 0, 0);
   ASSERT_TRUE(TimersRun());
   // The user pauses; later placements leave the pause alone.
   Run("OpenMenu1322TMN2");

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "ReadingFixture.h"
+#include "ReadingProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -23,7 +24,7 @@ TEST_F(TextSource, OpeningAFileAsksForATextFileAndSetsItsValues) {
   EXPECT_EQ(request.filters.front().patterns, QStringLiteral("*.txt"));
   EXPECT_TRUE(R().TextOpen);
   EXPECT_TRUE(R().FileEverOpened);
-  EXPECT_EQ(R().ReaderFileNumber, 1);
+  EXPECT_EQ(ReadingProbe::ReaderFileNumber(R()), 1);
   EXPECT_EQ(R().TextDisplayName, QStringLiteral("Вечер"));
   EXPECT_EQ(R().TextSizeBytesText.AsText(), QStringLiteral("93 Б"));
   EXPECT_EQ(R().TextLength.AsText(), QStringLiteral("93 Б"));
@@ -82,7 +83,7 @@ TEST_F(TextSource, ClipboardTextIsCopiedWithEveryCharacterAndRead) {
   const QString text = QStringLiteral("Кот 😀 спит ∞");
   OpenClipboard(text);
   ASSERT_TRUE(R().TextOpen);
-  EXPECT_EQ(R().ReaderFileNumber, 2);
+  EXPECT_EQ(ReadingProbe::ReaderFileNumber(R()), 2);
   EXPECT_EQ(R().TextDisplayName, QStringLiteral("Текст из буфера обмена"));
   QFile copy(F().shell.SystemFolder() + QStringLiteral("/ClipBoard"));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "ReadingFixture.h"
+#include "ReadingProbe.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -44,8 +46,8 @@ TEST_F(TextWindow, DraggingTheFlatWindowPausesAndItsDropMovesAndResumes) {
   EXPECT_TRUE(TimersRun());
   EXPECT_FALSE(R().ReadingPaused);
   EXPECT_TRUE(NoDragFlag());
-  EXPECT_TRUE(F().shell.ERROR_STRING_N.back().endsWith(QStringLiteral("LABEL19\tDRAG_DROP")))
-      << F().shell.ERROR_STRING_N.back().toStdString();
+  EXPECT_TRUE(ShellProbe::ERROR_STRING_N(F().shell).back().endsWith(QStringLiteral("LABEL19\tDRAG_DROP")))
+      << ShellProbe::ERROR_STRING_N(F().shell).back().toStdString();
 }
 
 TEST_F(TextWindow, APausedReadingStaysPausedAfterADrag) {
@@ -152,12 +154,13 @@ TEST_F(TextWindow, AWindowWiderThanTheFreeAreaMovesOnceATickAtMost) {
 
 TEST_F(TextWindow, NothingIsPlacedWithNoTextOpen) {
   F().Label19.Move(10, 10);
-  R().NoResumeOnce = R().TextJustDropped = R().ResumeAfterTextDrag = true;
+  R().NoResumeOnce = true;
+  ReadingProbe::LeaveDragRecords(R());
   R().ReadingPaused = true;
   R().TextPosition();
   EXPECT_EQ(F().Label19.Left(), 10);
   EXPECT_FALSE(F().Label19.Visible());
-  EXPECT_FALSE(R().NoResumeOnce || R().TextJustDropped || R().ResumeAfterTextDrag);
+  EXPECT_FALSE(R().NoResumeOnce || ReadingProbe::TextJustDropped(R()) || ReadingProbe::ResumeAfterTextDrag(R()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ReadingProbe.h"
 #include "ReadingWindow.h"
 #include "TestFolders.h"
 #include "forms/Colour.h"
@@ -95,7 +96,8 @@ class WindowFit : public ReadingWindow {
     const QStringList lines = DrawnLines(F().Label19.Caption(), canvas.Font(), canvas.Width());
     EXPECT_LE(lines.size() * forms::ToTwips(forms::LineHeightPixels(canvas.Font())), canvas.Height());
     // The canvas, turned by the angle, lies inside the square window.
-    const double c = std::abs(std::cos(R().TiltRadians)), s = std::abs(std::sin(R().TiltRadians));
+    const double c = std::abs(std::cos(ReadingProbe::TiltRadians(R()))),
+                 s = std::abs(std::sin(ReadingProbe::TiltRadians(R())));
     const double turned = std::max(canvas.Width() * c + canvas.Height() * s, canvas.Width() * s + canvas.Height() * c);
     EXPECT_LE(turned, window.Width());
     EXPECT_EQ(window.Width(), window.Height());

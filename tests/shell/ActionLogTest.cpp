@@ -4,6 +4,7 @@
 
 #include "FileSizeLimit.h"
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ActionLogTest, TheFileListsTheActionsOldestFirst) {
                                     "\t59\tLABEL11\tCLICK\r\n"
                                     "\t0\tPICTURE22\t\tCLICK\r\n"
                                     "\r\n"));
-  EXPECT_TRUE(form->shell.ActionLogged);
+  EXPECT_TRUE(ShellProbe::ActionLogged(form->shell));
 }
 
 TEST_F(ActionLogTest, TwentyLinesAreKeptAndARepeatOfTheNewestIsNotAdded) {
@@ -48,8 +49,8 @@ TEST_F(ActionLogTest, TwentyLinesAreKeptAndARepeatOfTheNewestIsNotAdded) {
 
   // An older line again is added again.
   Log(QStringLiteral("Label50"), 20);
-  EXPECT_EQ(form->shell.ERROR_STRING_N.back(), QStringLiteral("\t20\tLABEL50\tCLICK"));
-  EXPECT_EQ(form->shell.ERROR_STRING_N[18], QStringLiteral("\t21\tLABEL51\tCLICK"));
+  EXPECT_EQ(ShellProbe::ERROR_STRING_N(form->shell).back(), QStringLiteral("\t20\tLABEL50\tCLICK"));
+  EXPECT_EQ(ShellProbe::ERROR_STRING_N(form->shell)[18], QStringLiteral("\t21\tLABEL51\tCLICK"));
 }
 
 TEST_F(ActionLogTest, UserInfoHoldsTheDateAndTimeOfTheAction) {
@@ -67,17 +68,17 @@ TEST_F(ActionLogTest, WithoutTheSystemFolderTheLogGoesOnInMemory) {
   form->files.Close(storage::WorkTimeFileNumber);
   QDir(DataFolder() + QStringLiteral("/System")).removeRecursively();
   Log(QStringLiteral("Label7"), 5, true);
-  EXPECT_TRUE(form->shell.ActionLogged);
-  EXPECT_EQ(form->shell.ERROR_STRING_N.back(), QStringLiteral("\t5\tLABEL7\t\tCLICK"));
+  EXPECT_TRUE(ShellProbe::ActionLogged(form->shell));
+  EXPECT_EQ(ShellProbe::ERROR_STRING_N(form->shell).back(), QStringLiteral("\t5\tLABEL7\t\tCLICK"));
   EXPECT_FALSE(QFileInfo::exists(SystemFile(QStringLiteral("ErrorList"))));
 }
 
 TEST_F(ActionLogTest, DropsTakeTheirTabsFromTheTargetName) {
   services.clock.Set(QDateTime(QDate(2024, 3, 15), QTime(10, 30, 7)));
   form->shell.LogDrop(QStringLiteral("LABEL38"));
-  EXPECT_EQ(form->shell.ERROR_STRING, QStringLiteral("\t7\tLABEL38\tDRAG_DROP"));
+  EXPECT_EQ(ShellProbe::ERROR_STRING(form->shell), QStringLiteral("\t7\tLABEL38\tDRAG_DROP"));
   form->shell.LogDrop(QStringLiteral("TEXT2"));
-  EXPECT_EQ(form->shell.ERROR_STRING, QStringLiteral("\t7\tTEXT2\t\tDRAG_DROP"));
+  EXPECT_EQ(ShellProbe::ERROR_STRING(form->shell), QStringLiteral("\t7\tTEXT2\t\tDRAG_DROP"));
 }
 
 TEST_F(ActionLogTest, ARewriteThatCannotFinishLeavesTheOldLogWhole) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -43,11 +44,11 @@ TEST_F(AuthorizationHeaderTest, TheFadeTakesFiftyOneTicksAndSectionSixRises) {
     const double headerSixFromFive = f.Picture18.Top() - f.Picture20.Top();
     ASSERT_EQ(headerSixFromFive, 495);
     f.shell.AuthorizationLabelName();
-    f.shell.OpenMenu1521FiMN1();
+    ShellProbe::OpenMenu1521FiMN1(f.shell);
     int ticks = 0;
     int firstBrightness = 0;
     while (f.AuthorizationLabelTimer.Enabled() && ticks < 100) {
-      f.shell.AuthorizationLabelTimer_Timer();
+      ShellProbe::AuthorizationLabelTimer_Timer(f.shell);
       ++ticks;
       if (ticks == 1) firstBrightness = Brightest(f.Picture22.Image());
       if (ticks == 40) {
@@ -59,7 +60,7 @@ TEST_F(AuthorizationHeaderTest, TheFadeTakesFiftyOneTicksAndSectionSixRises) {
     EXPECT_GT(firstBrightness, 100);
     EXPECT_EQ(ticks, 51) << c.dropSpeed;
     EXPECT_FALSE(f.Picture20.Visible());
-    EXPECT_EQ(f.shell.HeaderFadeAlpha, 255);
+    EXPECT_EQ(ShellProbe::HeaderFadeAlpha(f.shell), 255);
     const double target = f.Picture15.Top() + f.Picture15.Height() + 120;
     EXPECT_LE(f.Picture18.Top(), target) << c.dropSpeed;
     EXPECT_GT(f.Picture18.Top(), target - c.dropSpeed * 4) << c.dropSpeed;
@@ -73,10 +74,10 @@ TEST_F(AuthorizationHeaderTest, TheFadeTakesFiftyOneTicksAndSectionSixRises) {
 TEST_F(AuthorizationHeaderTest, TheRiseStepsFromACounterAboveItsThreshold) {
   Form1& f = Start();
   f.Picture18.SetVisible(true);
-  f.shell.OpenMenu1521FiMN1();
-  f.shell.HeaderFadeAlpha = 5;
+  ShellProbe::OpenMenu1521FiMN1(f.shell);
+  ShellProbe::SetHeaderFadeAlpha(f.shell, 5);
   f.AnimationPassCounter = 5000;
-  f.shell.AuthorizationLabelTimer_Timer();
+  ShellProbe::AuthorizationLabelTimer_Timer(f.shell);
   EXPECT_FALSE(f.AuthorizationLabelTimer.Enabled());
   EXPECT_LE(f.Picture18.Top(), f.Picture15.Top() + f.Picture15.Height() + 120);
 }

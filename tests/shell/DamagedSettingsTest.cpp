@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "SettingsFileFixture.h"
+#include "ShellProbe.h"
 #include "ShownShellFixture.h"
+#include "TaskPanelProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
@@ -60,13 +62,13 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
     Write(SettingsOf(name), c.damage(saved));
     OpenLogInPage();
     // Every slide of the notice panel, out or in, counts here.
-    const quint64 slidesBefore = F().panel.NoticeGeneration;
+    const quint64 slidesBefore = TaskPanelProbe::NoticeGeneration(F().panel);
     EnterName(name);
     Form1& f = F();
     ASSERT_EQ(f.shell.UserName, name);
-    EXPECT_TRUE(f.shell.KnownUser);
-    EXPECT_TRUE(f.shell.Authenticated);
-    EXPECT_FALSE(f.shell.PasswordRequired);
+    EXPECT_TRUE(ShellProbe::KnownUser(f.shell));
+    EXPECT_TRUE(ShellProbe::Authenticated(f.shell));
+    EXPECT_FALSE(ShellProbe::PasswordRequired(f.shell));
 
     // Each record on its own: the saved value, or the start value.
     for (int s = 1; s <= 6; ++s) {
@@ -87,10 +89,10 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
     EXPECT_TRUE(f.Picture36.Visible());
     EXPECT_EQ(f.Picture36.Width(), 7215);
     EXPECT_EQ(f.Picture36.Top(), f.Picture20.Top());
-    EXPECT_EQ(f.panel.NoticeOpenSection, 5);
+    EXPECT_EQ(TaskPanelProbe::NoticeOpenSection(f.panel), 5);
     EXPECT_TRUE(f.Picture34.Visible());
     EXPECT_TRUE(f.panel.NoticeArmed[5]);
-    EXPECT_EQ(f.panel.NoticeGeneration - slidesBefore, 1u) << "one slide-out, no other";
+    EXPECT_EQ(TaskPanelProbe::NoticeGeneration(f.panel) - slidesBefore, 1u) << "one slide-out, no other";
 
     // The end of work keeps every good record byte for byte and writes the
     // rest as loaded.
@@ -118,7 +120,7 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
     Start();
     input = std::make_unique<support::UserInput>(*form);
     LogIn(name);
-    EXPECT_TRUE(F().shell.Authenticated);
+    EXPECT_TRUE(ShellProbe::Authenticated(F().shell));
     EXPECT_NE(F().panel.NoticeCode[5], QStringLiteral("1501_SD"));
     EXPECT_EQ(F().dialog.SectionPage, pages);
   }
@@ -133,13 +135,13 @@ TEST_F(DamagedSettingsTest, APasswordThatCannotBeReadLetsTheUserInAndIsRemoved) 
 
   LogIn(QStringLiteral("Gleb"));
   Form1& f = F();
-  ASSERT_TRUE(f.shell.PasswordRequired);
+  ASSERT_TRUE(ShellProbe::PasswordRequired(f.shell));
   ASSERT_TRUE(f.Text3.Enabled());
-  EXPECT_FALSE(f.shell.Authenticated);
+  EXPECT_FALSE(ShellProbe::Authenticated(f.shell));
   f.Text3.SetFocus();
   input->Type(QStringLiteral("секрет"));
   input->Key(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_TRUE(ShellProbe::Authenticated(f.shell));
   EXPECT_FALSE(f.shell.EntryPasswordSet);
   for (int s = 1; s <= 6; ++s) EXPECT_EQ(f.dialog.SectionPage[s], SavedPages[s]) << s;
   EXPECT_EQ(f.panel.NoticeCode[5], QStringLiteral("1501_SD"));
@@ -158,7 +160,7 @@ TEST_F(DamagedSettingsTest, AFileThatCannotBeReadIsNotWrittenOverUntold) {
   const QByteArray garbage = QByteArray("\xFF\xFE not a settings file", 22).repeated(40);
   MakeUser(QStringLiteral("Anna"));
   LogIn(QStringLiteral("Anna"));
-  ASSERT_TRUE(F().shell.Authenticated);
+  ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   ASSERT_NE(F().panel.NoticeCode[5], QStringLiteral("1501_SD"));
   Write(SettingsOf(QStringLiteral("Anna")), garbage);
   EndWork();
@@ -177,7 +179,7 @@ TEST_F(DamagedSettingsTest, ALeftOverTemporaryGoesAtTheLogInAndNothingElseDoes) 
   Write(Folder(QStringLiteral("Vera")) + QStringLiteral("/CurrentSettings.a1b2c3"), "cut");
 
   LogIn(QStringLiteral("Boris"));
-  ASSERT_TRUE(F().shell.Authenticated);
+  ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   EXPECT_EQ(
       QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
       (QStringList{QStringLiteral("CurrentSettings"), QStringLiteral("CurrentSettings.old"), QStringLiteral("notes")}));

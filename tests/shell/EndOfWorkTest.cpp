@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 
@@ -18,14 +19,14 @@ class EndOfWorkTest : public shelltest::ShellFixture {
 TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {
   Form1& f = Start();
   f.shell.UserName = QStringLiteral("Anna");
-  f.shell.Authenticated = true;
-  QDir().mkpath(f.shell.UserFolder());
+  ShellProbe::SetAuthenticated(f.shell, true);
+  QDir().mkpath(ShellProbe::UserFolder(f.shell));
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
   f.dialog.SectionPage[4] = 3;
   ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1211SMN1")));
   EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
-  EXPECT_EQ(GetRecord(f.shell.SettingsPath(), 128, 7), Variant::Integer(3));
+  EXPECT_EQ(GetRecord(ShellProbe::SettingsPath(f.shell), 128, 7), Variant::Integer(3));
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.HotKeyTimer.Enabled());
   EXPECT_FALSE(f.WorkTimeTimer.Enabled());
@@ -36,18 +37,18 @@ TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {
 TEST_F(EndOfWorkTest, AUserWhoNeverGaveThePasswordKeepsTheSavedLayout) {
   Form1& f = Start();
   f.shell.UserName = QStringLiteral("Boris");
-  f.shell.Authenticated = false;
-  QDir().mkpath(f.shell.UserFolder());
-  PutRecords(f.shell.SettingsPath(), 128, {{1, Variant::Integer(1)}, {4, Variant::Integer(2)}});
+  ShellProbe::SetAuthenticated(f.shell, false);
+  QDir().mkpath(ShellProbe::UserFolder(f.shell));
+  PutRecords(ShellProbe::SettingsPath(f.shell), 128, {{1, Variant::Integer(1)}, {4, Variant::Integer(2)}});
   f.shell.EndWork();
-  EXPECT_EQ(GetRecord(f.shell.SettingsPath(), 128, 4), Variant::Integer(2));
+  EXPECT_EQ(GetRecord(ShellProbe::SettingsPath(f.shell), 128, 4), Variant::Integer(2));
   EXPECT_EQ(processEnds, 1);
 }
 
 TEST_F(EndOfWorkTest, AFailedSaveDoesNotStopTheEnd) {
   Form1& f = Start();
   f.shell.UserName = QStringLiteral("Vera");  // no folder: the save fails
-  f.shell.Authenticated = true;
+  ShellProbe::SetAuthenticated(f.shell, true);
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
   f.shell.EndWork();
   EXPECT_EQ(processEnds, 1);
@@ -58,9 +59,9 @@ TEST_F(EndOfWorkTest, EscapeEndsTheWorkAndClosingTheWindowLeavesTheLog) {
   {
     Form1& f = Start();
     services.hotKeys.Press(27);
-    f.shell.HotKeyTimer_Timer();
+    ShellProbe::HotKeyTimer_Timer(f.shell);
     EXPECT_EQ(processEnds, 1);
-    EXPECT_TRUE(f.shell.WorkEnded);
+    EXPECT_TRUE(ShellProbe::WorkEnded(f.shell));
   }
   form.reset();
   processEnds = 0;

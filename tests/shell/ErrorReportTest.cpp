@@ -10,6 +10,7 @@
 
 #include "PrintedText.h"
 #include "ReportFixture.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "forms/PopupMenu.h"
@@ -29,7 +30,7 @@ class ErrorReportTest : public ReportFixture {};
 
 TEST_F(ErrorReportTest, TheReportShowsThePreviousRunsActionsWithTheSystemBlock) {
   Form1& f = StartAfterUncleanEnd();
-  const QString report = f.shell.ErrorReport();
+  const QString report = ShellProbe::ErrorReport(f.shell);
 
   // One CR before every line of the file, nothing else between lines.
   const QString file = QString::fromLatin1(Bytes(SystemFile(QStringLiteral("ErrorList"))));
@@ -73,7 +74,7 @@ TEST_F(ErrorReportTest, EveryLineOfAnUsualLogIsShownWhateverEndsIt) {
     block.chop(2);
     block.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     const QString expected = c.lines + QLatin1Char('\r') + block;
-    EXPECT_EQ(f.shell.ErrorReport(), expected);
+    EXPECT_EQ(ShellProbe::ErrorReport(f.shell), expected);
     ShowReportPage();
     EXPECT_EQ(f.Text1.Text(), expected);
   }
@@ -88,7 +89,7 @@ TEST_F(ErrorReportTest, AHugeLogIsShownOnlyUpToItsUsualSizeWithANote) {
   while (errorList.size() < 4 * 1024 * 1024) errorList += line;
   Form1& f = StartAfterUncleanEnd(errorList);
   const QString note = QStringLiteral("… (остальное не показано)");
-  const QString report = f.shell.ErrorReport();
+  const QString report = ShellProbe::ErrorReport(f.shell);
   EXPECT_LE(report.size(), 64 * 1024 + 1 + note.size());
   EXPECT_TRUE(report.startsWith(QStringLiteral("\rInformation About Actions\r\r\t5\tLABEL7\t\tCLICK\r")));
   EXPECT_TRUE(report.endsWith(QLatin1Char('\r') + note));
@@ -115,7 +116,7 @@ TEST_F(ErrorReportTest, SelectAllThenCopyPutsTheWholeReportOnTheClipboard) {
 
   support::UserInput::ChooseInNextPopup(QStringLiteral("Копировать"));
   user.Click(f.Text1, forms::RightButton);
-  EXPECT_EQ(services.clipboard.text, WithCrLf(f.shell.ErrorReport()));
+  EXPECT_EQ(services.clipboard.text, WithCrLf(ShellProbe::ErrorReport(f.shell)));
   // The right clicks are logged; the menu's items are not.
   EXPECT_TRUE(NewestLogLine().endsWith(QStringLiteral("\tTEXT1\t\tMOUSE_DOWN")));
 }
@@ -162,7 +163,7 @@ TEST_F(ErrorReportTest, TypingIntoTheBoxIsLoggedAndUndone) {
   support::UserInput user(f);
   user.Click(f.Text1);
   user.Type(QStringLiteral("x"));
-  EXPECT_EQ(f.Text1.Text(), f.shell.ErrorReport());
+  EXPECT_EQ(f.Text1.Text(), ShellProbe::ErrorReport(f.shell));
   EXPECT_TRUE(NewestLogLine().endsWith(QStringLiteral("\tTEXT1\t\tCHANGE")));
 }
 
@@ -219,7 +220,7 @@ TEST_F(ErrorReportTest, SendingMailsTheReportAndCountsOnlyWhenTheMailClientStart
     EXPECT_EQ(mail.mailbox, QStringLiteral("author@example.org"));
     EXPECT_EQ(mail.subject, QStringLiteral("Отчёт об ошибках в программе Ладовир 2"));
     // "&" and "#" of a log line reach the body as they were.
-    EXPECT_EQ(mail.body, WithCrLf(f.shell.ErrorReport()));
+    EXPECT_EQ(mail.body, WithCrLf(ShellProbe::ErrorReport(f.shell)));
     EXPECT_TRUE(mail.body.contains(QStringLiteral("\tLABEL11\tCLICK & more #2\r\n")));
 
     EXPECT_EQ(f.Label23.Caption(), c.captionAfter);
@@ -232,7 +233,7 @@ TEST_F(ErrorReportTest, ReportingAPossibleErrorMailsTheCurrentRunWithTheSystemBl
   Form1& f = Start();
   LogSomeAction();
   ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1216SMN2")));
-  const QString report = f.shell.ErrorReport();
+  const QString report = ShellProbe::ErrorReport(f.shell);
   EXPECT_TRUE(report.startsWith(QStringLiteral("\rInformation About Actions\r\r\t")));
   EXPECT_TRUE(report.contains(QStringLiteral("\tLABEL21\tCLICK\r")));
   EXPECT_EQ(report.count(QStringLiteral("Information About System")), 1);
@@ -246,9 +247,9 @@ TEST_F(ErrorReportTest, ReportingAPossibleErrorMailsTheCurrentRunWithTheSystemBl
   // Used again within the same second, the log is not rewritten in between:
   // two system blocks stand under one action block.
   LogSomeAction();
-  f.shell.OpenMenu1216SMN2();
-  EXPECT_EQ(f.shell.ErrorReport().count(QStringLiteral("Information About Actions")), 1);
-  EXPECT_EQ(f.shell.ErrorReport().count(QStringLiteral("Information About System")), 2);
+  ShellProbe::OpenMenu1216SMN2(f.shell);
+  EXPECT_EQ(ShellProbe::ErrorReport(f.shell).count(QStringLiteral("Information About Actions")), 1);
+  EXPECT_EQ(ShellProbe::ErrorReport(f.shell).count(QStringLiteral("Information About System")), 2);
 }
 
 bool Uniform(const QImage& image) {
@@ -330,8 +331,8 @@ TEST_F(ErrorReportTest, ClosingTheSectionFadesItsHeaderOutIn51Ticks) {
 
   // Tick 1 covers the title at opacity 0: nothing shows yet.
   f.HideErrorLabelTimer.Tick();
-  EXPECT_EQ(f.shell.HeaderFadeAlpha, 250);
-  EXPECT_EQ(f.shell.HeaderFadeBlend, 0);
+  EXPECT_EQ(ShellProbe::HeaderFadeAlpha(f.shell), 250);
+  EXPECT_EQ(ShellProbe::HeaderFadeBlend(f.shell), 0);
   EXPECT_EQ(f.Picture19.Image(), title);
   EXPECT_FALSE(f.Picture24.Visible());
   EXPECT_FALSE(f.Label88.Visible());
@@ -346,14 +347,14 @@ TEST_F(ErrorReportTest, ClosingTheSectionFadesItsHeaderOutIn51Ticks) {
       previous = now;
     }
   }
-  EXPECT_EQ(f.shell.HeaderFadeBlend, 245 * 65536);
+  EXPECT_EQ(ShellProbe::HeaderFadeBlend(f.shell), 245 * 65536);
   EXPECT_TRUE(f.Picture18.Visible());
   EXPECT_TRUE(f.HideErrorLabelTimer.Enabled());
 
   f.HideErrorLabelTimer.Tick();
   EXPECT_FALSE(f.Picture18.Visible());
   EXPECT_FALSE(f.HideErrorLabelTimer.Enabled());
-  EXPECT_EQ(f.shell.HeaderFadeAlpha, 255);
+  EXPECT_EQ(ShellProbe::HeaderFadeAlpha(f.shell), 255);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include "TaskPanelProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
@@ -43,7 +44,7 @@ class FailedLaunchTest : public ReportFixture {
     EXPECT_TRUE(f.Label27.Visible());
     EXPECT_EQ(f.Label27.Caption(), message);
     EXPECT_EQ(f.panel.NoticeCode[section], code);
-    EXPECT_TRUE(f.panel.NoticeOpen[section]);
+    EXPECT_TRUE(TaskPanelProbe::NoticeOpen(f.panel, section));
     EXPECT_TRUE(s.noticeArrow->Visible());
   }
 };

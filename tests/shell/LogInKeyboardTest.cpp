@@ -13,6 +13,7 @@
 
 #include "AppFixture.h"
 #include "HeaderClicks.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "shell/Shell.h"
@@ -48,8 +49,8 @@ class LogInKeyboardTest : public support::AppFixture {
     input->Type(name);
     input->Key(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(F().shell.UserName, name);
-    ASSERT_FALSE(F().shell.KnownUser);
-    ASSERT_TRUE(QFileInfo(F().shell.UserFolder()).isDir());
+    ASSERT_FALSE(ShellProbe::KnownUser(F().shell));
+    ASSERT_TRUE(QFileInfo(ShellProbe::UserFolder(F().shell)).isDir());
   }
 
   // A point of the bare window, in its twips: no control lies there.
@@ -64,14 +65,14 @@ class LogInKeyboardTest : public support::AppFixture {
   // into it; none of them may reach the box: its text, the log-in, the
   // user's folder and the action log stay as they were.
   void TypeKeysThatMustNotReachTheBox(const QString& name) {
-    const QString lastLogged = F().shell.ERROR_STRING;
-    const QString folder = F().shell.UserFolder();
+    const QString lastLogged = ShellProbe::ERROR_STRING(F().shell);
+    const QString folder = ShellProbe::UserFolder(F().shell);
     for (int i = 0; i < name.size(); ++i) input->Key(Qt::Key_Backspace, QStringLiteral("\b"));
     input->Type(QStringLiteral("x"));
     EXPECT_EQ(F().Text2.Text(), name);
     EXPECT_EQ(F().shell.UserName, name);
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(F().shell.ERROR_STRING, lastLogged) << "no TEXT2 line for a key";
+    EXPECT_EQ(ShellProbe::ERROR_STRING(F().shell), lastLogged) << "no TEXT2 line for a key";
   }
 
   // The hot key reaches the program's poll: Escape ends the work, Space

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <memory>
 
+#include "ShellProbe.h"
 #include "ShownShellFixture.h"
+#include "TaskPanelProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
@@ -62,8 +64,8 @@ TEST_F(LogInPagesTest, TheLogInOpensTheSavedPagesAndLeavesPageFiveOneAlone) {
   input->Click(F().Text2);
   input->Type(QStringLiteral("Olga"));
   input->Key(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_TRUE(F().shell.KnownUser);
-  ASSERT_TRUE(F().shell.Authenticated);
+  ASSERT_TRUE(ShellProbe::KnownUser(F().shell));
+  ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(F().dialog.SectionPage[s], saved[s]) << s;
 
   // Page 5.1 still stands in the dialog as it was built.
@@ -91,7 +93,7 @@ TEST_F(LogInPagesTest, TheLogInOpensTheSavedPagesAndLeavesPageFiveOneAlone) {
     ClickHeader(s);
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(F().dialog.SupMenuSection, s);
-    EXPECT_EQ(F().Label6.Caption(), taskpanel::TaskPanel::PageName(s, saved[s]));
+    EXPECT_EQ(F().Label6.Caption(), TaskPanelProbe::PageName(s, saved[s]));
   }
 }
 

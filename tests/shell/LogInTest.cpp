@@ -6,6 +6,7 @@
 
 #include "DialogProbe.h"
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
@@ -57,14 +58,14 @@ TEST_F(LogInTest, ANewNameBecomesAUserAndALaterEnterFindsIt) {
   EnterName(QStringLiteral("Анна"));
   Form1& f = *form;
   EXPECT_EQ(f.shell.UserName, QStringLiteral("Анна"));
-  EXPECT_FALSE(f.shell.KnownUser);
+  EXPECT_FALSE(ShellProbe::KnownUser(f.shell));
   EXPECT_EQ(f.Text2.ToolTipText(), QStringLiteral("Пользователь не зарегистрирован"));
   EXPECT_EQ(f.Text2.BackColor(), 0x000080u);
   EXPECT_EQ(Record(QStringLiteral("Анна"), 1), Variant::Integer(1));
 
   EnterName(QStringLiteral("Анна"));
-  EXPECT_TRUE(f.shell.KnownUser);
-  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_TRUE(ShellProbe::KnownUser(f.shell));
+  EXPECT_TRUE(ShellProbe::Authenticated(f.shell));
   EXPECT_EQ(f.Text2.ToolTipText(), QStringLiteral("Пользователь зарегистрирован"));
   EXPECT_EQ(f.Text2.BackColor(), 0xFFFFFFu);
   EXPECT_FALSE(f.Text3.Enabled());
@@ -75,7 +76,7 @@ TEST_F(LogInTest, EveryKeyIsLogged) {
   // then the Enter's key press.
   EnterName(QStringLiteral("Ivan"));
   QStringList logged;
-  for (const QString& line : form->shell.ERROR_STRING_N)
+  for (const QString& line : ShellProbe::ERROR_STRING_N(form->shell))
     if (!line.isEmpty()) logged << line.section(QLatin1Char('\t'), 2);
   QStringList expected;
   for (int letter = 0; letter < 4; ++letter)
@@ -119,7 +120,7 @@ TEST_F(LogInTest, AUserFolderThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
     SCOPED_TRACE(qPrintable(name));
     EnterName(name);
     EXPECT_TRUE(form->shell.UserName.isEmpty());
-    EXPECT_FALSE(form->shell.Authenticated);
+    EXPECT_FALSE(ShellProbe::Authenticated(form->shell));
     EXPECT_EQ(form->Text2.BackColor(), 0x000080u);
     EXPECT_EQ(form->Text2.ToolTipText(), QStringLiteral("Не удалось создать папку пользователя"));
     form->Text2.SetText(QString());
@@ -139,7 +140,7 @@ TEST_F(LogInTest, ANameMatchesItsFolderInAnyLetterCase) {
   EnterName(QStringLiteral("Anna"));
   EnterName(QStringLiteral("ANNA"));
   EXPECT_EQ(form->shell.UserName, QStringLiteral("Anna"));
-  EXPECT_TRUE(form->shell.KnownUser);
+  EXPECT_TRUE(ShellProbe::KnownUser(form->shell));
   EXPECT_FALSE(QFileInfo::exists(Folder(QStringLiteral("ANNA"))) &&
                QFileInfo(Folder(QStringLiteral("ANNA"))).canonicalFilePath() !=
                    QFileInfo(Folder(QStringLiteral("Anna"))).canonicalFilePath());
@@ -149,7 +150,7 @@ TEST_F(LogInTest, TakingBackANewNameRemovesOnlyItsOwnFolder) {
   // A folder of an earlier run is never removed by taking a name back.
   ASSERT_TRUE(QDir().mkpath(Folder(QStringLiteral("Boris"))));
   EnterName(QStringLiteral("Boris"));
-  EXPECT_FALSE(form->shell.KnownUser);
+  EXPECT_FALSE(ShellProbe::KnownUser(form->shell));
   form->Text2.SetText(QString());
   EXPECT_TRUE(QFileInfo::exists(Folder(QStringLiteral("Boris"))));
 
@@ -168,8 +169,8 @@ TEST_F(LogInTest, TakingBackANewNameRemovesOnlyItsOwnFolder) {
 TEST_F(LogInTest, APasswordIsSetCheckedAndRemoved) {
   Form1& f = *form;
   EnterName(QStringLiteral("Gleb"));
-  f.shell.OpenMenu1207SMN2();  // set a password: the box opens
-  ASSERT_TRUE(f.shell.SettingNewPassword);
+  ShellProbe::OpenMenu1207SMN2(f.shell);  // set a password: the box opens
+  ASSERT_TRUE(ShellProbe::SettingNewPassword(f.shell));
   ASSERT_TRUE(f.Text3.Enabled());
   EnterPassword(QStringLiteral("секрет"));
   EXPECT_TRUE(f.shell.EntryPasswordSet);
@@ -179,37 +180,37 @@ TEST_F(LogInTest, APasswordIsSetCheckedAndRemoved) {
 
   // The next log-in asks for it.
   EnterName(QStringLiteral("Gleb"));
-  EXPECT_TRUE(f.shell.PasswordRequired);
-  EXPECT_FALSE(f.shell.Authenticated);
+  EXPECT_TRUE(ShellProbe::PasswordRequired(f.shell));
+  EXPECT_FALSE(ShellProbe::Authenticated(f.shell));
   EXPECT_FALSE(f.shell.EntryPasswordSet);
   EXPECT_TRUE(f.Text3.Enabled());
   EnterPassword(QStringLiteral("Секрет"));
   EXPECT_EQ(f.Text3.ToolTipText(), QStringLiteral("Неправильный пароль"));
-  EXPECT_FALSE(f.shell.Authenticated);
+  EXPECT_FALSE(ShellProbe::Authenticated(f.shell));
   // Without the password the user may not change it.
-  f.shell.OpenMenu1207SMN2();
+  ShellProbe::OpenMenu1207SMN2(f.shell);
   EXPECT_EQ(f.panel.NoticeCode[2], QStringLiteral("1202_07_UA"));
   EXPECT_EQ(Record(QStringLiteral("Gleb"), 2), Variant::Integer(1));
 
   EnterPassword(QStringLiteral("секрет"));
   EXPECT_EQ(f.Text3.ToolTipText(), QStringLiteral("Правильный пароль"));
-  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_TRUE(ShellProbe::Authenticated(f.shell));
   EXPECT_TRUE(f.shell.EntryPasswordSet);
 
   // Removing it writes 0 and keeps the text.
-  f.shell.OpenMenu1207SMN2();
+  ShellProbe::OpenMenu1207SMN2(f.shell);
   EXPECT_FALSE(f.shell.EntryPasswordSet);
   EXPECT_EQ(Record(QStringLiteral("Gleb"), 2), Variant::Integer(0));
   EXPECT_EQ(Record(QStringLiteral("Gleb"), 3), Variant::String(QStringLiteral("секрет")));
   EnterName(QStringLiteral("Gleb"));
-  EXPECT_FALSE(f.shell.PasswordRequired);
-  EXPECT_TRUE(f.shell.Authenticated);
+  EXPECT_FALSE(ShellProbe::PasswordRequired(f.shell));
+  EXPECT_TRUE(ShellProbe::Authenticated(f.shell));
 }
 
 TEST_F(LogInTest, APasswordTooLongForItsRecordIsRefusedAndNothingIsWritten) {
   Form1& f = *form;
   EnterName(QStringLiteral("Dina"));
-  f.shell.OpenMenu1207SMN2();
+  ShellProbe::OpenMenu1207SMN2(f.shell);
   f.Text3.SetText(QString(125, QLatin1Char('p')));
   int enter = 13;
   f.Text3.KeyPress(enter);
@@ -218,24 +219,24 @@ TEST_F(LogInTest, APasswordTooLongForItsRecordIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(Record(QStringLiteral("Dina"), 2).IsEmpty());
   // One of 124 characters fits.
   f.Text3.SetText(QString(124, QLatin1Char('p')));
-  f.shell.SettingNewPassword = true;
+  ShellProbe::SetSettingNewPassword(f.shell, true);
   f.Text3.KeyPress(enter);
   EXPECT_EQ(Record(QStringLiteral("Dina"), 3), Variant::String(QString(124, QLatin1Char('p'))));
 }
 
 TEST_F(LogInTest, TheUserItemsNeedSomebodyLoggedIn) {
   Form1& f = *form;
-  f.shell.OpenMenu1208SMN2();
+  ShellProbe::OpenMenu1208SMN2(f.shell);
   EXPECT_FALSE(f.shell.AskPasswordOnSettingsChange);
   EXPECT_EQ(f.panel.NoticeCode[2], QStringLiteral("1202_07_UA"));
   EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Необходимо произвести авторизацию пользователя ..."));
   // The other two switches need nobody.
   f.panel.CurrentSection = 2;
   f.dialog.SectionPage[2] = 2;
-  f.shell.OpenMenu1211SMN2();
-  EXPECT_TRUE(f.shell.LoadDefaultParameters);
+  ShellProbe::OpenMenu1211SMN2(f.shell);
+  EXPECT_TRUE(ShellProbe::LoadDefaultParameters(f.shell));
   EXPECT_EQ(f.Label11.Caption(), QStringLiteral("Загружать параметры по - умолчанию"));
-  f.shell.OpenMenu1218SMN2();
+  ShellProbe::OpenMenu1218SMN2(f.shell);
   EXPECT_TRUE(f.shell.ReportStartupFailures);
   EXPECT_EQ(f.Label18.Caption(), QStringLiteral("Не сообщать о сбоях при загрузке программы"));
 }

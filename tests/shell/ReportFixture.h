@@ -8,6 +8,7 @@
 
 #include "DialogProbe.h"
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 
@@ -66,7 +67,7 @@ class ReportFixture : public ShellFixture {
   // The user's first action of the run, logged as the item dispatch logs it.
   void LogSomeAction() { form->shell.LogAction(QStringLiteral("Label21"), false, QStringLiteral("CLICK")); }
 
-  QString NewestLogLine() const { return form->shell.ERROR_STRING_N.back(); }
+  QString NewestLogLine() const { return ShellProbe::ERROR_STRING_N(form->shell).back(); }
 };
 
 }  // namespace shelltest

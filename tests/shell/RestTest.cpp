@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(RestTest, TheHotKeyPollSleepsUntilAKeyComes) {
 TEST_F(RestTest, TheWorkTimeCountReadsTheClockOnceASecondAndCountsEachNewSecond) {
   services.clock.Set(QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)));
   Form1& f = Start();
-  ASSERT_EQ(f.shell.WorkTimeCount, Variant::Integer(1));
+  ASSERT_EQ(ShellProbe::WorkTimeCount(f.shell), Variant::Integer(1));
   // Past the count's first tick, however late a busy machine gives it.
   const int started = services.clock.reads;
   ASSERT_TRUE(QTest::qWaitFor([&] { return services.clock.reads > started; }, 2000));
@@ -50,7 +51,7 @@ TEST_F(RestTest, TheWorkTimeCountReadsTheClockOnceASecondAndCountsEachNewSecond)
   EXPECT_LE(services.clock.reads - reads, 2) << "the count read the clock at rest";
 
   services.clock.Advance(1000);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return f.shell.WorkTimeCount == Variant::Integer(2); }, 2500));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShellProbe::WorkTimeCount(f.shell) == Variant::Integer(2); }, 2500));
   EXPECT_EQ(GetRecord(SystemFile(QStringLiteral("WorkTime")), 128, 2), Variant::Integer(2));
   EXPECT_TRUE(f.WorkTimeTimer.Enabled());
   EXPECT_EQ(f.WorkTimeTimer.Interval(), 100);

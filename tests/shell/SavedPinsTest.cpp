@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ShellProbe.h"
 #include "ShownShellFixture.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
@@ -23,7 +24,7 @@ class SavedPinsTest : public shelltest::ShownShellFixture {
     input->Click(F().Text2);
     input->Type(name);
     input->Key(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_TRUE(F().shell.Authenticated);
+    ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   }
   // A page frame dragged by its caption band onto the panel's background.
   void Pin(forms::Frame& frame) {

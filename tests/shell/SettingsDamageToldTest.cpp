@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SettingsFileFixture.h"
+#include "ShellProbe.h"
 #include "shell/SettingsRecords.h"
 #include "shell/Shell.h"
 
@@ -51,8 +52,8 @@ TEST_P(SettingsDamageTold, TheUserIsToldTheChangeIsSavedAndTheGoodRecordsStay) {
   LogIn(name);
   Form1& f = F();
   ASSERT_EQ(f.shell.UserName, name);
-  ASSERT_TRUE(f.shell.Authenticated) << "the user was taken for a new one or refused";
-  EXPECT_TRUE(f.shell.KnownUser);
+  ASSERT_TRUE(ShellProbe::Authenticated(f.shell)) << "the user was taken for a new one or refused";
+  EXPECT_TRUE(ShellProbe::KnownUser(f.shell));
   EXPECT_EQ(f.panel.NoticeCode[5], QStringLiteral("1501_SD"));
   EXPECT_EQ(f.Label27.Caption(), shelltest::SettingsDamagedNotice);
   EXPECT_TRUE(f.Picture36.Visible()) << "the notice panel did not slide out";

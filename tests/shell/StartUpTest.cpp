@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
@@ -24,7 +25,7 @@ TEST_F(StartUpTest, FirstStartMakesTheDataFolderAndCountsTheStart) {
   Form1& f = Start();
   EXPECT_TRUE(QFileInfo(DataFolder()).isDir());
   EXPECT_TRUE(QFileInfo(DataFolder() + QStringLiteral("/System")).isDir());
-  EXPECT_EQ(f.shell.DataFolder, DataFolder());
+  EXPECT_EQ(ShellProbe::DataFolder(f.shell), DataFolder());
 
   const QByteArray workTime = Bytes(SystemFile(QStringLiteral("WorkTime")));
   ASSERT_GE(workTime.size(), 132);
@@ -39,8 +40,8 @@ TEST_F(StartUpTest, ALaterStartCountsOnFromTheStoredValues) {
   MakeSystemFolder();
   PutRecords(SystemFile(QStringLiteral("WorkTime")), 128, {{1, Variant::Integer(4)}, {2, Variant::Integer(700)}});
   Form1& f = Start();
-  EXPECT_EQ(f.shell.StartCount, Variant::Integer(5));
-  EXPECT_EQ(f.shell.WorkTimeCount, Variant::Integer(701));
+  EXPECT_EQ(ShellProbe::StartCount(f.shell), Variant::Integer(5));
+  EXPECT_EQ(ShellProbe::WorkTimeCount(f.shell), Variant::Integer(701));
   // Nothing is written until the first counted second.
   EXPECT_EQ(GetRecord(SystemFile(QStringLiteral("WorkTime")), 128, 1), Variant::Integer(4));
 }
@@ -98,7 +99,7 @@ TEST_F(StartUpTest, AnUncleanPreviousEndIsReportedInSectionSix) {
                    "\t05\tSSX\t\t\t1024\r\n\t06\tSSY\t\t\t768\r\n\r\n\t07\tTWT\t\t\t1\r\n\t08\tSWT\t\t\t1\r\n"))
       << log.toStdString();
   // The report: a CR before every line of the file, no LF.
-  const QString report = f.shell.ErrorReport();
+  const QString report = ShellProbe::ErrorReport(f.shell);
   EXPECT_TRUE(report.startsWith(QStringLiteral("\rInformation About Actions\r\r\t5\tLABEL7")));
   EXPECT_FALSE(report.contains(QLatin1Char('\n')));
   EXPECT_EQ(report.count(QLatin1Char('\r')), 17);
@@ -138,8 +139,8 @@ TEST_F(StartUpTest, AnUnwritableDataRootReportsNoFailureAndStillStarts) {
   EXPECT_FALSE(f.files.IsOpen(storage::WorkTimeFileNumber));
   // The counter goes on in memory without a file to write.
   services.clock.Advance(1000);
-  f.shell.WorkTimeTimer_Timer();
-  EXPECT_EQ(f.shell.WorkTimeCount, Variant::Integer(2));
+  ShellProbe::WorkTimeTimer_Timer(f.shell);
+  EXPECT_EQ(ShellProbe::WorkTimeCount(f.shell), Variant::Integer(2));
 }
 
 TEST_F(StartUpTest, ARelativeDataRootIsTakenFromTheFolderTheProgramStartedIn) {
@@ -150,7 +151,7 @@ TEST_F(StartUpTest, ARelativeDataRootIsTakenFromTheFolderTheProgramStartedIn) {
   qputenv("LADOVIR_DATA_ROOT", "portable/data/");
   Form1& f = Start();
   const QString data = support::TestFolder() + QStringLiteral("/portable/data/LD2");
-  EXPECT_EQ(f.shell.DataFolder, data);
+  EXPECT_EQ(ShellProbe::DataFolder(f.shell), data);
   EXPECT_TRUE(QFileInfo(data + QStringLiteral("/System/WorkTime")).isFile());
   EXPECT_EQ(QDir(storage::CurDir()).canonicalPath(), QDir(data + QStringLiteral("/System")).canonicalPath());
 
@@ -202,7 +203,7 @@ TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {
   }
   EXPECT_TRUE(f.Picture20.Visible());
   EXPECT_FALSE(f.Picture18.Visible());
-  EXPECT_EQ(f.shell.ProgramVersion, QStringLiteral("1.0.0.0  -  BETA"));
+  EXPECT_EQ(ShellProbe::ProgramVersion(f.shell), QStringLiteral("1.0.0.0  -  BETA"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
@@ -135,7 +136,7 @@ TEST_F(TrayHidingTest, TheExitRowIsLoggedAndEndsTheWork) {
   ASSERT_TRUE(services.tray.ClickMenu(2));
   EXPECT_TRUE(NewestLogLine().endsWith(QStringLiteral("\tTRAY_MENU\t\tCLICK")));
   EXPECT_EQ(processEnds, 1);
-  EXPECT_TRUE(f.shell.WorkEnded);
+  EXPECT_TRUE(ShellProbe::WorkEnded(f.shell));
   EXPECT_FALSE(services.tray.shown);
   EXPECT_FALSE(f.tray);
 }

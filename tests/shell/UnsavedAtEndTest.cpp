@@ -6,6 +6,7 @@
 
 #include "FileSizeLimit.h"
 #include "SettingsFileFixture.h"
+#include "ShellProbe.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(UnsavedAtEndTest, TheUserIsToldWhatWasNotSavedBeforeTheWindowGoes) {
     const QString name = QStringLiteral("Dana");
     const QByteArray saved = MakeUser(name);
     LogIn(name);
-    ASSERT_TRUE(F().shell.Authenticated);
+    ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
     std::optional<support::FileSizeLimit> full;
     if (c.fullBeforeTheChange) full.emplace(64);
     SwitchSectionOnePage();

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "ShellFixture.h"
+#include "ShellProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -16,11 +17,11 @@ class UserSettingsTest : public shelltest::ShellFixture {
   Form1& LoggedIn(const QString& name) {
     Form1& f = Start();
     f.shell.UserName = name;
-    f.shell.Authenticated = true;
-    EXPECT_TRUE(QDir().mkpath(f.shell.UserFolder()));
+    ShellProbe::SetAuthenticated(f.shell, true);
+    EXPECT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
     return f;
   }
-  QString Settings() const { return form->shell.SettingsPath(); }
+  QString Settings() const { return ShellProbe::SettingsPath(form->shell); }
 };
 
 TEST_F(UserSettingsTest, SavedPagesAndPinsComeBackByteForByte) {
@@ -30,7 +31,7 @@ TEST_F(UserSettingsTest, SavedPagesAndPinsComeBackByteForByte) {
   const QByteArray headBefore = Bytes(Settings()).left(3 * 128);
   f.dialog.SectionPage = {0, 2, 3, 4, 3, 1, 1};
   for (int i = 0; i < 96; ++i) f.panel.PinnedFrameFlags.at(i) = (i % 3 == 0) || (i % 16 == 11);
-  f.shell.PutUserInformation();
+  ShellProbe::PutUserInformation(f.shell);
 
   const QByteArray saved = Bytes(Settings());
   EXPECT_EQ(saved.left(3 * 128), headBefore);  // records 1..3 untouched
@@ -45,11 +46,11 @@ TEST_F(UserSettingsTest, SavedPagesAndPinsComeBackByteForByte) {
   const std::array<int, 7> pages = f.dialog.SectionPage;
   f.dialog.SectionPage = {0, 1, 1, 1, 1, 1, 1};
   for (int i = 0; i < 96; ++i) f.panel.PinnedFrameFlags.at(i) = false;
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   EXPECT_EQ(f.dialog.SectionPage, pages);
   for (int i = 0; i < 96; ++i) EXPECT_EQ(f.panel.PinnedFrameFlags.at(i), flags[i]) << i;
   // Saving again gives the same bytes.
-  f.shell.PutUserInformation();
+  ShellProbe::PutUserInformation(f.shell);
   EXPECT_EQ(Bytes(Settings()), saved);
 }
 
@@ -58,7 +59,7 @@ TEST_F(UserSettingsTest, AUserWithoutSavedPagesKeepsTheCurrentOnes) {
   PutRecords(Settings(), 128, {{1, Variant::Integer(1)}});
   const std::array<int, 7> pages = f.dialog.SectionPage;
   const bool pinned = f.panel.PinnedFrameFlags(1, 1, 1);
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   EXPECT_EQ(f.dialog.SectionPage, pages);
   EXPECT_EQ(f.panel.PinnedFrameFlags(1, 1, 1), pinned);
   EXPECT_TRUE(pinned);
@@ -79,7 +80,7 @@ TEST_F(UserSettingsTest, DamagedRecordsLoadAsNothing) {
               {11, Variant::String(QStringLiteral("1"))},
               {12, Variant::Integer(1)},
               {105, Variant::Integer(1)}});
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   const std::array<int, 7> expected{0, 1, 1, 2, 4, 1, 1};
   EXPECT_EQ(f.dialog.SectionPage, expected);
   EXPECT_FALSE(f.panel.PinnedFrameFlags(1, 1, 1));
@@ -94,12 +95,12 @@ TEST_F(UserSettingsTest, TheLoadShowsEachSectionOnItsLoadedPage) {
   f.dialog.SectionPage[2] = 2;
   for (int i = 0; i < 96; ++i) f.panel.PinnedFrameFlags.at(i) = false;
   f.panel.PinnedFrameFlags(2, 2, 1) = true;
-  f.shell.PutUserInformation();
+  ShellProbe::PutUserInformation(f.shell);
   // Back to the start layout, then the load.
   f.dialog.SectionPage[2] = 1;
   for (int i = 0; i < 96; ++i) f.panel.PinnedFrameFlags.at(i) = false;
   f.panel.PinnedFrameFlags(2, 1, 1) = true;
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   EXPECT_EQ(f.dialog.SectionPage[2], 2);
   // Section 2's inset shows page 2.2's one pinned frame and nothing of 2.1.
   int shown = 0;

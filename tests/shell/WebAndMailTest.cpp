@@ -9,6 +9,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "ReportFixture.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
@@ -327,7 +328,7 @@ TEST_F(WebAndMailTest, OverManyUsesEveryNameFromOneToSevenIsAsked) {
   std::set<QString> names;
   for (int i = 0; i < 70; ++i) {
     services.random.Queue({i / 70.0});
-    form->shell.ShowProgramHistory(1);
+    ShellProbe::ShowProgramHistory(form->shell, 1);
     form->Show();
   }
   for (const QString& url : services.launcher.urls) names.insert(url.section(QLatin1Char('/'), -1));

@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "HeaderClicks.h"
+#include "ShellProbe.h"
 #include "UserInput.h"
 #include "forms/DoEvents.h"
 #include "shell/Shell.h"
@@ -39,7 +40,7 @@ class StartedWindow : public AppFixture {
   bool DialogOpen() { return support::DialogOpen(F()); }
 
   // The last action-log line ends with this control name, TABs and word.
-  bool Logged(const char* tail) { return F().shell.ERROR_STRING.endsWith(QString::fromUtf8(tail)); }
+  bool Logged(const char* tail) { return ShellProbe::ERROR_STRING(F().shell).endsWith(QString::fromUtf8(tail)); }
 
   std::unique_ptr<UserInput> input;
 };

@@ -3,6 +3,7 @@
 
 #include "PrintedText.h"
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -69,10 +70,10 @@ TEST_F(HeaderEvents, TheArrowOfAHoveredHeaderFollowsTheNotice) {
     F().panel.HideErrorText();
     F().panel.NoticeArmed = {};
     Sec(2).noticeArrow->SetVisible(false);
-    if (c.armed) F().panel.ShowErrorTextParam(c.armed);
+    if (c.armed) TaskPanelProbe::ShowErrorTextParam(F().panel, c.armed);
     if (c.openBeside) {
       F().panel.CurrentSectionHeader = Sec(c.openBeside).header;
-      F().panel.ShowErrorTextGeneral();
+      TaskPanelProbe::ShowErrorTextGeneral(F().panel);
     }
     Sec(2).noticeArrow->SetTag(QStringLiteral("-"));
     Hover(2);

@@ -3,6 +3,7 @@
 
 #include "PrintedText.h"
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
 #include "taskpanel/TaskPanel.h"
@@ -17,20 +18,20 @@ class NoticePanel : public support::StartedWindow {
  protected:
   // Raises a notice as the page-2.2 items do.
   void Raise(int s, const char* message, const char* code) {
-    F().panel.ShowErrorTextParam(s);
+    TaskPanelProbe::ShowErrorTextParam(F().panel, s);
     F().Label27.SetCaption(QString::fromUtf8(message));
     F().panel.NoticeCode[s] = QString::fromLatin1(code);
     F().panel.CurrentSectionHeader = Sec(s).header;
-    F().panel.ShowErrorTextGeneral();
+    TaskPanelProbe::ShowErrorTextGeneral(F().panel);
   }
   bool OpenBeside(int s) {
     const auto& p = F().Picture36;
     return p.Visible() && p.Width() == 7215 && p.Top() == AnchorTop(s) && p.Left() == AnchorLeft() &&
            F().Label27.Visible() && F().Picture38.Visible() && F().Picture38.Left() == 6900 &&
-           F().panel.NoticeOpenSection == s && F().panel.NoticeOpen[s];
+           TaskPanelProbe::NoticeOpenSection(F().panel) == s && TaskPanelProbe::NoticeOpen(F().panel, s);
   }
   bool PanelClosed() {
-    return !F().Picture36.Visible() && F().Picture36.Width() <= 60 && F().panel.NoticeOpenSection == 0;
+    return !F().Picture36.Visible() && F().Picture36.Width() <= 60 && TaskPanelProbe::NoticeOpenSection(F().panel) == 0;
   }
 };
 
@@ -40,7 +41,7 @@ TEST_F(NoticePanel, ARaiseSlidesThePanelOutBesideTheHeaderWithTheMessage) {
   EXPECT_EQ(F().Label27.Caption(), QString::fromUtf8(LogInMessage));
   EXPECT_TRUE(F().panel.NoticeArmed[2]);
   EXPECT_TRUE(Sec(2).noticeArrow->Visible());
-  for (int s = 1; s <= 6; ++s) EXPECT_EQ(F().panel.NoticeOpen[s], s == 2) << s;
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(TaskPanelProbe::NoticeOpen(F().panel, s), s == 2) << s;
 }
 
 TEST_F(NoticePanel, TheArrowClosesAndReopensItsOwnNotice) {
@@ -71,7 +72,7 @@ TEST_F(NoticePanel, EachArrowShowsItsOwnSectionsMessage) {
   Raise(2, LogInMessage, "1202_07_UA");
   Raise(3, EndOfTextMessage, "1302_SR");
   EXPECT_TRUE(OpenBeside(3));
-  EXPECT_FALSE(F().panel.NoticeOpen[2]) << "the panel left header 2";
+  EXPECT_FALSE(TaskPanelProbe::NoticeOpen(F().panel, 2)) << "the panel left header 2";
   struct Step {
     int section;
     const char* message;
@@ -88,7 +89,7 @@ TEST_F(NoticePanel, EachArrowShowsItsOwnSectionsMessage) {
 // header and after the hover looks have been reset.
 TEST_F(NoticePanel, EachArmedArrowShowsWhatItsClickDoes) {
   auto raise = [&](int s, const char* message) {
-    F().panel.ShowErrorTextParam(s);
+    TaskPanelProbe::ShowErrorTextParam(F().panel, s);
     F().panel.RaiseNotice(s, QString::fromUtf8(message));
   };
   auto glyphs = [&](const char* two, const char* three, const char* when) {

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "StartedWindow.h"
+#include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
@@ -64,10 +65,10 @@ class PanelMove : public support::StartedWindow {
   void ExpectDocked(bool right) {
     EXPECT_EQ(F().Picture1.Left(), right ? RightDock() : 120);
     EXPECT_EQ(F().Picture1.Top(), 120);
-    EXPECT_TRUE(F().panel.IsDocked());
+    EXPECT_TRUE(TaskPanelProbe::IsDocked(F().panel));
     EXPECT_EQ(F().panel.TaskPanelOnRight, right);
     EXPECT_EQ(F().panel.DialogOpensLeft, right);
-    EXPECT_FALSE(F().panel.PanelMoving);
+    EXPECT_FALSE(TaskPanelProbe::PanelMoving(F().panel));
   }
 
   // The dialog open beside section s's header, on the panel's free side.
@@ -101,8 +102,9 @@ class PanelMove : public support::StartedWindow {
 
   // The end-of-text notice open beside section 3's header.
   void ShowNotice() {
-    if (!F().panel.NoticeOpen[3]) F().panel.RaiseArmedNotice(3, QStringLiteral("1302_SR"), U(EndOfTextMessage));
-    ASSERT_TRUE(F().panel.NoticeOpen[3]);
+    if (!TaskPanelProbe::NoticeOpen(F().panel, 3))
+      F().panel.RaiseArmedNotice(3, QStringLiteral("1302_SR"), U(EndOfTextMessage));
+    ASSERT_TRUE(TaskPanelProbe::NoticeOpen(F().panel, 3));
     ASSERT_EQ(F().Picture36.Width(), 7215);
   }
 
@@ -112,7 +114,7 @@ class PanelMove : public support::StartedWindow {
     forms::Pacing::SetPassHook([this] {
       const double left = F().Picture1.Left();
       if (places.isEmpty() || places.last() != left) places << left;
-      if (F().panel.PanelMoving && left != 120 && left != RightDock()) {
+      if (TaskPanelProbe::PanelMoving(F().panel) && left != 120 && left != RightDock()) {
         // On its way the dialog and the notice panel are closed, the reading
         // stopped, and the dialog's side is still the old one.
         EXPECT_FALSE(F().Picture6.Visible());
@@ -167,7 +169,7 @@ TEST_F(PanelMove, TheNoticePanelSlidesOutAgainBesideItsHeaderOnTheNewSide) {
     SCOPED_TRACE(right ? "to the right" : "back to the left");
     ShowNotice();
     WatchSlide();
-    F().panel.OpenMenu1218SMN1();  // as the inset row runs it
+    F().dialog.handlers.Run(QStringLiteral("OpenMenu1218SMN1"));  // as the inset row runs it
     forms::Pacing::SetPassHook({});
     ExpectDocked(right);
     EXPECT_EQ(F().Label61.Caption(), U(right ? PanelRightRow : PanelLeftRow));
@@ -181,7 +183,7 @@ TEST_F(PanelMove, TheNoticePanelSlidesOutAgainBesideItsHeaderOnTheNewSide) {
       EXPECT_EQ(notice.Left(), AnchorLeft());
     EXPECT_TRUE(F().Label27.Visible());
     EXPECT_EQ(F().Label27.Caption(), U(EndOfTextMessage));
-    EXPECT_TRUE(F().panel.NoticeOpen[3]);
+    EXPECT_TRUE(TaskPanelProbe::NoticeOpen(F().panel, 3));
     EXPECT_TRUE(F().ReadTimer.Enabled()) << "the reading goes on after the move";
     ExpectTextBeside(right);
   }
@@ -193,7 +195,7 @@ TEST_F(PanelMove, AMoveRequestedDuringAMoveIsRefused) {
   OnceDuringPasses([&] { return F().Picture1.Left() > 1000; },
                    [&] {
                      ++requests;
-                     F().panel.OpenMenu1218SMN1();  // the inset row, clicked on the way
+                     F().dialog.handlers.Run(QStringLiteral("OpenMenu1218SMN1"));  // the inset row, clicked on the way
                    });
   ClickMoveItem();
   forms::Pacing::SetPassHook({});
@@ -287,7 +289,7 @@ TEST_F(PanelMove, ASlideStartingAboveItsThresholdStillSteps) {
   bool raised = false;
   WatchSlide();
   const auto watch = [this, &raised] {
-    if (!raised && F().panel.PanelMoving && !F().Picture6.Visible() && F().Picture1.Left() == 120) {
+    if (!raised && TaskPanelProbe::PanelMoving(F().panel) && !F().Picture6.Visible() && F().Picture1.Left() == 120) {
       raised = true;
       F().AnimationPassCounter = 150;
     }
@@ -325,7 +327,7 @@ TEST_F(PanelMove, TheRowCaptionFollowsTheSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     F().Label61.SetCaption(U(c.before));
-    F().panel.OpenMenu1218SMN1();
+    F().dialog.handlers.Run(QStringLiteral("OpenMenu1218SMN1"));
     ExpectDocked(c.right);
     EXPECT_EQ(F().Label61.Caption(), U(c.after));
   }
@@ -380,8 +382,8 @@ TEST_F(PanelMove, TheHeightWatchSwitchesWithItsCaptionsAndTheKeeperObeys) {
 TEST_F(PanelMove, FromTheInsetRowTheDialogsItemsKeepTheirCaptions) {
   ASSERT_NO_FATAL_FAILURE(OpenPage(3, 2));
   const QString sixteen = F().Label16.Caption(), eighteen = F().Label18.Caption();
-  F().panel.OpenMenu1216SMN1();
-  F().panel.OpenMenu1218SMN1();
+  F().dialog.handlers.Run(QStringLiteral("OpenMenu1216SMN1"));
+  F().dialog.handlers.Run(QStringLiteral("OpenMenu1218SMN1"));
   EXPECT_TRUE(F().panel.InsetHeightWatchOff);
   ExpectDocked(true);
   EXPECT_EQ(F().Label16.Caption(), sixteen);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "ShellProbe.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
 #include "mainwindow/Form1.h"
@@ -141,7 +143,7 @@ TEST_F(Pinning, ADropIsLoggedWithItsTargetsName) {
     forms::Control* target;
     const char* logged;
   };
-  f.panel.ShowErrorTextParam(1);  // section 1's notice arrow shows
+  TaskPanelProbe::ShowErrorTextParam(f.panel, 1);  // section 1's notice arrow shows
   const Case cases[] = {{&f.Label4, "LABEL4\t\tDRAG_DROP"},
                         {&f.Picture30, "PICTURE30\tDRAG_DROP"},
                         {&f.Label38, "LABEL38\tDRAG_DROP"},
@@ -320,7 +322,7 @@ TEST_F(Pinning, ADropDuringAPinOnlyEndsItsDrag) {
   OpenOn(1, 1);
   EmptyInset(1);
   bool nested = false;
-  OnceDuringPasses([&] { return f.panel.PinningRuns; },
+  OnceDuringPasses([&] { return TaskPanelProbe::PinningRuns(f.panel); },
                    [&] {
                      nested = true;
                      input->Drag(f.Frame3, FrameGrip(), f.Picture1, QPointF(200, f.Picture1.Height() - 300));
@@ -340,9 +342,9 @@ TEST_F(Pinning, ADropDuringAPinOnlyEndsItsDrag) {
 TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   Form1& f = F();
   f.shell.UserName = QStringLiteral("Anna");
-  f.shell.Authenticated = true;
-  ASSERT_TRUE(QDir().mkpath(f.shell.UserFolder()));
-  const QString settings = f.shell.SettingsPath();
+  ShellProbe::SetAuthenticated(f.shell, true);
+  ASSERT_TRUE(QDir().mkpath(ShellProbe::UserFolder(f.shell)));
+  const QString settings = ShellProbe::SettingsPath(f.shell);
   auto record = [&](int number) {
     storage::FileTable files;
     files.Open(1, settings, storage::OpenMode::Random, {.recordLength = 128});
@@ -366,8 +368,8 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   input->Drag(f.Frame1, FrameGrip(), f.Label3, QPointF(100, 60));
   ASSERT_TRUE(f.reading.PinnedTiltFrameByMode[1]);
   // The reading trainer copies the mode's pin, as after a mode change.
-  f.reading.ChooseDragDropTextCorner();
-  f.shell.PutUserInformation();
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN1"));
+  ShellProbe::PutUserInformation(f.shell);
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(4, 2, 3)), storage::Variant::Integer(1));
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(3, 1, 1)), storage::Variant::Integer(1));
   EXPECT_EQ(record(10 + taskpanel::PinnedFrames::Index(4, 2, 2)), storage::Variant::Integer(0));
@@ -376,13 +378,13 @@ TEST_F(Pinning, PinsAreSavedAndComeBackAfterALogIn) {
   f.panel.PinnedFrameFlags(4, 2, 3) = false;
   f.panel.PinnedFrameFlags(3, 1, 1) = false;
   f.reading.PinnedTiltFrameByMode = {};
-  f.shell.GetUserInformation();
+  ShellProbe::GetUserInformation(f.shell);
   EXPECT_TRUE(f.panel.PinnedFrameFlags(4, 2, 3));
   EXPECT_EQ(f.dialog.SectionPage[4], 2);
   EXPECT_TRUE(f.Label65.Visible());
   EXPECT_EQ(f.Label65.Caption(), QStringLiteral("2"));
   // The next copy of the mode's pin keeps the loaded tilt pin.
-  f.reading.ChooseDragDropTextCorner();
+  f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN1"));
   EXPECT_TRUE(f.panel.PinnedFrameFlags(3, 1, 1));
 }
 

@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "AppFixture.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
 #include "insets/Insets.h"
@@ -39,7 +40,7 @@ TEST_F(SectionOpening, TheOpenerLaysTheSlotsOutAndRecordsTheClosedHeight) {
   ShowSlots(2, {2, 3});
   Sec(2).inset->SetHeight(1020.4);
   Sec(2).rows[0]->SetCaption(QStringLiteral("Пункт"));
-  F().panel.OpenSection(2);
+  TaskPanelProbe::OpenSection(F().panel, 2);
   EXPECT_EQ(F().dialog.ActiveLabel, &F().Label15);
   EXPECT_TRUE(Sec(2).inset->Visible());
   EXPECT_EQ(Sec(2).slots[0]->Top(), -360);
@@ -51,15 +52,15 @@ TEST_F(SectionOpening, TheOpenerLaysTheSlotsOutAndRecordsTheClosedHeight) {
   EXPECT_EQ(Sec(2).rows[0]->Caption(), QString());
   EXPECT_EQ(F().insets.InsetClosedHeight[2], 1020);
 
-  F().panel.OpenSection(3);
+  TaskPanelProbe::OpenSection(F().panel, 3);
   EXPECT_EQ(F().dialog.ActiveLabel, &F().Label14);
   EXPECT_FALSE(Sec(3).inset->Visible()) << "an inset without slots stays hidden";
 }
 
 TEST_F(SectionOpening, SectionsFiveAndSixHaveNothingToOpen) {
   ShowSlots(5, {1});
-  F().panel.OpenSection(5);
-  F().panel.OpenSection(6);
+  TaskPanelProbe::OpenSection(F().panel, 5);
+  TaskPanelProbe::OpenSection(F().panel, 6);
   EXPECT_EQ(F().dialog.ActiveLabel, nullptr);
   EXPECT_FALSE(Sec(5).inset->Visible());
   EXPECT_EQ(F().insets.InsetClosedHeight[5], 0);

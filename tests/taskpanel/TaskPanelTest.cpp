@@ -1,6 +1,7 @@
 #include <array>
 
 #include "AppFixture.h"
+#include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -50,7 +51,7 @@ TEST_F(TaskPanel, DockedOnlyAtEitherEdge) {
   for (const Case c : {Case{120, true}, Case{right, true}, Case{121, false}, Case{119.5, false},
                        Case{(120 + right) / 2, false}, Case{right - 60, false}}) {
     F().Picture1.SetLeft(c.left);
-    EXPECT_EQ(F().panel.IsDocked(), c.docked) << "Left " << c.left;
+    EXPECT_EQ(TaskPanelProbe::IsDocked(F().panel), c.docked) << "Left " << c.left;
   }
 }
 
