@@ -27,7 +27,7 @@ while depth>0:
     stmt+=c
     if depth==1 and c==';':
         s=stmt.strip(); stmt=''
-        if not s or s==';' or s.startswith(('friend','using','static_assert','enum','struct','class')) and '(' not in s: continue
+        if not s or s==';' or s.startswith('friend') or s.startswith(('using','static_assert','enum','struct','class')) and '(' not in s: continue
         counts[access]+=1; names[access].append(' '.join(s.split())[:70])
 print(counts, 'total', sum(counts.values()))
 if "--list" in sys.argv[3:]:

@@ -132,8 +132,7 @@ TEST_F(SupMenuOpening, ARefusedRepeatOfTheOpeningClickKeepsItsOwnLogLine) {
   const QString line = QStringLiteral("LABEL46\tCLICK");
   const auto count = [&] {
     const auto& lines = ShellProbe::ERROR_STRING_N(F().shell);
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const QString& l) { return l.endsWith(line); });
+    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.endsWith(line); });
   };
   int refused = 0;
   OnceDuringPasses([&] { return F().Picture6.Width() > 1000; },

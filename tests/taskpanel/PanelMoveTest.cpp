@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSet>
 
+#include "ShellProbe.h"
 #include "StartedWindow.h"
 #include "TaskPanelProbe.h"
 #include "TestFolders.h"
@@ -226,7 +227,7 @@ TEST_F(PanelMove, ARefusedRowClickLeavesItsOwnLineInTheLog) {
   ASSERT_EQ(row.Caption(), U(PanelLeftRow));
 
   int refused = 0;
-  OnceDuringPasses([&] { return F().panel.PanelMoving && F().Picture1.Left() > 1000; },
+  OnceDuringPasses([&] { return TaskPanelProbe::PanelMoving(F().panel) && F().Picture1.Left() > 1000; },
                    [&] {
                      ++refused;
                      input->Click(row);
@@ -237,7 +238,7 @@ TEST_F(PanelMove, ARefusedRowClickLeavesItsOwnLineInTheLog) {
   ExpectDocked(true);
   EXPECT_EQ(row.Caption(), U(PanelRightRow));
 
-  QFile file(F().shell.DataFolder + QStringLiteral("/System/ErrorList"));
+  QFile file(ShellProbe::DataFolder(F().shell) + QStringLiteral("/System/ErrorList"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
   const QByteArray rowLine = "\t0\tLABEL61\tCLICK\r";
