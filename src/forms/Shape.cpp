@@ -1,7 +1,6 @@
 #include "forms/Shape.h"
 
 #include <QPainter>
-#include <QRegion>
 #include <QWidget>
 
 #include "forms/ControlCanvas.h"
