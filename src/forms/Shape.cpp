@@ -21,6 +21,31 @@ void Shape::SetFillColor(Colour colour) { Set(fillColor_, colour); }
 void Shape::SetFillStyle(int style) { Set(fillStyle_, style); }
 void Shape::SetBackStyle(int style) { Set(backStyle_, style); }
 
+void Shape::ApplyGeometry() {
+  Control::ApplyGeometry();
+  ClipToInk();
+}
+
+void Shape::ClipToInk() {
+  // A hollow rectangle inks only its border ring: the widget is clipped to
+  // that ring, so a change of the control beneath (a text window it frames,
+  // redrawn many times a second) repaints and composes only the ring, not the
+  // whole rectangle a second time. Shapes take no mouse input, so the clip
+  // leaves the mouse as it was.
+  QWidget* widget = Widget();
+  if (!widget) return;
+  const int width = borderWidth_;
+  const bool ringOnly = figure_ == ShapeKind::Rectangle && borderStyle_ != 0 && width > 0 &&
+                        fillStyle_ == FillTransparent && backStyle_ != 1;
+  const QRect area = widget->rect();
+  if (!ringOnly || area.isEmpty()) {
+    if (!widget->mask().isEmpty()) widget->clearMask();
+    return;
+  }
+  const QRegion ring = QRegion(area).subtracted(QRegion(area.adjusted(width, width, -width, -width)));
+  if (ring != widget->mask()) widget->setMask(ring);
+}
+
 void Shape::Paint(QPainter& painter) {
   QRectF area = Widget()->rect();
   const bool squared =

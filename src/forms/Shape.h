@@ -33,11 +33,16 @@ class Shape : public Control {
 
   void Paint(QPainter& painter) override;
 
+ protected:
+  void ApplyGeometry() override;
+
  private:
+  void ClipToInk();
   // Every look of the shape is a plain value: set, then redrawn.
   template <class T>
   void Set(T& field, T value) {
     field = value;
+    ClipToInk();
     NoteChange();
   }
   ShapeKind figure_ = ShapeKind::Rectangle;

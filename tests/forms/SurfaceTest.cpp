@@ -157,6 +157,66 @@ TEST_F(Surface, ARectanglesBorderLiesOnItsOutermostPixels) {
   }
 }
 
+// A frame over a text label shows the same pixels whatever its look and
+// size, however the frame is clipped to what it inks: pixel for pixel the
+// scene with the frame's widget unclipped.
+TEST_F(Surface, AFrameOverALabelShowsTheLabelWithItsBorderDrawnOver) {
+  forms::Label& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
+  forms::Shape& frame = form->Add<forms::Shape>(QStringLiteral("Shape1"), *form);
+  label.SetBackColor(0xE0FFFF);
+  label.SetForeColor(0x000000);
+  label.SetCaption(QStringLiteral("Мальчик долго читал книгу, и вечер тянулся медленно. За окном шёл снег."));
+  frame.SetBorderColor(0x0000FF);
+  struct Look {
+    const char* name;
+    std::function<void()> set;
+  };
+  const Look looks[] = {
+      {"a thin border", [&] { frame.SetBorderWidth(1); }},
+      {"a wide border", [&] { frame.SetBorderWidth(5); }},
+      {"a border wider than half the frame", [&] { frame.SetBorderWidth(40); }},
+      {"a frame grown with its label",
+       [&] {
+         frame.SetBorderWidth(3);
+         label.Move(300, 450, 2400, 1050);
+         frame.Move(300, 450, 2400, 1050);
+       }},
+      {"a frame shrunk inside its label", [&] { frame.Move(600, 600, 900, 600); }},
+      {"no border", [&] { frame.SetBorderStyle(0); }},
+      {"a border again", [&] { frame.SetBorderStyle(1); }},
+      {"an oval", [&] { frame.SetFigure(forms::ShapeKind::Oval); }},
+      {"a rectangle filled",
+       [&] {
+         frame.SetFigure(forms::ShapeKind::Rectangle);
+         frame.SetFillColor(0x00FF00);
+         frame.SetFillStyle(forms::FillSolid);
+       }},
+      {"a rectangle hollow again", [&] { frame.SetFillStyle(forms::FillTransparent); }},
+  };
+  label.Move(150, 150, 3000, 1500);
+  frame.Move(150, 150, 3000, 1500);
+  Input();
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    look.set();
+    // Beneath the frame the label changes; the frame itself does not.
+    label.SetCaption(label.Caption() + QStringLiteral(" ещё"));
+    QWidget* window = form->Widget();
+    const QRect area = label.Widget()->geometry().united(frame.Widget()->geometry());
+    const QImage shown = window->grab(area).toImage();
+    // The same scene with the frame unclipped.
+    const QRegion clip = frame.Widget()->mask();
+    frame.Widget()->clearMask();
+    const QImage unclipped = window->grab(area).toImage();
+    if (!clip.isEmpty()) frame.Widget()->setMask(clip);
+    ASSERT_EQ(shown.size(), unclipped.size());
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) wrong += shown.pixel(x, y) != unclipped.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(Surface, ClsClearsAndPrintAdvancesByLines) {
   forms::Font font;
   font.Size = 11.25;
