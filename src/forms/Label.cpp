@@ -62,9 +62,7 @@ void Label::OnFontChanged() {
 }
 
 QStringList Label::Lines() const {
-  // Without AutoSize a label wraps its words at its width; with AutoSize it
-  // wraps only when WordWrap asks it to grow downwards instead of sideways.
-  if (!autoSize_ || wordWrap_) return WrapLines(caption_, ToQFont(Font()), ToPixels(Width()));
+  if (Wraps()) return WrapLines(caption_, ToQFont(Font()), ToPixels(Width()));
   return SplitLines(caption_);
 }
 
@@ -97,15 +95,15 @@ void Label::Paint(QPainter& painter) {
   // glyphs in it.
   const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
   int y = 0;
-  for (const QString& line : Lines()) {
-    // Drawn from its words shaped on earlier paints where it can be.
-    const ShapedLine shapedWords(line, font);
-    if (shapedWords.Usable()) {
-      const int width = shapedWords.Width();
+  auto draw = [&](const ShapedLine& shaped) {
+    const QString& line = shaped.Text();
+    if (shaped.Usable()) {
+      // Drawn from its words shaped on earlier paints.
+      const int width = shaped.Width();
       const int x = alignment_ == AlignLeft    ? 0
                     : alignment_ == AlignRight ? area.width() - width
                                                : (area.width() - width) / 2;
-      shapedWords.Draw(painter, QPointF(x, y + baseline));
+      shaped.Draw(painter, QPointF(x, y + baseline));
     } else if (alignment_ == AlignLeft) {
       painter.drawText(QPoint(0, y + baseline), line);
     } else {
@@ -113,13 +111,21 @@ void Label::Paint(QPainter& painter) {
       // for its place and to draw it.
       QTextLayout layout(line, font, painter.device());
       layout.setCacheEnabled(true);  // else the shaping is dropped after the layout
-      const QTextLine shaped = LayOutOneLine(layout);
-      const int width = qRound(shaped.naturalTextWidth());
+      const QTextLine laidOut = LayOutOneLine(layout);
+      const int width = qRound(laidOut.naturalTextWidth());
       const int x = alignment_ == AlignRight ? area.width() - width : (area.width() - width) / 2;
-      layout.draw(&painter, QPointF(x, y + baseline - shaped.ascent()));
+      layout.draw(&painter, QPointF(x, y + baseline - laidOut.ascent()));
     }
     y += lineHeight;
-    if (y >= area.height()) break;
+    return y < area.height();
+  };
+  if (Wraps()) {
+    // The lines come with the words their wrapping met.
+    for (const ShapedLine& line : WrapShapedLines(caption_, font, ToPixels(Width())))
+      if (!draw(line)) break;
+  } else {
+    for (const QString& line : SplitLines(caption_))
+      if (!draw(ShapedLine(line, font))) break;
   }
 }
 

@@ -39,6 +39,9 @@ class Label : public Control {
   void OnFontChanged() override;
 
  private:
+  // Without AutoSize a label wraps its words at its width; with AutoSize it
+  // wraps only when WordWrap asks it to grow downwards instead of sideways.
+  bool Wraps() const { return !autoSize_ || wordWrap_; }
   void FitToCaption();
   void MarkOpaque();
 

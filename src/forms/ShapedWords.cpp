@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
-#include <list>
 
 #include "forms/TextLayout.h"
 
@@ -13,11 +12,12 @@ namespace forms {
 
 namespace {
 
-// Words kept per font: more than the word forms of a long novel, so that a
-// long reading keeps finding the words it met, and a bound all the same.
+// Words kept per font, in two generations of half as many: more than the
+// word forms of a long novel, so that a long reading keeps finding the words
+// it met, and a bound all the same.
 constexpr qsizetype MaxWordsPerFont = 40000;
 
-using WordPtr = std::shared_ptr<const ShapedLine::Word>;
+using WordPtr = ShapedLine::WordPtr;
 
 }  // namespace
 
@@ -25,16 +25,22 @@ using WordPtr = std::shared_ptr<const ShapedLine::Word>;
 // drawn in, and whether a character is kerned against a blank after it.
 struct ShapedLine::FontWords {
   explicit FontWords(const QFont& font) : metrics(font), blank(metrics.horizontalAdvance(QLatin1Char(' '))) {}
-  QFontMetrics metrics;
-  int blank;
-  // The words, the one met last first; the table finds a word's place.
-  std::list<std::pair<QString, WordPtr>> recent;
-  QHash<QString, std::list<std::pair<QString, WordPtr>>::iterator> words;
+  // Unrounded: a kerning of a fraction of a pixel moves the glyphs after it.
+  QFontMetricsF metrics;
+  qreal blank;
+  // The words met since the table last turned, and those of the turn
+  // before.
+  QHash<QString, WordPtr> newer, older;
   // The faces of the font and of the fonts standing in for missing
   // characters; a word's glyphs name them by number, so that a kept word
   // holds no face of its own.
   QList<QRawFont> faces;
   QHash<char32_t, bool> kernedBeforeBlank;
+  // The one glyph a blank is drawn with, and its face's number (-1 when a
+  // blank is not drawn as one glyph); found when first needed.
+  bool blankKnown = false;
+  int blankFace = -1;
+  quint32 blankGlyph = 0;
 };
 
 namespace {
@@ -139,6 +145,7 @@ WordPtr Shape(const QString& word, QChar::Script script, const QFont& font, Font
   if (last > 0 && word[last].isLowSurrogate()) --last;
   shaped->kernedBeforeBlank = !word.isEmpty() && KernedBeforeBlank(CodePointAt(word, last), words);
   shaped->advance = line.horizontalAdvance();
+  shaped->length = int(word.size());
   // Ending a line, the word takes also what its last glyph stands out
   // beyond its advance.
   shaped->width = line.naturalTextWidth();
@@ -159,28 +166,179 @@ WordPtr Shape(const QString& word, QChar::Script script, const QFont& font, Font
 // The word kept for `word`, shaped now if it is not kept yet; null for a
 // word not drawn from its shaped glyphs. A kept word is known to shape
 // apart: it is not looked at again.
-WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
-  auto it = words.words.constFind(word);
-  if (it != words.words.constEnd()) {
-    words.recent.splice(words.recent.begin(), words.recent, *it);
-    return words.recent.front().second;
+// Takes its word by value: it may be a key of the generation that goes.
+void Keep(QString word, WordPtr shaped, FontWords& words) {
+  if (words.newer.size() >= MaxWordsPerFont / 2) {
+    words.older = std::move(words.newer);
+    words.newer = {};
   }
+  words.newer.insert(std::move(word), std::move(shaped));
+}
+
+// The word kept for `word`, null if it is not kept; a word of the older
+// generation moves to the newer.
+WordPtr Find(const QString& word, FontWords& words) {
+  auto it = words.newer.constFind(word);
+  if (it != words.newer.constEnd()) return *it;
+  it = words.older.constFind(word);
+  if (it == words.older.constEnd()) return nullptr;
+  WordPtr shaped = *it;
+  Keep(it.key(), shaped, words);
+  return shaped;
+}
+
+// The word kept for `word`, shaped now if it is not kept yet; null for a
+// word not drawn from its shaped glyphs. A kept word is known to shape
+// apart: it is not looked at again.
+WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
+  if (WordPtr kept = Find(word, words)) return kept;
   QChar::Script script;
   if (!WordShapesApart(word, script)) return nullptr;
-  // Past the bound the word met longest ago gives way.
-  if (words.words.size() >= MaxWordsPerFont) {
-    words.words.remove(words.recent.back().first);
-    words.recent.pop_back();
-  }
   const QString kept = OwnCopy(word);  // `word` may lie in a longer text
-  words.recent.emplace_front(kept, Shape(kept, script, font, words));
-  words.words.insert(kept, words.recent.begin());
-  return words.recent.front().second;
+  WordPtr shaped = Shape(kept, script, font, words);
+  Keep(kept, shaped, words);
+  return shaped;
+}
+
+// Qt cuts a layout's runs of one script into items of some thousands of
+// characters, and a cut inside a word would shape it otherwise: the words
+// shaped together are kept well below that.
+constexpr qsizetype MaxShapedTogether = 2000;
+
+// A new word to shape, and where the pieces it stands for are.
+struct NewWord {
+  QString word;
+  QChar::Script script;
+  std::vector<std::size_t> pieces;
+  WordPtr shaped;
+};
+
+void FindBlank(const QFont& font, FontWords& words) {
+  words.blankKnown = true;
+  QTextLayout layout(QStringLiteral(" "), font);
+  const QList<QGlyphRun> runs = LayOutOneLine(layout).glyphRuns();
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1) return;
+  words.blankFace = FaceNumber(runs.front().rawFont(), words);
+  words.blankGlyph = runs.front().glyphIndexes().front();
+}
+
+// Whether `word` can be shaped side by side with others and found again
+// among their glyphs: it starts with blanks, has letters after them, and
+// holds no other space, which could be drawn with the blank's glyph.
+bool ShapesAmongOthers(const QString& word, FontWords& words) {
+  qsizetype i = 0;
+  while (i < word.size() && word[i] == QLatin1Char(' ')) ++i;
+  if (i == 0 || i == word.size()) return false;
+  for (; i < word.size(); ++i)
+    if (word[i].isSpace()) return false;
+  qsizetype last = word.size() - 1;
+  if (last > 0 && word[last].isLowSurrogate()) --last;
+  return !KernedBeforeBlank(CodePointAt(word, last), words);
+}
+
+// Shapes `group` (words of one script, each starting with blanks, none
+// kerned against the blank after it) in one layout, as the words of a line
+// are, and cuts its glyphs into the words where a blank follows another
+// glyph; false when they do not cut into as many words.
+bool ShapeTogether(const std::vector<NewWord*>& group, const QFont& font, FontWords& words) {
+  if (!words.blankKnown) FindBlank(font, words);
+  if (words.blankFace < 0) return false;
+  QString joined;
+  for (const NewWord* w : group) joined += w->word;
+  QTextLayout layout(joined, font);
+  layout.setCacheEnabled(true);
+  const QTextLine line = LayOutOneLine(layout);
+  const qreal baseline = line.y() + line.ascent();
+  std::vector<std::shared_ptr<ShapedLine::Word>> shaped;
+  std::vector<qreal> starts;  // where each word starts on the line
+  bool afterBlank = false;
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const int face = FaceNumber(run.rawFont(), words);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+      const bool blank = face == words.blankFace && glyphs[g] == words.blankGlyph;
+      if (blank && !afterBlank) {
+        if (shaped.size() == group.size()) return false;
+        shaped.push_back(std::make_shared<ShapedLine::Word>());
+        starts.push_back(positions[g].x());
+      } else if (shaped.empty()) {
+        return false;
+      }
+      afterBlank = blank;
+      ShapedLine::Word& word = *shaped.back();
+      if (word.runs.isEmpty() || word.runs.back().face != face) word.runs.append({face, 0});
+      ++word.runs.back().glyphs;
+      word.glyphs.push_back(glyphs[g]);
+      word.positions.push_back(positions[g] - QPointF(starts.back(), baseline));
+    }
+  }
+  if (shaped.size() != group.size()) return false;
+  starts.push_back(line.horizontalAdvance());
+  for (std::size_t k = 0; k < group.size(); ++k) {
+    CountShapedWord();
+    shaped[k]->script = group[k]->script;
+    shaped[k]->advance = starts[k + 1] - starts[k];
+    shaped[k]->length = int(group[k]->word.size());
+    group[k]->shaped = std::move(shaped[k]);
+  }
+  return true;
+}
+
+// Shapes each word of `group` alone where it cannot be shaped with the
+// others.
+void ShapeEach(const std::vector<NewWord*>& group, const QFont& font, FontWords& words) {
+  for (NewWord* w : group) w->shaped = Shape(w->word, w->script, font, words);
 }
 
 }  // namespace
 
-ShapedLine::ShapedLine(const QString& line, const QFont& font) {
+std::vector<WordPtr> ShapedWords(const QString& text, const std::vector<std::pair<qsizetype, qsizetype>>& pieces,
+                                 const QFont& font) {
+  std::vector<WordPtr> found(pieces.size());
+  if (!FontShapesApart(font)) return found;
+  FontWords& words = WordsOf(font);
+  // The new words, each once, in the order met.
+  std::vector<NewWord> fresh;
+  QHash<QString, std::size_t> freshAt;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const QString piece = PieceOf(text, pieces[k].first, pieces[k].second);
+    if (piece.isEmpty()) continue;
+    if ((found[k] = Find(piece, words))) continue;
+    if (auto it = freshAt.constFind(piece); it != freshAt.constEnd()) {
+      fresh[*it].pieces.push_back(k);
+      continue;
+    }
+    QChar::Script script;
+    if (!WordShapesApart(piece, script)) continue;
+    fresh.push_back({OwnCopy(piece), script, {k}, nullptr});
+    freshAt.insert(fresh.back().word, fresh.size() - 1);
+  }
+  // Shaped together by script: a run of one script is shaped alike within
+  // a line and alone.
+  QHash<int, std::vector<NewWord*>> groups;
+  std::vector<NewWord*> alone;
+  for (NewWord& w : fresh) (ShapesAmongOthers(w.word, words) ? groups[int(w.script)] : alone).push_back(&w);
+  ShapeEach(alone, font, words);
+  for (const std::vector<NewWord*>& group : std::as_const(groups)) {
+    for (std::size_t from = 0; from < group.size();) {
+      std::size_t to = from;
+      for (qsizetype length = 0; to < group.size() && (to == from || length + group[to]->word.size() <= MaxShapedTogether);
+           ++to)
+        length += group[to]->word.size();
+      const std::vector<NewWord*> batch(group.begin() + qsizetype(from), group.begin() + qsizetype(to));
+      if (batch.size() == 1 || !ShapeTogether(batch, font, words)) ShapeEach(batch, font, words);
+      from = to;
+    }
+  }
+  for (NewWord& w : fresh) {
+    Keep(w.word, w.shaped, words);
+    for (const std::size_t k : w.pieces) found[k] = w.shaped;
+  }
+  return found;
+}
+
+ShapedLine::ShapedLine(const QString& line, const QFont& font) : text_(line) {
   if (!FontShapesApart(font)) return;
   FontWords& words = WordsOf(font);
   font_ = &words;
@@ -192,19 +350,48 @@ ShapedLine::ShapedLine(const QString& line, const QFont& font) {
     qsizetype j = i;
     while (j < size && line[j] == QLatin1Char(' ')) ++j;
     while (j < size && line[j] != QLatin1Char(' ')) ++j;
-    WordPtr word = WordOf(PieceOf(line, i, j), font, words);
-    if (!word || (j < size && word->kernedBeforeBlank) ||
-        (word->script != QChar::Script_Common && script != QChar::Script_Common && word->script != script)) {
-      words_.clear();
-      return;
-    }
-    if (word->script != QChar::Script_Common) script = word->script;
-    x += word->advance;
-    words_.append({x - word->advance, std::move(word)});
+    if (!Append(WordOf(PieceOf(line, i, j), font, words), j == size, script, x)) return;
     i = j;
   }
+  Finish(x, font);
+}
+
+ShapedLine::ShapedLine(const QString& line, const QFont& font, const std::vector<WordPtr>& words) : text_(line) {
+  if (!FontShapesApart(font)) return;
+  font_ = &WordsOf(font);
+  qreal x = 0;
+  QChar::Script script = QChar::Script_Common;
+  words_.reserve(qsizetype(words.size()));
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (!Append(words[k], k + 1 == words.size(), script, x)) return;
+  Finish(x, font);
+}
+
+bool ShapedLine::Append(WordPtr word, bool last, QChar::Script& script, qreal& x) {
+  // A word kerned against the blank after it, or of another script than the
+  // words before it, is drawn otherwise within the whole line.
+  if (!word || (!last && word->kernedBeforeBlank) ||
+      (word->script != QChar::Script_Common && script != QChar::Script_Common && word->script != script)) {
+    words_.clear();
+    return false;
+  }
+  if (word->script != QChar::Script_Common) script = word->script;
+  const qreal advance = word->advance;
+  words_.append({x, std::move(word)});
+  x += advance;
+  return true;
+}
+
+void ShapedLine::Finish(qreal x, const QFont& font) {
   usable_ = true;
-  width_ = words_.isEmpty() ? 0 : qRound(x - words_.back().second->advance + words_.back().second->width);
+  if (words_.isEmpty()) return;
+  const Word& last = *words_.back().second;
+  if (last.width < 0) {
+    // A word shaped among others: alone, as it ends this line.
+    QTextLayout layout(text_.right(last.length), font);
+    last.width = LayOutOneLine(layout).naturalTextWidth();
+  }
+  width_ = qRound(x - last.advance + last.width);
 }
 
 void ShapedLine::Draw(QPainter& painter, QPointF origin) const {
@@ -239,11 +426,9 @@ void ShapedLine::Draw(QPainter& painter, QPointF origin) const {
   drawMerged();
 }
 
-int ShapedWidth(const QString& piece, const QFont& font) {
-  if (piece.isEmpty()) return 0;
-  if (!FontShapesApart(font)) return -1;
-  const WordPtr word = WordOf(piece, font, WordsOf(font));
-  return word ? qRound(word->advance) : -1;
+WordPtr ShapedWord(const QString& piece, const QFont& font) {
+  if (piece.isEmpty() || !FontShapesApart(font)) return nullptr;
+  return WordOf(piece, font, WordsOf(font));
 }
 
 }  // namespace forms

@@ -11,9 +11,11 @@
 // two scripts, a character kerned against the blank after it) is left to
 // Qt's own layout: Usable() is false.
 //
-// The words kept per font are bounded: past the bound the word met longest
-// ago gives way, one at a time, so that a long reading of ever new words
-// neither grows nor throws its whole table away at once.
+// The words kept per font are bounded in two generations: the words met
+// since the table last turned, and those met in the turn before. A word met
+// again moves to the newer generation; when that one is full, the older one
+// goes and the newer takes its place. A long reading of ever new words thus
+// neither grows past the bound nor loses the words it keeps meeting.
 
 #include <QFont>
 #include <QList>
@@ -29,7 +31,15 @@ namespace forms {
 
 class ShapedLine {
  public:
+  struct Word;
+  using WordPtr = std::shared_ptr<const Word>;
+
   ShapedLine(const QString& line, const QFont& font);
+  // The line from its words already looked up with ShapedWord, in order;
+  // `line` is what they spell.
+  ShapedLine(const QString& line, const QFont& font, const std::vector<WordPtr>& words);
+
+  const QString& Text() const { return text_; }
 
   bool Usable() const { return usable_; }
   // The width the line is drawn in, its trailing blanks included.
@@ -48,22 +58,40 @@ class ShapedLine {
     std::vector<quint32> glyphs;
     std::vector<QPointF> positions;  // from the word's start on the baseline
     qreal advance = 0;
-    qreal width = 0;                              // the advance, or more where the last glyph stands out
+    // The advance, or more where the last glyph stands out: what the word
+    // takes ending a line. A word shaped among others learns it when it
+    // first ends a line (-1 until then).
+    mutable qreal width = -1;
+    int length = 0;                               // of the piece, in UTF-16 units
     QChar::Script script = QChar::Script_Common;  // of its letters
     bool kernedBeforeBlank = false;               // its last character
   };
   struct FontWords;
 
  private:
+  // Takes the next word of the line; false when the line cannot be drawn
+  // from its words.
+  bool Append(WordPtr word, bool last, QChar::Script& script, qreal& x);
+  void Finish(qreal x, const QFont& font);
+
+  QString text_;
   bool usable_ = false;
   int width_ = 0;
   FontWords* font_ = nullptr;
-  QList<std::pair<qreal, std::shared_ptr<const Word>>> words_;
+  QList<std::pair<qreal, WordPtr>> words_;
 };
 
-// The width `piece` (a word with the blanks in front of it) takes in a line,
-// as QFontMetrics::horizontalAdvance gives it, from the word kept for
-// drawing it; -1 for a piece not drawn from shaped words.
-int ShapedWidth(const QString& piece, const QFont& font);
+// The word kept for `piece` (a word with the blanks in front of it) in
+// `font`, shaped now if it is new; null for a piece not drawn from shaped
+// words. Its advance, rounded, is the width QFontMetrics::horizontalAdvance
+// gives the piece.
+ShapedLine::WordPtr ShapedWord(const QString& piece, const QFont& font);
+
+// The words kept for the pieces of `text` from first to second of each span,
+// in order, as ShapedWord gives them; the new ones are shaped together, in
+// one layout for each script, not one layout each.
+std::vector<ShapedLine::WordPtr> ShapedWords(const QString& text,
+                                             const std::vector<std::pair<qsizetype, qsizetype>>& pieces,
+                                             const QFont& font);
 
 }  // namespace forms

@@ -11,6 +11,8 @@
 
 namespace forms {
 
+class ShapedLine;
+
 QStringList SplitLines(const QString& text);
 // The characters from `start` to `end` of `text` in place, not copied: for
 // looking a piece of a long text up while the text lasts. What keeps it
@@ -31,6 +33,9 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics);
 QStringList WrapLines(const QString& text, const QFont& font, int widthPixels);
 qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count);
 int WidestLine(const QStringList& lines, const QFont& font);
+// The lines of WrapLines, each ready to be drawn from the words the
+// wrapping met.
+QList<ShapedLine> WrapShapedLines(const QString& text, const QFont& font, int widthPixels);
 
 // Lays a layout's whole text out as one line, left to right, its trailing
 // blanks counted: the line a caption's line is drawn as.

@@ -335,6 +335,44 @@ TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
   }
 }
 
+TEST_F(FormTest, ALabelShowingTheStartOfATextFittedBeforeDrawsItsWholeLines) {
+  // A reading tick fits a longer text to the window's lines and then shows
+  // the start of it that fits, drawn from the words the fitting met. Cut
+  // inside a word, at a blank, after a line break or nowhere, the label
+  // shows the lines of its own caption, every pixel as Qt draws them whole.
+  const forms::Font font = DesignFont();
+  const QFont qfont = forms::ToQFont(font);
+  const QFontMetrics metrics(qfont);
+  const QString text = QStringLiteral(
+      "Мальчик долго читал книгу, и вечер тянулся медленно.\r\nЗа окном шёл снег, в печи потрескивали дрова, "
+      "а старые часы на стене отсчитывали минуты одну за другой. LA AVATAR ТА.");
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
+  label.Move(0, 0, 4500, 1800);
+  label.SetForeColor(0x000000);
+  label.SetBackColor(0xFFFFFF);
+  label.SetAlignment(forms::AlignCenter);
+  label.SetFont(font);
+  Input();
+  const int width = label.Widget()->width();
+  const qsizetype inWord = text.indexOf(QStringLiteral("тянулся")) + 3;
+  const qsizetype atBlank = text.indexOf(QStringLiteral(" в печи"));
+  const qsizetype afterBlank = atBlank + 1;
+  const qsizetype afterBreak = text.indexOf(QStringLiteral("За"));
+  for (const qsizetype cut : {inWord, atBlank, afterBlank, afterBreak, text.size()}) {
+    SCOPED_TRACE(testing::Message() << "cut at " << cut);
+    forms::LengthOfFirstLines(text, qfont, width, 2);
+    label.SetCaption(text.left(cut));
+    const QStringList lines = label.Lines();
+    EXPECT_EQ(lines, forms::WrapLines(text.left(cut), metrics, width));
+    const QImage expected =
+        ExpectedLines(label.Widget()->size(), 1.0, font, lines,
+                      [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
+                        DrawWholeLine(painter, line, qfont, forms::AlignCenter, width, baseline);
+                      });
+    EXPECT_EQ(label.Widget()->grab().toImage(), expected);
+  }
+}
+
 TEST_F(FormTest, ALabelDrawsAlikeOnceItsKeptWordsHaveGivenWay) {
   // A long reading meets more words than a font keeps: the words met longest
   // ago give way one by one. Drawn and measured past that bound, a label
