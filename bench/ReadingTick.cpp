@@ -10,10 +10,11 @@
 // are all met on the first tick, is measured as well, named for what it is:
 // the best case.
 //
-// For each case: the mean and worst cost of a tick with its paint, the
-// delivered pace (mean period over the set delay, 1.00 is the set pace), the
-// share of a core the reading takes, the words shaped a tick, and the paint
-// events and painted pixels a tick causes. The long case on real prose also
+// For each case: the mean and worst cost of a tick with its paint (and how
+// it splits between the reading's own work and the layout and paint that
+// follow), the delivered pace (mean period over the set delay, 1.00 is the
+// set pace), the share of a core the reading takes, the words shaped a tick,
+// and the paint events and painted pixels a tick causes. The long case on real prose also
 // prints the resident memory as the ticks go on: it stays flat once the
 // caches are full.
 //
@@ -180,8 +181,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     int count = 0;
-    double total = 0, worst = 0, cpuStart = 0, threadCpu = 0;
+    double total = 0, reading = 0, worst = 0, cpuStart = 0, threadCpu = 0;
     qint64 shapedStart = 0, shown = 0;
+    // The long case on real prose reads the texts over again: the ticks of
+    // the first reading, which meets each word for the first time in the
+    // texts, and those of the readings after it, whose words may still be
+    // kept, are told apart.
+    struct Part {
+      int ticks = 0;
+      double total = 0, reading = 0;
+      qint64 shaped = 0;
+    } firstReading, readAgain;
+    qint64 read = 0;
     QElapsedTimer pace;
     qint64 lastStart = 0;
     QEventLoop loop;
@@ -217,15 +228,24 @@ int main(int argc, char** argv) {
       QElapsedTimer one;
       one.start();
       const double cpuBefore = ThreadCpuMs();
+      const qint64 shapedBefore = forms::WordsShaped();
       engine();
+      const double engineMs = one.nsecsElapsed() / 1e6;
       // The layout and paint the tick caused, flushed to the screen.
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      read += form.Label19.Caption().size();
       if (measured < 0) return;
       shown += form.Label19.Caption().size();
       threadCpu += ThreadCpuMs() - cpuBefore;
       const double ms = one.nsecsElapsed() / 1e6;
       total += ms;
+      reading += engineMs;
       worst = std::max(worst, ms);
+      Part& part = read <= proseCharacters ? firstReading : readAgain;
+      ++part.ticks;
+      part.total += ms;
+      part.reading += engineMs;
+      part.shaped += forms::WordsShaped() - shapedBefore;
     };
     loop.exec();
     const double cpu = CpuSeconds() - cpuStart;
@@ -235,13 +255,21 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double period = lastStart / 1e6 / c.ticks;
     std::printf(
-        "%s, %d characters (%.0f shown), delay %d ms, %d ticks: tick with paint mean %.3f ms (processor %.3f ms), "
-        "worst %.3f "
-        "ms; pace ratio %.4f; %.1f %% of a core; %.1f words shaped a tick; %.2f paint events and %.0f painted "
-        "pixels a tick\n",
-        c.name, c.characters, double(shown) / c.ticks, Delay, c.ticks, total / c.ticks, threadCpu / c.ticks, worst,
-        period / Delay, 100 * cpu / (lastStart / 1e9), shaped, double(paints.events) / c.ticks,
-        double(paints.pixels) / c.ticks);
+        "%s, %d characters (%.0f shown), delay %d ms, %d ticks: tick with paint mean %.3f ms (processor %.3f ms; "
+        "the reading %.3f ms, the layout and paint after it %.3f ms), worst %.3f ms; pace ratio %.4f; %.1f %% of a "
+        "core; %.1f words shaped a tick; %.2f paint events and %.0f painted pixels a tick\n",
+        c.name, c.characters, double(shown) / c.ticks, Delay, c.ticks, total / c.ticks, threadCpu / c.ticks,
+        reading / c.ticks, (total - reading) / c.ticks, worst, period / Delay, 100 * cpu / (lastStart / 1e9), shaped,
+        double(paints.events) / c.ticks, double(paints.pixels) / c.ticks);
+    if (c.memory) {
+      for (const auto& [name, part] :
+           {std::pair{"first reading of the texts", firstReading}, std::pair{"the texts read again", readAgain}}) {
+        if (part.ticks == 0) continue;
+        std::printf("  %s, %d ticks: tick with paint mean %.3f ms (the reading %.3f ms), %.1f words shaped a tick\n",
+                    name, part.ticks, part.total / part.ticks, part.reading / part.ticks,
+                    double(part.shaped) / part.ticks);
+      }
+    }
     if (!resident.isEmpty()) {
       std::printf("  resident memory:");
       for (const auto& [tick, mib] : resident) std::printf(" %.1f MiB after %d ticks;", mib, tick);

@@ -5,17 +5,19 @@
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "forms/TextLayout.h"
+#include "forms/WordTable.h"
 
 namespace forms {
 
 namespace {
 
-// Words kept per font, in two generations of half as many: more than the
-// word forms of a long novel, so that a long reading keeps finding the words
-// it met, and a bound all the same.
-constexpr qsizetype MaxWordsPerFont = 40000;
+// Words kept per font: more than the word forms of a long novel with the
+// signs that stick to them, so that a reading keeps finding the words it
+// met, and a bound all the same.
+constexpr std::size_t MaxWordsPerFont = 100000;
 
 using WordPtr = ShapedLine::WordPtr;
 
@@ -28,9 +30,7 @@ struct ShapedLine::FontWords {
   // Unrounded: a kerning of a fraction of a pixel moves the glyphs after it.
   QFontMetricsF metrics;
   qreal blank;
-  // The words met since the table last turned, and those of the turn
-  // before.
-  QHash<QString, WordPtr> newer, older;
+  WordTable kept{MaxWordsPerFont};
   // The faces of the font and of the fonts standing in for missing
   // characters; a word's glyphs name them by number, so that a kept word
   // holds no face of its own.
@@ -166,37 +166,13 @@ WordPtr Shape(const QString& word, QChar::Script script, const QFont& font, Font
 // The word kept for `word`, shaped now if it is not kept yet; null for a
 // word not drawn from its shaped glyphs. A kept word is known to shape
 // apart: it is not looked at again.
-// Takes its word by value: it may be a key of the generation that goes.
-void Keep(QString word, WordPtr shaped, FontWords& words) {
-  if (words.newer.size() >= MaxWordsPerFont / 2) {
-    words.older = std::move(words.newer);
-    words.newer = {};
-  }
-  words.newer.insert(std::move(word), std::move(shaped));
-}
-
-// The word kept for `word`, null if it is not kept; a word of the older
-// generation moves to the newer.
-WordPtr Find(const QString& word, FontWords& words) {
-  auto it = words.newer.constFind(word);
-  if (it != words.newer.constEnd()) return *it;
-  it = words.older.constFind(word);
-  if (it == words.older.constEnd()) return nullptr;
-  WordPtr shaped = *it;
-  Keep(it.key(), shaped, words);
-  return shaped;
-}
-
-// The word kept for `word`, shaped now if it is not kept yet; null for a
-// word not drawn from its shaped glyphs. A kept word is known to shape
-// apart: it is not looked at again.
 WordPtr WordOf(const QString& word, const QFont& font, FontWords& words) {
-  if (WordPtr kept = Find(word, words)) return kept;
+  if (WordPtr kept = words.kept.Find(word)) return kept;
   QChar::Script script;
   if (!WordShapesApart(word, script)) return nullptr;
   const QString kept = OwnCopy(word);  // `word` may lie in a longer text
   WordPtr shaped = Shape(kept, script, font, words);
-  Keep(kept, shaped, words);
+  words.kept.Keep(kept, shaped);
   return shaped;
 }
 
@@ -209,7 +185,7 @@ constexpr qsizetype MaxShapedTogether = 2000;
 struct NewWord {
   QString word;
   QChar::Script script;
-  std::vector<std::size_t> pieces;
+  QVarLengthArray<std::size_t, 2> pieces;
   WordPtr shaped;
 };
 
@@ -262,6 +238,10 @@ bool ShapeTogether(const std::vector<NewWord*>& group, const QFont& font, FontWo
         if (shaped.size() == group.size()) return false;
         shaped.push_back(std::make_shared<ShapedLine::Word>());
         starts.push_back(positions[g].x());
+        // About a glyph a character.
+        const std::size_t characters = std::size_t(group[shaped.size() - 1]->word.size());
+        shaped.back()->glyphs.reserve(characters);
+        shaped.back()->positions.reserve(characters);
       } else if (shaped.empty()) {
         return false;
       }
@@ -301,10 +281,13 @@ std::vector<WordPtr> ShapedWords(const QString& text, const std::vector<std::pai
   // The new words, each once, in the order met.
   std::vector<NewWord> fresh;
   QHash<QString, std::size_t> freshAt;
+  std::vector<QStringView> views;
+  views.reserve(pieces.size());
+  for (const auto& [start, end] : pieces) views.push_back(QStringView(text).mid(start, end - start));
+  words.kept.FindAll(views, found);
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const QString piece = PieceOf(text, pieces[k].first, pieces[k].second);
-    if (piece.isEmpty()) continue;
-    if ((found[k] = Find(piece, words))) continue;
+    if (piece.isEmpty() || found[k]) continue;
     if (auto it = freshAt.constFind(piece); it != freshAt.constEnd()) {
       fresh[*it].pieces.push_back(k);
       continue;
@@ -323,8 +306,8 @@ std::vector<WordPtr> ShapedWords(const QString& text, const std::vector<std::pai
   for (const std::vector<NewWord*>& group : std::as_const(groups)) {
     for (std::size_t from = 0; from < group.size();) {
       std::size_t to = from;
-      for (qsizetype length = 0; to < group.size() && (to == from || length + group[to]->word.size() <= MaxShapedTogether);
-           ++to)
+      for (qsizetype length = 0;
+           to < group.size() && (to == from || length + group[to]->word.size() <= MaxShapedTogether); ++to)
         length += group[to]->word.size();
       const std::vector<NewWord*> batch(group.begin() + qsizetype(from), group.begin() + qsizetype(to));
       if (batch.size() == 1 || !ShapeTogether(batch, font, words)) ShapeEach(batch, font, words);
@@ -332,7 +315,7 @@ std::vector<WordPtr> ShapedWords(const QString& text, const std::vector<std::pai
     }
   }
   for (NewWord& w : fresh) {
-    Keep(w.word, w.shaped, words);
+    words.kept.Keep(w.word, w.shaped);
     for (const std::size_t k : w.pieces) found[k] = w.shaped;
   }
   return found;

@@ -11,11 +11,9 @@
 // two scripts, a character kerned against the blank after it) is left to
 // Qt's own layout: Usable() is false.
 //
-// The words kept per font are bounded in two generations: the words met
-// since the table last turned, and those met in the turn before. A word met
-// again moves to the newer generation; when that one is full, the older one
-// goes and the newer takes its place. A long reading of ever new words thus
-// neither grows past the bound nor loses the words it keeps meeting.
+// The words kept per font are bounded: past the bound, a word not met for
+// the longest while gives way to each new one, so that a long reading of
+// ever new words neither grows nor loses the words it keeps meeting.
 
 #include <QFont>
 #include <QList>
@@ -62,7 +60,10 @@ class ShapedLine {
     // takes ending a line. A word shaped among others learns it when it
     // first ends a line (-1 until then).
     mutable qreal width = -1;
-    int length = 0;                               // of the piece, in UTF-16 units
+    int length = 0;  // of the piece, in UTF-16 units
+    // Whether the word was met since the words kept were last gone through
+    // for one to give way.
+    mutable bool met = false;
     QChar::Script script = QChar::Script_Common;  // of its letters
     bool kernedBeforeBlank = false;               // its last character
   };

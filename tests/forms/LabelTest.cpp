@@ -401,7 +401,7 @@ TEST_F(FormTest, ALabelDrawsAlikeOnceItsKeptWordsHaveGivenWay) {
   // the caption's words are met now and then, as prose repeats its words.
   const QString letters = QStringLiteral("абвгдежзиклмнопрстуфхцчшэюя");
   QString text;
-  for (int n = 0; n < 90000; ++n) {
+  for (int n = 0; n < 120000; ++n) {
     QString word;
     for (int k = n; k > 0 || word.isEmpty(); k /= int(letters.size())) word += letters[k % letters.size()];
     text += word + QLatin1Char(' ');
