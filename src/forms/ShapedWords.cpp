@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
-#include <algorithm>
 
 #include "forms/TextLayout.h"
 #include "forms/WordTable.h"

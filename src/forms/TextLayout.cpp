@@ -100,11 +100,13 @@ struct MeasuredPiece {
 // from the word shaped once to both measure and draw it, anything else
 // (a whole line, a word not drawn from its shaped glyphs) kept here.
 //
-// A reading tick walks the same text more than once (fitting the window,
-// sizing it to its lines, drawing them), each time a start of the text
-// walked before: the pieces of the last walk are kept with their places, and
-// a piece that lies whole in the start both texts share is taken from there
-// without looking its word up again.
+// Before a walk, the words of all the text's pieces are looked up at once,
+// so that the look-ups overlap in memory and the new words are shaped
+// together. A reading tick walks the same text more than once (fitting the
+// window, sizing it to its lines, drawing them), each time a start of the
+// text walked before: the pieces of the last walk are kept with their
+// places, and a piece that lies whole in the start both texts share is taken
+// from there without looking its word up again.
 class FontMeasure {
  public:
   explicit FontMeasure(const QFont& font) : font_(font), metrics_(font) {}

@@ -10,6 +10,10 @@ namespace {
 // to memory together instead of one after another.
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
+// More words than the captions of a form hold: a font whose table grows past
+// it is one a reading shows its text in.
+constexpr std::size_t ReadingSize = 4096;
+
 }  // namespace
 
 WordTable::WordTable(std::size_t bound) : bound_(bound), slots_(64) {}
@@ -90,6 +94,13 @@ void WordTable::Grow() {
 void WordTable::Keep(const QString& text, ShapedLine::WordPtr word) {
   const std::size_t hash = qHash(QStringView(text));
   if (entries_.size() < bound_) {
+    if (entries_.size() == ReadingSize && bound_ > ReadingSize) {
+      // A font a reading shows its text in: the table takes its full room
+      // now, so that it is not moved while the reading goes on. The memory
+      // of the entries is touched only as they come.
+      entries_.reserve(bound_);
+      while (slots_.size() < bound_ * 2) Grow();
+    }
     if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
     entries_.push_back({text, std::move(word)});
     Place(entries_.size() - 1, hash);

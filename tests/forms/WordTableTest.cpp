@@ -23,8 +23,9 @@ QString TextOf(int n) { return QStringLiteral(" слово%1").arg(n); }
 TEST(WordTable, KeepsAtMostItsBoundAndFindsEachWordItKeeps) {
   // Ever new words, many times the bound: at every bound the table holds
   // just that many words, and each text it finds gives the word last kept
-  // for it. Small bounds make the table's places wrap and move often.
-  for (const std::size_t bound : {1u, 7u, 64u, 1000u}) {
+  // for it. Small bounds make the table's places wrap and move often; the
+  // largest takes its whole room at once on the way.
+  for (const std::size_t bound : {1u, 7u, 64u, 1000u, 5000u}) {
     SCOPED_TRACE(bound);
     forms::WordTable table(bound);
     QHash<QString, ShapedLine::WordPtr> kept;
