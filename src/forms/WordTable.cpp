@@ -1,6 +1,6 @@
 #include "forms/WordTable.h"
 
-#include <QHashFunctions>
+#include <QHash>
 
 namespace forms {
 

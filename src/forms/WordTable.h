@@ -11,7 +11,6 @@
 // step or two, and the words a reading keeps meeting stay.
 
 #include <QString>
-#include <QStringView>
 #include <vector>
 
 #include "forms/ShapedWords.h"
