@@ -122,14 +122,15 @@ class FontMeasure {
     ahead_.clear();
     std::vector<std::pair<qsizetype, qsizetype>> missing;
     std::vector<std::size_t> missingAt;
+    const std::vector<MeasuredPiece>& before = *last_;
     std::size_t last = 0;
     ForEachPiece(text, [&](qsizetype start, qsizetype end) {
       if (end <= shared) {
-        while (last < last_.size() &&
-               (last_[last].start < start || (last_[last].start == start && last_[last].end < end)))
+        while (last < before.size() &&
+               (before[last].start < start || (before[last].start == start && before[last].end < end)))
           ++last;
-        if (last < last_.size() && last_[last].start == start && last_[last].end == end) {
-          ahead_.push_back(last_[last]);
+        if (last < before.size() && before[last].start == start && before[last].end == end) {
+          ahead_.push_back(before[last]);
           return;
         }
       }
@@ -161,10 +162,12 @@ class FontMeasure {
     walk_.push_back({start, end, width, std::move(word)});
     return width;
   }
-  // The pieces of the walk just ended, in the order it met them.
-  const std::vector<MeasuredPiece>& EndWalk(const QString& text) {
+  // The pieces of the walk just ended, in the order it met them; shared
+  // with what keeps the lines of the walk.
+  std::shared_ptr<const std::vector<MeasuredPiece>> EndWalk(const QString& text) {
     lastText_ = text;
-    last_.swap(walk_);
+    last_ = std::make_shared<const std::vector<MeasuredPiece>>(std::move(walk_));
+    walk_ = {};
     return last_;
   }
 
@@ -185,7 +188,8 @@ class FontMeasure {
   QFontMetrics metrics_;
   QHash<QString, int> widths_;
   QString lastText_;
-  std::vector<MeasuredPiece> last_, ahead_, walk_;
+  std::shared_ptr<const std::vector<MeasuredPiece>> last_ = std::make_shared<const std::vector<MeasuredPiece>>();
+  std::vector<MeasuredPiece> ahead_, walk_;
   std::size_t cursor_ = 0;
 };
 
@@ -199,12 +203,12 @@ FontMeasure& MeasureOf(const QFont& font) {
 
 struct CachedMeasure {
   FontMeasure& measure;
-  const std::vector<MeasuredPiece>* pieces = nullptr;  // once the walk has ended
+  std::shared_ptr<const std::vector<MeasuredPiece>> pieces;  // once the walk has ended
   void Begin(const QString& text) { measure.BeginWalk(text); }
   int operator()(const QString& text, qsizetype start, qsizetype end) const {
     return measure.PieceWidth(text, start, end);
   }
-  void End(const QString& text) { pieces = &measure.EndWalk(text); }
+  void End(const QString& text) { pieces = measure.EndWalk(text); }
 };
 
 // Walks the lines `text` is wrapped into at `widthPixels`: at its own line
@@ -298,7 +302,7 @@ struct Wrapped {
   int width = 0;
   QStringList lines;
   Spans spans;
-  std::vector<MeasuredPiece> pieces;
+  std::shared_ptr<const std::vector<MeasuredPiece>> pieces;
   QList<ShapedLine> shaped;  // made when first drawn
 };
 
@@ -312,9 +316,9 @@ Wrapped& WrappedText(const QString& text, const QFont& font, int widthPixels) {
   std::rotate(recent->rbegin(), recent->rbegin() + 1, recent->rend());
   Wrapped& w = recent->front();
   w = {text, key, widthPixels, {}, {}, {}, {}};
-  CachedMeasure walk{measure};
+  CachedMeasure walk{measure, nullptr};
   w.lines = Wrap(text, measure.Metrics(), widthPixels, walk, &w.spans);
-  w.pieces = *walk.pieces;
+  w.pieces = walk.pieces;
   return w;
 }
 
@@ -361,7 +365,7 @@ QList<ShapedLine> WrapShapedLines(const QString& text, const QFont& font, int wi
   std::vector<ShapedLine::WordPtr> words;
   for (qsizetype k = 0; k < w.lines.size(); ++k) {
     const auto [start, end] = w.spans[std::size_t(k)];
-    if (WordsOfLine(w.pieces, next, start, end, words))
+    if (WordsOfLine(*w.pieces, next, start, end, words))
       w.shaped.append(ShapedLine(w.lines[k], font, words));
     else
       w.shaped.append(ShapedLine(w.lines[k], font));
@@ -378,7 +382,7 @@ int WidestLine(const QStringList& lines, const QFont& font) {
 
 qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count) {
   FontMeasure& measure = MeasureOf(font);
-  CachedMeasure walk{measure};
+  CachedMeasure walk{measure, nullptr};
   return FirstLinesLength(text, measure.Metrics(), widthPixels, count, walk);
 }
 
