@@ -335,6 +335,18 @@ TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {
   }
 }
 
+// A black-on-white label centring its lines, as the reading's text window
+// does, `width` by `height` twips.
+forms::Label& CentredLabel(forms::Form& form, double width, double height, const forms::Font& font) {
+  auto& label = form.Add<forms::Label>(QStringLiteral("Label19"), form);
+  label.Move(0, 0, width, height);
+  label.SetForeColor(0x000000);
+  label.SetBackColor(0xFFFFFF);
+  label.SetAlignment(forms::AlignCenter);
+  label.SetFont(font);
+  return label;
+}
+
 TEST_F(FormTest, ALabelShowingTheStartOfATextFittedBeforeDrawsItsWholeLines) {
   // A reading tick fits a longer text to the window's lines and then shows
   // the start of it that fits, drawn from the words the fitting met. Cut
@@ -346,12 +358,7 @@ TEST_F(FormTest, ALabelShowingTheStartOfATextFittedBeforeDrawsItsWholeLines) {
   const QString text = QStringLiteral(
       "Мальчик долго читал книгу, и вечер тянулся медленно.\r\nЗа окном шёл снег, в печи потрескивали дрова, "
       "а старые часы на стене отсчитывали минуты одну за другой. LA AVATAR ТА.");
-  auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
-  label.Move(0, 0, 4500, 1800);
-  label.SetForeColor(0x000000);
-  label.SetBackColor(0xFFFFFF);
-  label.SetAlignment(forms::AlignCenter);
-  label.SetFont(font);
+  forms::Label& label = CentredLabel(*form, 4500, 1800, font);
   Input();
   const int width = label.Widget()->width();
   const qsizetype inWord = text.indexOf(QStringLiteral("тянулся")) + 3;
@@ -383,12 +390,7 @@ TEST_F(FormTest, ALabelDrawsAlikeOnceItsKeptWordsHaveGivenWay) {
   const QFontMetrics metrics(qfont);
   const QString caption =
       QStringLiteral("Мальчик долго читал книгу, и вечер тянулся медленно.\r\nЗа окном шёл снег, LA AVATAR ТА.");
-  auto& label = form->Add<forms::Label>(QStringLiteral("Label19"), *form);
-  label.Move(0, 0, 6000, 900);
-  label.SetForeColor(0x000000);
-  label.SetBackColor(0xFFFFFF);
-  label.SetAlignment(forms::AlignCenter);
-  label.SetFont(font);
+  forms::Label& label = CentredLabel(*form, 6000, 900, font);
   label.SetCaption(caption);
   Input();
   const int width = label.Widget()->width();
