@@ -14,9 +14,10 @@
 // it splits between the reading's own work and the layout and paint that
 // follow), the delivered pace (mean period over the set delay, 1.00 is the
 // set pace), the share of a core the reading takes, the words shaped a tick,
-// and the paint events and painted pixels a tick causes. The long case on real prose also
-// prints the resident memory as the ticks go on: it stays flat once the
-// caches are full.
+// and the paint events and painted pixels a tick causes. The long case on
+// real prose also prints the ticks of its first reading of the texts apart
+// from those of the readings after it, and the resident memory as the ticks
+// go on: it stays flat once the caches are full.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another (use
 // xcb under Xvfb to paint through a real X display). A first argument sets
