@@ -9,11 +9,15 @@
 #include <functional>
 
 #include "FormFixture.h"
+#include "WholeLines.h"
 #include "forms/TextLayout.h"
 #include "forms/Twips.h"
 
 namespace formstest {
 namespace {
+
+using support::DrawWholeLine;
+using support::ExpectedLines;
 
 forms::Font DesignFont(double size = 11.25) {
   forms::Font f;
@@ -190,29 +194,6 @@ TEST_F(FormTest, TheWordWidthsKeptPerFontWrapAsMeasuringAfreshDoes) {
   }
 }
 
-// What a black-on-white label shows in `font`: its lines one under another
-// at the design line height, each drawn by `drawLine` on its baseline.
-QImage ExpectedLines(const QSize& size, qreal pixelRatio, const forms::Font& font, const QStringList& lines,
-                     const std::function<void(QPainter&, const QString&, const QFontMetrics&, int)>& drawLine) {
-  QPixmap expected(size);
-  expected.setDevicePixelRatio(pixelRatio);
-  expected.fill(Qt::white);
-  QPainter painter(&expected);
-  const QFont qfont = forms::ToQFont(font);
-  const QFontMetrics metrics(qfont);
-  painter.setFont(qfont);
-  painter.setPen(Qt::black);
-  const int lineHeight = forms::LineHeightPixels(font);
-  const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-  int y = 0;
-  for (const QString& line : lines) {
-    drawLine(painter, line, metrics, y + baseline);
-    y += lineHeight;
-  }
-  painter.end();
-  return expected.toImage();
-}
-
 TEST_F(FormTest, AnAlignedLabelDrawsEachLineWhereItsWidthPutsIt) {
   // The reading's text window is a centred label: its lines stand where the
   // free width beside them, halved, puts them, the glyphs on the design
@@ -245,28 +226,6 @@ TEST_F(FormTest, AnAlignedLabelDrawsEachLineWhereItsWidthPutsIt) {
         });
     EXPECT_EQ(shot.toImage(), expected);
   }
-}
-
-// Draws one line of a label as Qt lays out the whole line: left-aligned as
-// drawText draws it, otherwise shaped left to right and placed by its width.
-void DrawWholeLine(QPainter& painter, const QString& line, const QFont& font, int alignment, int areaWidth,
-                   int baseline) {
-  if (alignment == forms::AlignLeft) {
-    painter.drawText(QPoint(0, baseline), line);
-    return;
-  }
-  QTextLayout layout(line, font, painter.device());
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine shaped = layout.createLine();
-  layout.endLayout();
-  const int width = qRound(shaped.naturalTextWidth());
-  const int x = alignment == forms::AlignRight ? areaWidth - width : (areaWidth - width) / 2;
-  layout.draw(&painter, QPointF(x, baseline - shaped.ascent()));
 }
 
 TEST_F(FormTest, ALabelDrawnFromItsKeptWordsLooksAsItsWholeLinesDo) {

@@ -13,6 +13,7 @@
 #include "ReadingProbe.h"
 #include "ReadingWindow.h"
 #include "TestFolders.h"
+#include "WholeLines.h"
 #include "forms/Colour.h"
 #include "forms/Font.h"
 #include "forms/TextLayout.h"
@@ -148,6 +149,39 @@ TEST_F(WindowFit, EveryCharacterOfAMultiLineTextIsShownOnceInEveryLayout) {
     // Plain options again for the next case.
     ShowReadingPage(1);
     for (const char* option : c.options) Run(option);
+  }
+}
+
+TEST_F(WindowFit, EveryWindowShowsItsLinesAsQtDrawsThemWhole) {
+  // The text window draws its lines from the words its fitting met, the
+  // new ones shaped together. Read through the real items, window by window
+  // to the end, in windows of a few lines and of the whole text (its word
+  // too wide for a line broken where the lines end), every pixel of every
+  // window is the one Qt draws for its lines laid out whole.
+  for (const int chars : {200, 500, 2000}) {
+    SCOPED_TRACE(chars);
+    SetChars(chars);
+    OpenStory();
+    int windows = 0;
+    for (int tick = 0; tick < 100; ++tick) {
+      Tick();
+      if (!R().TextOpen) break;
+      const forms::Label& window = F().Label19;
+      ASSERT_TRUE(window.Visible());
+      const QPixmap seen = window.Widget()->grab();
+      const QFont font = forms::ToQFont(window.Font());
+      const int width = window.Widget()->width();
+      const QImage expected = support::ExpectedLines(
+          seen.size(), seen.devicePixelRatio(), window.Font(), window.Lines(),
+          [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
+            support::DrawWholeLine(painter, line, font, window.Alignment(), width, baseline);
+          },
+          forms::ToQColor(window.BackColor()), forms::ToQColor(window.ForeColor()));
+      EXPECT_EQ(seen.toImage(), expected) << "window " << windows;
+      ++windows;
+    }
+    EXPECT_FALSE(R().TextOpen) << "the reading ends";
+    EXPECT_GE(windows, chars < 2000 ? 3 : 1);
   }
 }
 

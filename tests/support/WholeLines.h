@@ -1,0 +1,64 @@
+#pragma once
+// What a label shows as Qt itself draws its lines: the reference the text
+// windows' drawing from kept words is held to, pixel for pixel.
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+#include <QTextLayout>
+#include <functional>
+
+#include "forms/Font.h"
+#include "forms/Label.h"
+
+namespace support {
+
+// What a label in `font` shows: its lines one under another at the design
+// line height on `back`, each drawn by `drawLine` on its baseline in `fore`.
+inline QImage ExpectedLines(const QSize& size, qreal pixelRatio, const forms::Font& font, const QStringList& lines,
+                            const std::function<void(QPainter&, const QString&, const QFontMetrics&, int)>& drawLine,
+                            const QColor& back = Qt::white, const QColor& fore = Qt::black) {
+  QPixmap expected(size);
+  expected.setDevicePixelRatio(pixelRatio);
+  expected.fill(back);
+  QPainter painter(&expected);
+  const QFont qfont = forms::ToQFont(font);
+  const QFontMetrics metrics(qfont);
+  painter.setFont(qfont);
+  painter.setPen(fore);
+  const int lineHeight = forms::LineHeightPixels(font);
+  const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+  int y = 0;
+  for (const QString& line : lines) {
+    drawLine(painter, line, metrics, y + baseline);
+    y += lineHeight;
+  }
+  painter.end();
+  return expected.toImage();
+}
+
+// Draws one line of a label as Qt lays out the whole line: left-aligned as
+// drawText draws it, otherwise shaped left to right and placed by its width.
+inline void DrawWholeLine(QPainter& painter, const QString& line, const QFont& font, int alignment, int areaWidth,
+                          int baseline) {
+  if (alignment == forms::AlignLeft) {
+    painter.drawText(QPoint(0, baseline), line);
+    return;
+  }
+  QTextLayout layout(line, font, painter.device());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine shaped = layout.createLine();
+  layout.endLayout();
+  const int width = qRound(shaped.naturalTextWidth());
+  const int x = alignment == forms::AlignRight ? areaWidth - width : (areaWidth - width) / 2;
+  layout.draw(&painter, QPointF(x, baseline - shaped.ascent()));
+}
+
+}  // namespace support
