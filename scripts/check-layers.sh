@@ -19,7 +19,16 @@
 #   its class);
 # - in a subsystem folder, a call through the main window (form.reading.…)
 #   or a name of another subsystem's namespace (reading::Reading) must reach
-#   a folder the map allows.
+#   a folder the map allows;
+# - in a subsystem folder, the code (comments, strings and character literals
+#   left out) makes none of the calls that an allowed header still lets in
+#   (<string> brings the C library, <QtGlobal> the environment, <QWidget> the
+#   pointer and pixmaps, <QImage> picture files): it names none of the names
+#   listed below, calls none of the C library calls listed below, loads or
+#   saves nothing (x.load(...), x.save(...) with an argument) and makes a
+#   QImage only empty, by copy assignment or from a size and a
+#   QImage::Format_ (QImage(path), QImage image(path), QImage image{path}
+#   are refused; a copy is written image = other).
 # Files at the top of the source folder (main.cpp, the composition root) and
 # the Qt implementations of the platform (platform/qt) may include any system
 # header. Prints one line per offence: file:line: the line, and why.
@@ -70,6 +79,29 @@ forms_headers='
   future limits list map memory optional span stdexcept thread utility vector
   unistd.h sys/mman.h'
 
+# What the subsystems' code may not name even where an allowed header
+# declares it: the classes and calls of settings, files, processes, the
+# clock, the environment and the pointer. A name with :: is matched as
+# written; the others as whole words.
+subsystem_refused_names='
+  QSettings QFile QFileInfo QDir QDirIterator QSaveFile QTemporaryFile
+  QTemporaryDir QStandardPaths QProcess QCursor QPixmap QElapsedTimer
+  QDateTime::currentDateTime QDateTime::currentDateTimeUtc
+  QDateTime::currentMSecsSinceEpoch QDateTime::currentSecsSinceEpoch
+  QDate::currentDate QTime::currentTime system_clock steady_clock
+  high_resolution_clock qgetenv qputenv qunsetenv qEnvironmentVariable
+  qEnvironmentVariableIsSet qEnvironmentVariableIsEmpty
+  qEnvironmentVariableIntValue setCursor unsetCursor setOverrideCursor'
+# The C library calls they may not make: refused as a call of the plain or
+# std:: name (a member of the same name, x.time(), is not one).
+subsystem_refused_c_calls='
+  system getenv secure_getenv setenv unsetenv putenv fopen freopen popen
+  time clock rand srand'
+# The one file that may still make such a call, file:name: the author's site
+# and mailbox are settings of the build that a packager overrides from the
+# environment before the program and its platform exist.
+subsystem_excepted='shell/AuthorSettings.cpp:qEnvironmentVariable'
+
 subsystems=(mainwindow shell tray reading dialog taskpanel insets insetcontrols appearance)
 
 if [ ! -d "$root" ]; then
@@ -107,7 +139,9 @@ found=$(
   # shellcheck disable=SC2086
   printf '%s\n' $files | awk -v directions="$directions" -v subsystems="${subsystems[*]}" \
     -v subsystem_headers="$subsystem_headers" -v storage_headers="$storage_headers" \
-    -v platform_headers="$platform_headers" -v forms_headers="$forms_headers" -v root="$root" '
+    -v platform_headers="$platform_headers" -v forms_headers="$forms_headers" -v root="$root" \
+    -v refused_names="$subsystem_refused_names" -v refused_c_calls="$subsystem_refused_c_calls" \
+    -v excepted="$subsystem_excepted" '
     function words(text, set,   n, i, w) {
       n = split(text, w, /[ \t\n]+/)
       for (i = 1; i <= n; ++i) if (w[i] != "") set[w[i]] = 1
@@ -121,6 +155,93 @@ found=$(
     function report(file, line, text, why) {
       printf "%s/%s:%d:%s   <- %s\n", root, file, line, text, why
       bad = 1
+    }
+    # The code of a line: comments, string and character literals blanked
+    # out; a block comment goes on to the next lines (in_block). A quote
+    # after a digit is a digit separator (1 000 written with a quote),
+    # not a literal.
+    function code_of(text,   out, i, n, c, at) {
+      out = ""; n = length(text); i = 1
+      while (i <= n) {
+        if (in_block) {
+          at = index(substr(text, i), "*/")
+          if (!at) return out
+          i += at + 1; in_block = 0; out = out " "; continue
+        }
+        c = substr(text, i, 1)
+        if (c == "/" && substr(text, i + 1, 1) == "/") break
+        if (c == "/" && substr(text, i + 1, 1) == "*") { in_block = 1; i += 2; continue }
+        if (c == "\"" || (c == "\047" && !(i > 1 && substr(text, i - 1, 1) ~ /[0-9]/))) {
+          for (++i; i <= n && substr(text, i, 1) != c; ++i) if (substr(text, i, 1) == "\\") ++i
+          ++i; out = out c c; continue
+        }
+        out = out c; ++i
+      }
+      return out
+    }
+    function is_word_char(c) { return c ~ /[A-Za-z0-9_]/ }
+    # The arguments after the opening bracket at `at`, to its closing one or
+    # to the end of the line, without the spaces around them.
+    function arguments(code, at,   depth, i, c, open) {
+      open = substr(code, at, 1)
+      depth = 0
+      for (i = at; i <= length(code); ++i) {
+        c = substr(code, i, 1)
+        if (c == "(" || c == "{") ++depth
+        else if ((c == ")" || c == "}") && --depth == 0) break
+      }
+      c = substr(code, at + 1, i - at - 1)
+      gsub(/^[ \t]+|[ \t]+$/, "", c)
+      return c
+    }
+    # Why a line of subsystem code reaches the system past its headers, or "".
+    function refused(code, path,   name, rest, at, before, after, args, m, tail) {
+      for (name in refused_name) {
+        if ((path ":" name) in excepted_call) continue
+        rest = code
+        while ((at = index(rest, name))) {
+          before = at > 1 ? substr(rest, at - 1, 1) : ""
+          after = substr(rest, at + length(name), 1)
+          if (!is_word_char(before) && !is_word_char(after))
+            return name " reaches the system past form.platform, storage and forms"
+          rest = substr(rest, at + length(name))
+        }
+      }
+      for (name in refused_c_call) {
+        if ((path ":" name) in excepted_call) continue
+        rest = code
+        while ((at = index(rest, name))) {
+          before = substr(rest, 1, at - 1)
+          tail = substr(rest, at + length(name))
+          rest = tail
+          if (tail !~ /^[ \t]*\(/ || before ~ /[A-Za-z0-9_.]$|->$|->[ \t]+$|\.[ \t]+$/) continue
+          if (before ~ /::$/ && before !~ /(^|[^A-Za-z0-9_:])(std)?::$/) continue
+          return "the C library call " name "() reaches the system past form.platform"
+        }
+      }
+      # A picture read from or written to a file: load or save of anything.
+      rest = code
+      while (match(rest, /(\.|->)[ \t]*(load|save)[ \t]*\(/)) {
+        args = arguments(rest, RSTART + RLENGTH - 1)
+        if (args != "") return "a picture file loaded or saved past the forms\047 pictures"
+        rest = substr(rest, RSTART + RLENGTH)
+      }
+      # A QImage made from anything but a size and its format: a file read.
+      rest = code
+      while ((at = index(rest, "QImage"))) {
+        before = at > 1 ? substr(rest, at - 1, 1) : ""
+        rest = substr(rest, at + 6)
+        if (is_word_char(before) || is_word_char(substr(rest, 1, 1))) continue
+        if (match(rest, /^[ \t]*[({]/)) m = RLENGTH
+        else if (match(rest, /^[ \t]+[a-z_][A-Za-z0-9_]*[ \t]*[({]/)) m = RLENGTH
+        else if (match(rest, /^[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[{]/)) m = RLENGTH
+        else continue
+        args = arguments(rest, m)
+        if (args == "" || args ~ /Format_/) continue
+        if (args ~ /[A-Za-z0-9_>][ \t]*[&*]*[ \t]+[&*]*[A-Za-z_]/) continue  # a parameter list
+        return "a QImage made from a file past the forms\047 pictures"
+      }
+      return ""
     }
     # The other subsystem folders a line of code calls: form.member. or ns::.
     function calls(code, found,   rest, name, at, before) {
@@ -149,6 +270,9 @@ found=$(
       words(storage_headers, tmp); for (h in tmp) layer_may["storage", h] = 1; delete tmp
       words(platform_headers, tmp); for (h in tmp) layer_may["platform", h] = 1; delete tmp
       words(forms_headers, tmp); for (h in tmp) layer_may["forms", h] = 1; delete tmp
+      words(refused_names, refused_name)
+      words(refused_c_calls, refused_c_call)
+      words(excepted, excepted_call)
       n = split(subsystems, s, " ")
       for (i = 1; i <= n; ++i) is_subsystem[s[i]] = 1
       member["shell"] = "shell"; member["reading"] = "reading"; member["dialog"] = "dialog"
@@ -170,8 +294,10 @@ found=$(
         folder = folder_of(path)
         layer = folder in is_subsystem ? "subsystem" : folder
         line = 0
+        in_block = 0
         while ((got = (getline text < path)) > 0) {
           ++line
+          code = code_of(text)
           if (text ~ /^[ \t]*#[ \t]*include/) {
             if (folder == "") continue
             inc = text
@@ -194,8 +320,8 @@ found=$(
             continue
           }
           if (layer != "subsystem") continue
-          code = text
-          sub(/\/\/.*/, "", code)
+          why = refused(code, path)
+          if (why != "") report(path, line, text, why)
           if (code !~ /form_?\.|::/) continue
           delete reached
           calls(code, reached)
@@ -212,7 +338,7 @@ if ((status > 1)); then
   exit 2
 fi
 if [ -n "$found" ]; then
-  echo "A layer reaches past its rules: use an interface of src/platform, or a folder the map in ARCHITECTURE.md allows, or add the header to its layer's list in scripts/check-layers.sh if the layer is meant to use it:" >&2
+  echo "A layer reaches past its rules: use an interface of src/platform, or a folder the map in ARCHITECTURE.md allows, or add the header to its layer's list (or the call to the exception) in scripts/check-layers.sh if the layer is meant to use it:" >&2
   printf '%s\n' "$found"
   exit 1
 fi

@@ -13,14 +13,13 @@
 #include "mainwindow/Palette.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
+#include "taskpanel/NoticeGeometry.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpanel {
 
 namespace {
 
-constexpr double NoticeOpenWidth = 7215;
-constexpr double NoticeClosedWidth = 60;
 constexpr double CloseButtonLeft = 6900;
 // The least a step can move: at the slow speed.
 constexpr double SmallestStep = 15;

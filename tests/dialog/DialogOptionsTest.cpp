@@ -10,10 +10,7 @@
 namespace dialogtest {
 namespace {
 
-class DialogOptions : public support::StartedWindow {
- protected:
-  void OpenSection(int s) { input->Click(*Sec(s).button, forms::LeftButton, QPointF(3300, 300)); }
-};
+class DialogOptions : public support::StartedWindow {};
 
 struct Option {
   const char* handler;
@@ -48,7 +45,7 @@ const Option Options[] = {
 };
 
 TEST_F(DialogOptions, PageTwoOneShowsTheStartStates) {
-  OpenSection(2);
+  ClickHeader(2);
   EXPECT_EQ(F().Label7.Caption(), QStringLiteral("Не скрывать во время чтения"));
   EXPECT_EQ(F().Label8.Caption(), QStringLiteral("Перемещение запрещено"));
   EXPECT_EQ(F().Label9.Caption(), QStringLiteral("Приостанавливать чтение"));
@@ -56,7 +53,7 @@ TEST_F(DialogOptions, PageTwoOneShowsTheStartStates) {
 }
 
 TEST_F(DialogOptions, EachClickMovesTheSettingOnAndCaptionsBothCopies) {
-  OpenSection(2);
+  ClickHeader(2);
   for (const Option& o : Options) {
     auto& item = F().Get<forms::Label>(QString::fromLatin1(o.item));
     auto& row = F().Get<forms::Label>(QString::fromLatin1(o.row));
@@ -72,7 +69,7 @@ TEST_F(DialogOptions, EachClickMovesTheSettingOnAndCaptionsBothCopies) {
 }
 
 TEST_F(DialogOptions, OnAnotherPageOnlyTheRowFollowsAndARowOfAnotherItemStaysAsItIs) {
-  OpenSection(3);
+  ClickHeader(3);
   for (const Option& o : Options) {
     auto& item = F().Get<forms::Label>(QString::fromLatin1(o.item));
     auto& row = F().Get<forms::Label>(QString::fromLatin1(o.row));
@@ -86,7 +83,7 @@ TEST_F(DialogOptions, OnAnotherPageOnlyTheRowFollowsAndARowOfAnotherItemStaysAsI
     (void)caption;
   }
   // Page 2.1 built again shows the settings.
-  OpenSection(2);
+  ClickHeader(2);
   EXPECT_EQ(F().Label7.Caption(), QStringLiteral("Скрывать во время чтения"));
   EXPECT_EQ(F().Label8.Caption(), QStringLiteral("Перемещение разрешено"));
   EXPECT_EQ(F().Label9.Caption(), QStringLiteral("Не останавливать чтение"));

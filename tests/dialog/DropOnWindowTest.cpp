@@ -15,14 +15,11 @@ namespace {
 
 const QPointF Grab(30, 450);
 
-class DropOnWindow : public support::StartedWindow {
- protected:
-  void OpenSection(int s) { input->Click(*Sec(s).button, forms::LeftButton, QPointF(3300, 300)); }
-};
+class DropOnWindow : public support::StartedWindow {};
 
 TEST_F(DropOnWindow, ADialogDroppedOnTheBareWindowStandsWhereItWasLetGo) {
   F().dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));  // moving allowed
-  OpenSection(2);
+  ClickHeader(2);
   ASSERT_TRUE(F().Picture6.Visible());
   // A point of the window right of the dialog and below it, in pixels.
   const QPoint at(std::min(F().Widget()->width() - 40, 1000), std::min(F().Widget()->height() - 40, 700));
@@ -40,7 +37,7 @@ TEST_F(DropOnWindow, ADialogDroppedOnTheBareWindowStandsWhereItWasLetGo) {
 TEST_F(DropOnWindow, ADialogDroppedOnTheNameBoxIsLoggedAsTheBox) {
   F().dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));
   F().dialog.SectionPage[5] = 1;
-  OpenSection(5);
+  ClickHeader(5);
   ASSERT_TRUE(F().Text2.IsShown());
   input->Move(F().Label49, Grab);
   input->Drag(F().Label49, Grab, F().Text2, QPointF(60, 60));

@@ -11,6 +11,7 @@
 #include "StartedWindow.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -24,8 +25,9 @@ class SupMenuOpening : public support::StartedWindow {
     const auto& p6 = F().Picture6;
     const bool level =
         p6.Top() == AnchorTop(s) || (p6.Top() < AnchorTop(s) && p6.Top() + p6.Height() == F().Height() - 120);
-    return p6.Visible() && p6.Width() == 7215 && p6.Height() == F().dialog.SupMenuHeight && p6.Left() == AnchorLeft() &&
-           level && F().Picture7.Visible() && F().Label5.Visible() && F().dialog.SupMenuSection == s;
+    return p6.Visible() && p6.Width() == dialog::OpenWidth && p6.Height() == F().dialog.SupMenuHeight &&
+           p6.Left() == AnchorLeft() && level && F().Picture7.Visible() && F().Label5.Visible() &&
+           F().dialog.SupMenuSection == s;
   }
   bool IsClosed() {
     const auto& p6 = F().Picture6;

@@ -10,6 +10,7 @@
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogCalls.h"
+#include "dialog/SupMenuGeometry.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
@@ -22,7 +23,6 @@ const QPointF Grab(30, 450);
 
 class SupMenuPlace : public support::StartedWindow {
  protected:
-  void OpenSection(int s) { input->Click(*Sec(s).button, forms::LeftButton, QPointF(3300, 300)); }
   void AllowMoving() {
     ASSERT_TRUE(F().dialog.SupMenuMoveLocked);
     F().dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));
@@ -52,7 +52,7 @@ TEST_F(SupMenuPlace, ADropOnADialogControlMovesTheDialogThereAndSavesThePlace) {
   };
   AllowMoving();
   for (const Case& c : cases) {
-    OpenSection(3);
+    ClickHeader(3);
     ASSERT_TRUE(F().Picture6.Visible()) << c.target;
     auto& target = F().Get<forms::Control>(QString::fromLatin1(c.target));
     // The drop point in window twips, less the grab point.
@@ -74,7 +74,7 @@ TEST_F(SupMenuPlace, ADropOnADialogControlMovesTheDialogThereAndSavesThePlace) {
     EXPECT_FALSE(F().panel.SupMenuDragging);
     // Dragged away from its header, the dialog only closes on its header's
     // click.
-    OpenSection(3);
+    ClickHeader(3);
     EXPECT_FALSE(F().Picture6.Visible()) << c.target;
     EXPECT_EQ(F().Picture6.Top(), AnchorTop(3));
   }
@@ -82,36 +82,36 @@ TEST_F(SupMenuPlace, ADropOnADialogControlMovesTheDialogThereAndSavesThePlace) {
 
 TEST_F(SupMenuPlace, EachSectionOpensAtItsOwnPlaceWhileMovingIsAllowed) {
   AllowMoving();
-  OpenSection(3);
+  ClickHeader(3);
   DragGripTo(F().Picture7, {60, 1500});
   const double savedLeft = F().Picture6.Left(), savedTop = F().Picture6.Top();
   ASSERT_NE(savedTop, AnchorTop(3));
-  OpenSection(3);  // closes it
-  OpenSection(3);
+  ClickHeader(3);  // closes it
+  ClickHeader(3);
   EXPECT_EQ(F().Picture6.Left(), savedLeft);
   EXPECT_EQ(F().Picture6.Top(), savedTop);
 
-  OpenSection(2);  // never moved: at its header
+  ClickHeader(2);  // never moved: at its header
   EXPECT_EQ(F().dialog.SupMenuSection, 2);
   EXPECT_EQ(F().Picture6.Left(), AnchorLeft());
   EXPECT_EQ(F().Picture6.Top(), AnchorTop(2));
 
-  OpenSection(3);
+  ClickHeader(3);
   EXPECT_EQ(F().dialog.SupMenuSection, 3);
   EXPECT_EQ(F().Picture6.Left(), savedLeft);
   EXPECT_EQ(F().Picture6.Top(), savedTop);
 
   // Locked again, the dialog opens at its header and keeps the saved place.
-  OpenSection(3);
+  ClickHeader(3);
   F().dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1"));
-  OpenSection(3);
+  ClickHeader(3);
   EXPECT_EQ(F().Picture6.Left(), AnchorLeft());
   EXPECT_EQ(F().Picture6.Top(), AnchorTop(3));
   EXPECT_EQ(F().dialog.SupMenuTop[3], savedTop);
 }
 
 TEST_F(SupMenuPlace, WhileMovingIsLockedTheGripStartsNoDrag) {
-  OpenSection(3);
+  ClickHeader(3);
   const double left = F().Picture6.Left(), top = F().Picture6.Top();
   input->Move(F().Label49, Grab);
   input->Press(F().Label49, forms::LeftButton, Grab);
@@ -144,7 +144,7 @@ TEST_F(SupMenuPlace, ATextWindowDraggedOverTheGripDoesNotDragTheDialog) {
       ASSERT_TRUE(F().reading.TiltedText);
       F().dialog.SectionPage[3] = 2;
     }
-    OpenSection(3);
+    ClickHeader(3);
     ASSERT_TRUE(F().Picture6.Visible());
     const double left = F().Picture6.Left(), top = F().Picture6.Top();
     // The text window, below the dialog.
@@ -163,14 +163,14 @@ TEST_F(SupMenuPlace, ATextWindowDraggedOverTheGripDoesNotDragTheDialog) {
     EXPECT_EQ(F().Picture6.Top(), top);
     EXPECT_FALSE(F().dialog.SupMenuMoved[3]);
     window.SetVisible(false);
-    OpenSection(3);  // closes it
+    ClickHeader(3);  // closes it
     ASSERT_FALSE(F().Picture6.Visible());
   }
 }
 
 TEST_F(SupMenuPlace, AGripDroppedWhereNothingTakesItEndsTheDrag) {
   AllowMoving();
-  OpenSection(3);
+  ClickHeader(3);
   const double left = F().Picture6.Left(), top = F().Picture6.Top();
   input->Move(F().Label49, Grab);
   input->Press(F().Label49, forms::LeftButton, Grab);
@@ -192,11 +192,11 @@ TEST_F(SupMenuPlace, TheMarginsHoldTheDialogInsideTheWindowOnEitherSide) {
     double expectedLeft, expectedTop;
   };
   F().dialog.SupMenuSection = 4;
-  F().Picture6.SetWidth(7215);
+  F().Picture6.SetWidth(dialog::OpenWidth);
   F().Picture6.SetHeight(5000);
   const double anchor = AnchorLeft();
   const double rightMargin = RightMargin();
-  const double rightLimit = F().Width() - F().Picture1.Width() - 7215 - 240;
+  const double rightLimit = F().Width() - F().Picture1.Width() - dialog::OpenWidth - 240;
   const double bottom = BottomMargin();
   const Case cases[] = {
       {false, 200, 50, anchor, 120},
@@ -226,7 +226,7 @@ TEST_F(SupMenuPlace, APlaceBeyond32767TwipsIsKeptExactly) {
   ASSERT_EQ(F().Width(), 45000);
   const qint32 sectionTwoLeft = F().dialog.SupMenuLeft[2];
   AllowMoving();
-  OpenSection(3);
+  ClickHeader(3);
   ASSERT_TRUE(F().Picture6.Visible());
 
   // On the bare window at pixel 2400, 36000 twips, less the grab point.
@@ -244,8 +244,8 @@ TEST_F(SupMenuPlace, APlaceBeyond32767TwipsIsKeptExactly) {
   EXPECT_EQ(F().dialog.SupMenuLeft[3], 36570);
   EXPECT_EQ(F().dialog.SupMenuLeft[2], sectionTwoLeft) << "other sections keep theirs";
 
-  OpenSection(3);  // closes it
-  OpenSection(3);
+  ClickHeader(3);  // closes it
+  ClickHeader(3);
   EXPECT_EQ(F().Picture6.Left(), 36570);
 }
 
@@ -265,7 +265,7 @@ class SupMenuInWindow : public SupMenuPlace {
   // Opens the section's dialog, on the page by its page link when the
   // section stands on another one.
   void OpenOnPage(int s, int page) {
-    OpenSection(s);
+    ClickHeader(s);
     ASSERT_TRUE(F().Picture6.Visible());
     if (F().dialog.SectionPage[s] == page) return;
     const QString name = TaskPanelProbe::PageName(s, page);
@@ -298,7 +298,7 @@ TEST_F(SupMenuInWindow, OpeningAndSwitchingPagesKeepTheTopInsideTheWindow) {
     (BottomMargin() < 120 ? someDidNotFit : someFitted) = true;
     EXPECT_GE(F().Picture6.Top(), 120);
     EXPECT_EQ(F().Picture6.Top(), Placed(AnchorTop(c.section)));
-    OpenSection(c.section);  // closes it
+    ClickHeader(c.section);  // closes it
     ASSERT_FALSE(F().Picture6.Visible());
   }
   EXPECT_TRUE(someDidNotFit && someFitted) << "both kinds of dialog were tried";
@@ -323,11 +323,11 @@ TEST_F(SupMenuInWindow, ADraggedDialogKeepsItsTopInsideTheWindow) {
     EXPECT_EQ(F().Picture6.Top(), top);
     EXPECT_EQ(F().dialog.SupMenuTop[1], top);
     // Opened again, it comes back there.
-    OpenSection(1);  // closes it
+    ClickHeader(1);  // closes it
     ASSERT_FALSE(F().Picture6.Visible());
-    OpenSection(1);
+    ClickHeader(1);
     EXPECT_EQ(F().Picture6.Top(), top);
-    OpenSection(1);
+    ClickHeader(1);
   }
 }
 

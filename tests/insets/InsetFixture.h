@@ -40,7 +40,8 @@ class InsetFixture : public support::AppFixture {
   }
 
   Form1& F() { return *form; }
-  const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
+  // Public here, for the hooks of table-driven cases.
+  using AppFixture::Sec;
 
   // Makes the given slots (1..4) of the section visible with captions.
   void Pin(int section, std::initializer_list<int> slots) {

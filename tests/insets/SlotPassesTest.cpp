@@ -4,6 +4,7 @@
 
 #include "InsetFixture.h"
 #include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
 #include "taskpanel/TaskPanel.h"
@@ -36,8 +37,8 @@ class SlotPasses : public InsetFixture {
   void DialogAt(int s, const char* title) {
     F().SetHeight(15000);
     F().panel.CurrentSectionHeader = Sec(s).header;
-    F().Picture6.Move(F().Picture1.Left() + F().Picture1.Width() + 120, HeaderTop(s) + F().Picture1.Top() - 120, 7215,
-                      3000);
+    F().Picture6.Move(F().Picture1.Left() + F().Picture1.Width() + 120, HeaderTop(s) + F().Picture1.Top() - 120,
+                      dialog::OpenWidth, 3000);
     F().Label5.SetCaption(QString::fromUtf8(title));
   }
 };

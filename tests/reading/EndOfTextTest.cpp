@@ -8,6 +8,7 @@
 
 #include "ReadingWindow.h"
 #include "TaskPanelProbe.h"
+#include "taskpanel/NoticeGeometry.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace readingtest {
@@ -28,8 +29,9 @@ class EndOfText : public ReadingWindow {
   }
   bool NoticeOpenBesideSectionThree(double left) {
     const auto& p = F().Picture36;
-    return p.Visible() && p.Width() == 7215 && p.Left() == left && p.Top() == AnchorTop(3) && F().Label27.Visible() &&
-           F().Label27.Caption() == EndMessage && F().Picture38.Visible() && TaskPanelProbe::NoticeOpen(F().panel, 3);
+    return p.Visible() && p.Width() == taskpanel::NoticeOpenWidth && p.Left() == left && p.Top() == AnchorTop(3) &&
+           F().Label27.Visible() && F().Label27.Caption() == EndMessage && F().Picture38.Visible() &&
+           TaskPanelProbe::NoticeOpen(F().panel, 3);
   }
   bool NoticeClosed() { return !F().Picture36.Visible() && TaskPanelProbe::NoticeOpenSection(F().panel) == 0; }
   // The pointer leaves for the bare window and comes onto section 3's header.
@@ -52,7 +54,7 @@ TEST_F(EndOfText, TheNoticeSlidesOutBesideSectionThreeAndClosesByItsArrowAndItsB
       F().panel.TaskPanelOnRight = true;
     }
     // Beside the panel, or docked right growing leftwards up to it.
-    const double left = side.right ? F().Width() - panel - 7215 - 240 : AnchorLeft();
+    const double left = side.right ? F().Width() - panel - taskpanel::NoticeOpenWidth - 240 : AnchorLeft();
     ReadShortToItsEnd();
     EXPECT_TRUE(NoticeOpenBesideSectionThree(left));
     EXPECT_EQ(F().Label27.ToolTipText(), QStringLiteral("Short"));
@@ -198,8 +200,9 @@ TEST_F(EndOfText, ANewTextGetsItsTicksFromTheTimerWhileTheEndedTextsNoticeSlides
                      SetDelay(5000);  // no more ticks until the test looks
                    });
   OpenFile(Fixture(QStringLiteral("short.txt")));
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return opened && !F().Picture36.Visible() && F().Picture36.Width() <= 60; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return opened && !F().Picture36.Visible() && F().Picture36.Width() <= taskpanel::NoticeClosedWidth; },
+      10000));
   forms::Pacing::SetPassHook({});
   EXPECT_EQ(firstWindow, QStringLiteral("Мальчик долго "));
   EXPECT_FALSE(F().panel.NoticeArmed[3]);

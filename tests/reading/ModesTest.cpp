@@ -7,6 +7,7 @@
 #include "ReadingFixture.h"
 #include "ReadingProbe.h"
 #include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "reading/Reading.h"
 
 namespace readingtest {
@@ -219,7 +220,7 @@ TEST_F(Modes, TheTiltedWindowShowsEveryLineOfTheWindowTurned) {
 
 TEST_F(Modes, TurningTheTiltOnInTheOpenDialogGrowsThePageBody) {
   ShowReadingPage(1);
-  F().Picture6.SetWidth(7215);
+  F().Picture6.SetWidth(dialog::OpenWidth);
   F().Picture7.SetHeight(4795);
   Run("OpenMenu1323TMN1");
   EXPECT_EQ(F().Picture7.Height(), 5875);

@@ -17,6 +17,7 @@
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
 #include "shell/Shell.h"
+#include "taskpanel/NoticeGeometry.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(DamagedSettingsTest, WhatCanBeReadLoadsTheUserIsToldOnceAndTheGoodRecords
     EXPECT_EQ(f.Label27.Caption(), Notice);
     EXPECT_TRUE(f.Label27.Visible());
     EXPECT_TRUE(f.Picture36.Visible());
-    EXPECT_EQ(f.Picture36.Width(), 7215);
+    EXPECT_EQ(f.Picture36.Width(), taskpanel::NoticeOpenWidth);
     EXPECT_EQ(f.Picture36.Top(), f.Picture20.Top());
     EXPECT_EQ(TaskPanelProbe::NoticeOpenSection(f.panel), 5);
     EXPECT_TRUE(f.Picture34.Visible());

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "HeaderClicks.h"
 #include "ReportFixture.h"
 #include "TaskPanelProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
+#include "taskpanel/NoticeGeometry.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace {
@@ -24,22 +26,13 @@ const QString PageFailed = QStringLiteral("Не удалось открыть в
 
 class FailedLaunchTest : public ReportFixture {
  protected:
-  // The dialog opened on page `page` of section `section` by a click on the
-  // section's header, as the user opens it.
-  void OpenPage(support::UserInput& user, int section, int page) {
-    form->dialog.SectionPage[section] = page;
-    user.Click(*form->panel.Sections(section).button, forms::LeftButton, QPointF(3300, 300));
-    ASSERT_TRUE(form->Picture6.Visible());
-    ASSERT_EQ(form->Picture6.Width(), 7215);
-  }
-
   // The notice panel stands open beside section `section`'s header with
   // this message and code.
   void ExpectNoticeBeside(int section, const QString& message, const QString& code) {
     Form1& f = *form;
     const taskpanel::Section& s = f.panel.Sections(section);
     EXPECT_TRUE(f.Picture36.Visible());
-    EXPECT_EQ(f.Picture36.Width(), 7215);
+    EXPECT_EQ(f.Picture36.Width(), taskpanel::NoticeOpenWidth);
     EXPECT_EQ(f.Picture36.Top(), s.header->Top());
     EXPECT_TRUE(f.Label27.Visible());
     EXPECT_EQ(f.Label27.Caption(), message);
@@ -61,7 +54,7 @@ TEST_F(FailedLaunchTest, TheReportCountsAsSentOnlyWhenTheMailProgramOpened) {
     services.launcher.answer = c.mailProgramOpens;
     Form1& f = StartAfterUncleanEnd();
     support::UserInput user(f);
-    OpenPage(user, 6, 1);
+    support::OpenPage(user, *form, 6, 1);
     ASSERT_EQ(f.Label21.Caption(), QStringLiteral("Отослать этот отчёт автору"));
     ASSERT_EQ(f.Label23.Caption(), NotSending);
 
@@ -78,7 +71,7 @@ TEST_F(FailedLaunchTest, TheReportCountsAsSentOnlyWhenTheMailProgramOpened) {
       EXPECT_FALSE(f.shell.ErrorReportSent);
       ExpectNoticeBeside(6, MailFailed, QStringLiteral("1601_MF"));
       // The item is still there to try again.
-      OpenPage(user, 6, 1);
+      support::OpenPage(user, *form, 6, 1);
       EXPECT_EQ(f.Label23.Caption(), NotSending);
     }
   }
@@ -106,7 +99,7 @@ TEST_F(FailedLaunchTest, AnAuthorsItemThatCannotOpenItsProgramSaysSoBesideItsSec
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     services.launcher.urls.clear();
-    OpenPage(user, c.section, c.page);
+    support::OpenPage(user, *form, c.section, c.page);
     forms::Label& label = f.Get<forms::Label>(QString::fromLatin1(c.item));
     ASSERT_EQ(label.Caption(), QString::fromUtf8(c.caption));
 
@@ -120,7 +113,7 @@ TEST_F(FailedLaunchTest, AnAuthorsItemThatCannotOpenItsProgramSaysSoBesideItsSec
 TEST_F(FailedLaunchTest, AWebPageThatOpensHidesTheWindowWithoutANotice) {
   Form1& f = Start();
   support::UserInput user(f);
-  OpenPage(user, 4, 1);
+  support::OpenPage(user, *form, 4, 1);
   user.Click(f.Label8);
   ASSERT_EQ(services.launcher.urls.size(), 1);
   EXPECT_FALSE(f.Visible());
@@ -134,7 +127,7 @@ TEST_F(FailedLaunchTest, TheAuthorsMailboxReachesTheMailProgramWhole) {
   qputenv("LADOVIR_MAILBOX", mailbox.toUtf8());
   Form1& f = Start();
   support::UserInput user(f);
-  OpenPage(user, 4, 1);
+  support::OpenPage(user, *form, 4, 1);
   user.Click(f.Label11);
   if (saved.isNull())
     qunsetenv("LADOVIR_MAILBOX");

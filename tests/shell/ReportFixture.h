@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "ShellProbe.h"
 #include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "shell/Shell.h"
 
 namespace shelltest {
@@ -56,7 +57,7 @@ class ReportFixture : public ShellFixture {
   void ShowReportPage() {
     form->dialog.SectionPage[6] = 1;
     DialogProbe::ShowPage(form->dialog, 6, 1);
-    form->Picture6.SetWidth(7215);
+    form->Picture6.SetWidth(dialog::OpenWidth);
     form->Picture6.SetHeight(form->dialog.SupMenuHeight);
     for (forms::Control* part :
          {static_cast<forms::Control*>(&form->Picture6), static_cast<forms::Control*>(&form->Picture7),

@@ -37,7 +37,6 @@ class SavedPinsTest : public shelltest::ShownShellFixture {
     input = std::make_unique<support::UserInput>(*form);
     ASSERT_TRUE(input->WindowShown());
   }
-  const taskpanel::Section& Sec(int s) { return F().panel.Sections(s); }
 };
 
 TEST_F(SavedPinsTest, TheLogInSectionsPinsShowAgainAfterTheNextLogIn) {

@@ -7,6 +7,7 @@
 #include "ShellProbe.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
 #include "storage/FileSystem.h"
@@ -196,7 +197,7 @@ TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {
   EXPECT_EQ(f.Label19.Height(), 1350);
   EXPECT_EQ(f.Picture28.Height(), 1350);
   EXPECT_EQ(f.Picture29.Width(), 6120);
-  EXPECT_EQ(f.Label49.Width(), 7215);
+  EXPECT_EQ(f.Label49.Width(), dialog::OpenWidth);
   for (int s = 1; s <= 6; ++s) {
     EXPECT_EQ(f.dialog.SupMenuLeft[s], 3855) << s;
     EXPECT_EQ(f.dialog.SupMenuTop[s], 120 + 480 * (s - 1)) << s;

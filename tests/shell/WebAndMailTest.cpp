@@ -7,6 +7,7 @@
 #include <QTest>
 #include <set>
 
+#include "HeaderClicks.h"
 #include "LoopbackHttpServer.h"
 #include "ReportFixture.h"
 #include "ShellProbe.h"
@@ -57,15 +58,6 @@ class WebAndMailTest : public ReportFixture {
   void TearDown() override {
     forms::Pacing::SetPassHook({});
     ReportFixture::TearDown();
-  }
-
-  // The dialog opened on page `page` of section `section` by a click on the
-  // section's header, as the user opens it.
-  void OpenPage(support::UserInput& user, int section, int page) {
-    form->dialog.SectionPage[section] = page;
-    user.Click(*form->panel.Sections(section).button, forms::LeftButton, QPointF(3300, 300));
-    ASSERT_TRUE(form->Picture6.Visible());
-    ASSERT_EQ(form->dialog.SupMenuSection, section);
   }
 
   // The item's click logged, then its handler, as the item dispatch does.
@@ -242,7 +234,7 @@ TEST_F(WebAndMailTest, WhileTheSiteKeepsTheCheckWaitingTheWindowAnswersAndTheChe
     (site.server.*c.behave)(SiteOnThisMachine::UpdatePath);
     Form1& f = Start();
     support::UserInput user(f);
-    OpenPage(user, 4, 3);
+    support::OpenPage(user, *form, 4, 3);
     ASSERT_EQ(f.Label7.Caption(), QStringLiteral("Проверить обновления на сайте разработчика"));
 
     // A timer of the program, and the user's clicks while the site is asked:

@@ -10,6 +10,7 @@
 #include "ScriptedPlatform.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace support {
 
@@ -41,6 +42,9 @@ class AppFixture : public ::testing::Test {
       action();
     });
   }
+
+  // Section s's controls on the task panel: header, button, inset, slots.
+  const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
 
   support::ScriptedPlatform services;
   std::unique_ptr<Form1> form;

@@ -1,17 +1,19 @@
 #pragma once
-// The dialog as the user opens it: a click on a section's header button, and
-// whether the dialog then stands open at its full width with its page body.
+// The dialog as the user opens it: a click on a section's header button,
+// whether the dialog then stands open at its full width with its page body,
+// and a page opened that way.
+
+#include <gtest/gtest.h>
 
 #include <QPointF>
 
 #include "UserInput.h"
+#include "dialog/Dialog.h"
+#include "dialog/SupMenuGeometry.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace support {
-
-// The open dialog's width (twips), as the design gives it.
-inline constexpr double OpenDialogWidth = 7215;
 
 // A click on section s's button: opens, closes or moves the dialog.
 inline void ClickHeader(UserInput& input, Form1& f, int section) {
@@ -19,7 +21,16 @@ inline void ClickHeader(UserInput& input, Form1& f, int section) {
 }
 
 inline bool DialogOpen(Form1& f) {
-  return f.Picture6.Visible() && f.Picture6.Width() == OpenDialogWidth && f.Picture7.Visible();
+  return f.Picture6.Visible() && f.Picture6.Width() == dialog::OpenWidth && f.Picture7.Visible();
+}
+
+// The dialog opened on page `page` of section `section` by a click on the
+// section's header, as the user opens it: it stands open for that section.
+inline void OpenPage(UserInput& input, Form1& f, int section, int page) {
+  f.dialog.SectionPage[section] = page;
+  ClickHeader(input, f, section);
+  ASSERT_TRUE(DialogOpen(f));
+  ASSERT_EQ(f.dialog.SupMenuSection, section);
 }
 
 }  // namespace support

@@ -23,7 +23,7 @@ inline void OpenDialogOn(Form1& f, int section, int page) {
   f.dialog.SectionPage[section] = page;
   DialogProbe::HideMenuElements(f.dialog);
   DialogProbe::ShowPage(f.dialog, section, page);
-  f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, OpenDialogWidth, f.dialog.SupMenuHeight);
+  f.Picture6.Move(f.Picture1.Left() + f.Picture1.Width() + 120, 0, dialog::OpenWidth, f.dialog.SupMenuHeight);
   for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Picture6, &f.Picture7, &f.Picture8, &f.Label5})
     c->SetVisible(true);
   f.dialog.SecondMenuItemsVisibility();

@@ -29,7 +29,6 @@ class StartedWindow : public AppFixture {
   }
 
   Form1& F() { return *form; }
-  const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
 
   // Where the dialog stands beside the task panel, and level with a header.
   double AnchorLeft() { return F().Picture1.Left() + F().Picture1.Width() + 120; }
@@ -38,6 +37,8 @@ class StartedWindow : public AppFixture {
   // A click on section s's button: opens, closes or moves the dialog.
   void ClickHeader(int s) { support::ClickHeader(*input, F(), s); }
   bool DialogOpen() { return support::DialogOpen(F()); }
+  // The dialog opened on page p of section s by a click on the header.
+  void OpenPage(int s, int p) { support::OpenPage(*input, F(), s, p); }
 
   // The last action-log line ends with this control name, TABs and word.
   bool Logged(const char* tail) { return ShellProbe::ERROR_STRING(F().shell).endsWith(QString::fromUtf8(tail)); }

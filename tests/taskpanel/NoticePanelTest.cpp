@@ -6,6 +6,7 @@
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "reading/Reading.h"
+#include "taskpanel/NoticeGeometry.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
@@ -26,12 +27,14 @@ class NoticePanel : public support::StartedWindow {
   }
   bool OpenBeside(int s) {
     const auto& p = F().Picture36;
-    return p.Visible() && p.Width() == 7215 && p.Top() == AnchorTop(s) && p.Left() == AnchorLeft() &&
-           F().Label27.Visible() && F().Picture38.Visible() && F().Picture38.Left() == 6900 &&
-           TaskPanelProbe::NoticeOpenSection(F().panel) == s && TaskPanelProbe::NoticeOpen(F().panel, s);
+    return p.Visible() && p.Width() == taskpanel::NoticeOpenWidth && p.Top() == AnchorTop(s) &&
+           p.Left() == AnchorLeft() && F().Label27.Visible() && F().Picture38.Visible() &&
+           F().Picture38.Left() == 6900 && TaskPanelProbe::NoticeOpenSection(F().panel) == s &&
+           TaskPanelProbe::NoticeOpen(F().panel, s);
   }
   bool PanelClosed() {
-    return !F().Picture36.Visible() && F().Picture36.Width() <= 60 && TaskPanelProbe::NoticeOpenSection(F().panel) == 0;
+    return !F().Picture36.Visible() && F().Picture36.Width() <= taskpanel::NoticeClosedWidth &&
+           TaskPanelProbe::NoticeOpenSection(F().panel) == 0;
   }
 };
 

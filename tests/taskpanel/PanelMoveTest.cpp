@@ -12,6 +12,7 @@
 #include "dialog/Dialog.h"
 #include "insets/Insets.h"
 #include "reading/Reading.h"
+#include "taskpanel/NoticeGeometry.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace taskpaneltest {
@@ -36,14 +37,6 @@ class PanelMove : public support::StartedWindow {
   }
 
   double RightDock() { return F().Width() - F().Picture1.Width() - 120; }
-
-  // The dialog open on page p of section s, by a click on the header.
-  void OpenPage(int s, int p) {
-    F().dialog.SectionPage[s] = p;
-    ClickHeader(s);
-    ASSERT_TRUE(DialogOpen());
-    ASSERT_EQ(F().dialog.SupMenuSection, s);
-  }
 
   // A text opened through page 3.2 and read; the dialog closed again.
   void StartReading() {
@@ -106,7 +99,7 @@ class PanelMove : public support::StartedWindow {
     if (!TaskPanelProbe::NoticeOpen(F().panel, 3))
       F().panel.RaiseArmedNotice(3, QStringLiteral("1302_SR"), U(EndOfTextMessage));
     ASSERT_TRUE(TaskPanelProbe::NoticeOpen(F().panel, 3));
-    ASSERT_EQ(F().Picture36.Width(), 7215);
+    ASSERT_EQ(F().Picture36.Width(), taskpanel::NoticeOpenWidth);
   }
 
   // Records every place the panel passes through while it slides.
@@ -176,7 +169,7 @@ TEST_F(PanelMove, TheNoticePanelSlidesOutAgainBesideItsHeaderOnTheNewSide) {
     EXPECT_EQ(F().Label61.Caption(), U(right ? PanelRightRow : PanelLeftRow));
     const forms::PictureBox& notice = F().Picture36;
     EXPECT_TRUE(notice.Visible());
-    EXPECT_EQ(notice.Width(), 7215);
+    EXPECT_EQ(notice.Width(), taskpanel::NoticeOpenWidth);
     EXPECT_EQ(notice.Top(), AnchorTop(3));
     if (right)
       EXPECT_EQ(notice.Left() + notice.Width(), F().Width() - F().Picture1.Width() - 240);

@@ -36,7 +36,6 @@ class Pinning : public dialogtest::OpenDialogFixture {
     AppFixture::TearDown();
   }
   Form1& F() { return *form; }
-  const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
 
   forms::Frame& PageFrame(int n) {
     forms::Frame* frames[] = {&F().Frame1, &F().Frame2, &F().Frame3, &F().Frame4};

@@ -27,7 +27,6 @@ class SectionOpening : public support::AppFixture {
     F().insets.HideLabelsPosition();
   }
   Form1& F() { return *form; }
-  const taskpanel::Section& Sec(int s) { return form->panel.Sections(s); }
   void ShowSlots(int s, std::initializer_list<int> slots) {
     for (int slot : slots) {
       Sec(s).slots[slot - 1]->SetCaption(QStringLiteral("Рамка"));
