@@ -82,7 +82,8 @@ TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
             text);
   support::WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.accept(); });
   real.colourDialog.ChooseColour(0, platform::CustomColours{});
-  ASSERT_TRUE(SystemFiles().contains(QLatin1String(platform::DialogSettingsFileName))) << qPrintable(SystemFiles().join(QLatin1Char(' ')));
+  ASSERT_TRUE(SystemFiles().contains(QLatin1String(platform::DialogSettingsFileName)))
+      << qPrintable(SystemFiles().join(QLatin1Char(' ')));
 
   f.shell.EndWork();
   EXPECT_EQ(processEnds, 1);
