@@ -4,6 +4,7 @@
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
+#include "platform/DialogSettingsFile.h"
 #include "shell/FileUtilities.h"
 #include "shell/Shell.h"
 #include "storage/FileSystem.h"
@@ -69,6 +70,8 @@ void Shell::DeleteTempFiles() {
     Skip([&] { files.Close(number); });
     Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(name)); });
   }
+  // What Qt's own dialogs wrote in this run.
+  Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(platform::DialogSettingsFileName)); });
   Skip([&] { files.Close(storage::CurrentSettingsFileNumber); });
   Skip([&] { files.Close(storage::WorkTimeFileNumber); });
 }

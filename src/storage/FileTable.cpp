@@ -89,19 +89,20 @@ void FileTable::Open(int number, const QString& path, OpenMode mode, OpenOptions
   slot->options = options;
   slot->path = path;
   slot->file.setFileName(path);
-  bool opened = false;
+  // Every mode opens only a regular file and never waits: a pipe in place of
+  // one of the program's files would block an ordinary open for writing
+  // until somebody read it.
   switch (mode) {
-    case OpenMode::Input:
-      OpenRegularForReading(slot->file, path);
-      opened = true;
-      break;
-    case OpenMode::Output: opened = slot->file.open(QIODevice::WriteOnly | QIODevice::Truncate); break;
-    case OpenMode::Append: opened = slot->file.open(QIODevice::WriteOnly | QIODevice::Append); break;
-    case OpenMode::Random:
-      opened = slot->file.open(QIODevice::ReadWrite) || (slot->file.exists() && slot->file.open(QIODevice::ReadOnly));
+    case OpenMode::Input: OpenRegular(slot->file, path, QIODevice::ReadOnly); break;
+    case OpenMode::Output: OpenRegular(slot->file, path, QIODevice::WriteOnly | QIODevice::Truncate); break;
+    case OpenMode::Append: OpenRegular(slot->file, path, QIODevice::WriteOnly | QIODevice::Append); break;
+    case OpenMode::Random: try { OpenRegular(slot->file, path, QIODevice::ReadWrite);
+      } catch (const FileError&) {
+        if (!QFileInfo::exists(path)) throw;
+        OpenRegular(slot->file, path, QIODevice::ReadOnly);
+      }
       break;
   }
-  if (!opened) throw AccessError(path, slot->file);
   if (mode == OpenMode::Input) {
     qint64 textBytes = TextReader::Unlimited;
     if (options.closingLineBreakUnread && EndsWithCrLf(slot->file)) textBytes = slot->file.size() - 2;

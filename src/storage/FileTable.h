@@ -47,11 +47,12 @@ class FileTable {
   FileTable(const FileTable&) = delete;
   FileTable& operator=(const FileTable&) = delete;
 
-  // Input: an existing regular file (also through a link), read as text (the
-  //   encoding is judged from its start, see TextReader); a pipe, a device
-  //   or a folder is refused at once, never waited on. Output: created or emptied. Append: created or
-  //   written at its end. Random: created when missing; opened read-only when
-  //   it cannot be written (then Put fails).
+  // Every mode opens only a regular file (also through a link): a pipe, a
+  // device or a folder is refused at once, never waited on, and nothing is
+  // written to it. Input: an existing file, read as text (the encoding is
+  // judged from its start, see TextReader). Output: created or emptied.
+  // Append: created or written at its end. Random: created when missing;
+  // opened read-only when it cannot be written (then Put fails).
   // Errors: ErrBadFileNameOrNumber (number outside 1..7, empty path),
   //   ErrFileAlreadyOpen, ErrFileNotFound, ErrPathNotFound, ErrPathFileAccess,
   //   ErrBadRecordLength.

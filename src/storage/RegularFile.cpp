@@ -12,11 +12,20 @@ FileError NotRegularFile(const QString& path) {
   return FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1 is not a regular file").arg(path));
 }
 
-void OpenRegularForReading(QFile& file, const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+void OpenRegularForReading(QFile& file, const QString& path) { OpenRegular(file, path, QIODevice::ReadOnly); }
+
+void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode) {
+  const bool writes = mode.testFlag(QIODevice::WriteOnly);
+  const bool appends = mode.testFlag(QIODevice::Append);
+  int flags = O_NONBLOCK | O_CLOEXEC;
+  if (writes) flags |= (mode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) | O_CREAT | (appends ? O_APPEND : 0);
+  const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+    if (error == ENOENT && !writes) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+    // A pipe that nobody reads, or a socket, refuses to be written without
+    // waiting.
+    if (error == ENXIO) throw NotRegularFile(path);
     throw FileError(ErrPathFileAccess,
                     QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
   }
@@ -25,11 +34,15 @@ void OpenRegularForReading(QFile& file, const QString& path) {
     ::close(fd);
     throw NotRegularFile(path);
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
-      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  // Emptied only now that it is known to be a regular file.
+  const bool empties = writes && !appends && !mode.testFlag(QIODevice::ReadOnly) && ::ftruncate(fd, 0) != 0;
+  const int now = ::fcntl(fd, F_GETFL);
+  if (empties || now == -1 || ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) == -1 ||
+      !file.open(fd, mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+    const int error = errno;
     ::close(fd);
-    throw FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1").arg(path));
+    throw FileError(ErrPathFileAccess,
+                    QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Files read on the user's word: a text, a picture, a pointer file. Only a
-// regular file is read, and looking at it never waits: opening a pipe waits
-// until somebody writes to it, and a device such as /dev/zero never ends. A
-// link counts by what it leads to.
+// Files read on the user's word (a text, a picture, a pointer file) and the
+// program's own files of the data folder. Only a regular file is opened, and
+// looking at it never waits: opening a pipe waits until somebody opens its
+// other end, and a device such as /dev/zero never ends. A link counts by what
+// it leads to.
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include "FileError.h"
@@ -21,6 +23,14 @@ FileError NotRegularFile(const QString& path);
 // FileError: ErrFileNotFound, ErrPathFileAccess (not a regular file, or it
 // cannot be opened).
 void OpenRegularForReading(QFile& file, const QString& path);
+
+// Opens `path` into `file` (closed) in `mode` as OpenRegularForReading
+// does: ReadOnly needs an existing file; WriteOnly (emptied unless Append is
+// given) and ReadWrite create a missing one. The type is checked before
+// anything is emptied or written, so a pipe or a device in its place is
+// refused untouched. Throws FileError: ErrFileNotFound (ReadOnly),
+// ErrPathFileAccess.
+void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode);
 
 // The whole of the regular file at `path` when it holds at most `maxBytes`;
 // a larger one is refused (ErrPathFileAccess) without being read. Throws as

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 #include "TestFolders.h"
 #include "WhenShown.h"
+#include "platform/DialogSettingsFile.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontDialog.h"
@@ -116,6 +118,43 @@ TEST(QtFileDialog, AnOfferedFileIsSelectedInItsFolder) {
   EXPECT_EQ(selected, QStringList{book});
 }
 
+// The files under `folder` but its caches (fonts), which may be made under
+// the home folder; settings may not.
+QStringList WrittenUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    if (!file.startsWith(folder + QStringLiteral("/.cache/"))) files << file;
+  }
+  return files;
+}
+
+// The tests of the real dialogs keep Qt's settings in a folder of their own
+// process, as the program keeps them in its data folder: run with a home and
+// a configuration folder of their own, they leave both as they found them.
+TEST(DialogSettings, TheTestsOfTheRealDialogsLeaveTheHomeFolderAlone) {
+  const QDir test(support::TestFolder());
+  const QString home = test.filePath(QStringLiteral("home")), config = test.filePath(QStringLiteral("config"));
+  for (const QString& folder : {home, config}) ASSERT_TRUE(QDir().mkpath(folder));
+
+  QProcess tests;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  tests.setProcessEnvironment(environment);
+  tests.setProcessChannelMode(QProcess::MergedChannels);
+  tests.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=QtFileDialog.*:QtColourDialog.*:QtFontDialog.*")});
+  ASSERT_TRUE(tests.waitForFinished(120000)) << tests.errorString().toStdString();
+  const QByteArray output = tests.readAll();
+  EXPECT_EQ(tests.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("QtFileDialog.") && output.contains("QtColourDialog.")) << output.toStdString();
+
+  EXPECT_EQ(WrittenUnder(home), QStringList());
+  EXPECT_EQ(WrittenUnder(config), QStringList());
+}
+
 // Qt's file and colour dialogs write their own settings (the folders
 // opened, the custom colours) whenever one goes. With the real platform
 // they stay in the data folder's System folder: a program that used both
@@ -139,19 +178,9 @@ TEST(DialogSettings, StayInTheDataFolder) {
   EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
   EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(), chosen);
 
-  // Caches (fonts) may be made under the home folder; settings may not.
-  const auto written = [](const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString file = it.next();
-      if (!file.startsWith(folder + QStringLiteral("/.cache/"))) files << file;
-    }
-    return files;
-  };
-  EXPECT_EQ(written(home), QStringList());
-  EXPECT_EQ(written(config), QStringList());
-  QFile kept(data + QStringLiteral("/LD2/System/QtProject.conf"));
+  EXPECT_EQ(WrittenUnder(home), QStringList());
+  EXPECT_EQ(WrittenUnder(config), QStringList());
+  QFile kept(data + QStringLiteral("/LD2/System/") + QLatin1String(DialogSettingsFileName));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   const QByteArray settings = kept.readAll();
   EXPECT_TRUE(settings.contains("[FileDialog]")) << settings.toStdString();

@@ -1,6 +1,7 @@
 #include "platform/qt/LockFileInstanceGuard.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -155,6 +156,20 @@ TEST_F(LockFileInstanceGuardTest, ACopyWithAnotherRuntimeFolderOnTheSameDataFold
   ASSERT_TRUE(guard.Acquire(name));
   OtherProcess second(name, runtime);
   EXPECT_EQ(second.Answer(), QStringLiteral("busy"));
+}
+
+// Only a regular file is a lock file: a pipe in its place is opened without
+// waiting and not taken, and the start goes on as when the lock file cannot
+// be made. Two guards of the name both start, which a lock held on the pipe
+// would refuse.
+TEST_F(LockFileInstanceGuardTest, APipeInPlaceOfTheLockFileIsNoLock) {
+  const QString name = UniqueName("pipe");
+  const QString path = LockFileInstanceGuard::LockFilePath(name);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  LockFileInstanceGuard first, second;
+  EXPECT_TRUE(first.Acquire(name));
+  EXPECT_TRUE(second.Acquire(name));
+  EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
 TEST_F(LockFileInstanceGuardTest, AnyNameBecomesAFileNameInTheLockFolder) {

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include "ShellFixture.h"
 #include "ShellProbe.h"
+#include "TestFolders.h"
+#include "WhenShown.h"
 #include "dialog/Dialog.h"
+#include "platform/DialogSettingsFile.h"
+#include "platform/qt/SystemPlatform.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -50,6 +57,34 @@ TEST_F(EndOfWorkTest, AFailedSaveDoesNotStopTheEnd) {
   f.shell.UserName = QStringLiteral("Vera");  // no folder: the save fails
   ShellProbe::SetAuthenticated(f.shell, true);
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
+  f.shell.EndWork();
+  EXPECT_EQ(processEnds, 1);
+  EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
+}
+
+// Qt's own dialogs write their settings wherever the real platform keeps
+// them, whenever such a dialog goes: a file of the run, which the end of work
+// deletes with the others.
+TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
+  Form1& f = Start();
+  struct BackToTheTestsFolder {
+    ~BackToTheTestsFolder() { support::KeepQtSettingsIn(support::SettingsFolder()); }
+  } restore;
+  platform::SystemPlatform real;
+  const QString text = support::TestFolder() + QStringLiteral("/book.txt");
+  Write(text, "abc");
+  support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  ASSERT_EQ(real.fileDialog.GetOpenFileName(
+                {QStringLiteral("Ладовир 2"), {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, text}),
+            text);
+  support::WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.accept(); });
+  real.colourDialog.ChooseColour(0, platform::CustomColours{});
+  ASSERT_TRUE(SystemFiles().contains(QLatin1String(platform::DialogSettingsFileName)))
+      << qPrintable(SystemFiles().join(QLatin1Char(' ')));
+
   f.shell.EndWork();
   EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <chrono>
 #include <functional>
 #include <optional>
 
+#include "InChild.h"
 #include "StorageTestFiles.h"
 #include "storage/FileError.h"
 #include "storage/WholeFile.h"
@@ -263,6 +266,50 @@ TEST(FileTableErrors, InputTakesOnlyARegularFileAndNeverWaits) {
   files.Open(TextFileNumber, textLink, OpenMode::Input);
   EXPECT_EQ(files.LineInput(TextFileNumber), QStringLiteral("abc"));
 }
+
+// Writing opens only a regular file too, and never waits: an ordinary open of
+// a pipe for writing waits until somebody reads it, and a device would take
+// the program's records. The entry stays as it was. Each row runs in a child
+// of its own, so that an open that waits fails its row.
+struct NotRegularEntry {
+  const char* name;
+  OpenMode mode;
+  enum Kind { Pipe, Device, LinkToDevice } kind;
+};
+
+void PrintTo(const NotRegularEntry& entry, std::ostream* out) { *out << entry.name; }
+
+class FileTableWritingNotRegular : public testing::TestWithParam<NotRegularEntry> {};
+
+TEST_P(FileTableWritingNotRegular, IsRefusedAtOnceAndLeftAsItWas) {
+  if (support::RanInChild(std::chrono::seconds{30})) return;
+  const NotRegularEntry& entry = GetParam();
+  QString path;
+  switch (entry.kind) {
+    case NotRegularEntry::Pipe: path = support::MakePipe(QStringLiteral("ErrorList")); break;
+    case NotRegularEntry::Device: path = QStringLiteral("/dev/null"); break;
+    case NotRegularEntry::LinkToDevice: path = support::MakeLinkToZeros(QStringLiteral("WorkTime")); break;
+  }
+  ASSERT_FALSE(path.isEmpty());
+  const QFileInfo before(path);
+  FileTable files;
+  EXPECT_EQ(ErrorNumberOf([&] { files.Open(ErrorListFileNumber, path, entry.mode, {.recordLength = 50}); }),
+            ErrPathFileAccess);
+  EXPECT_FALSE(files.IsOpen(ErrorListFileNumber));
+  const QFileInfo after(path);
+  EXPECT_EQ(after.isFile(), before.isFile());
+  EXPECT_EQ(after.isSymLink(), before.isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWritingMode, FileTableWritingNotRegular,
+                         testing::Values(NotRegularEntry{"OutputToAPipe", OpenMode::Output, NotRegularEntry::Pipe},
+                                         NotRegularEntry{"AppendToAPipe", OpenMode::Append, NotRegularEntry::Pipe},
+                                         NotRegularEntry{"RandomOnAPipe", OpenMode::Random, NotRegularEntry::Pipe},
+                                         NotRegularEntry{"OutputToADevice", OpenMode::Output, NotRegularEntry::Device},
+                                         NotRegularEntry{"AppendToADevice", OpenMode::Append, NotRegularEntry::Device},
+                                         NotRegularEntry{"RandomOnALinkToADevice", OpenMode::Random,
+                                                         NotRegularEntry::LinkToDevice}),
+                         [](const testing::TestParamInfo<NotRegularEntry>& entry) { return entry.param.name; });
 
 // An operation on a number that is not open, or open in the wrong mode, is an
 // error the caller sees, never a silent default.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -13,6 +14,11 @@ namespace {
 
 std::unique_ptr<QTemporaryDir>& Current() {
   static std::unique_ptr<QTemporaryDir> dir;
+  return dir;
+}
+
+QTemporaryDir& ProcessSettings() {
+  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ladovir-settings-XXXXXX"));
   return dir;
 }
 
@@ -48,6 +54,16 @@ QString MakeLinkToZeros(const QString& name) {
   return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
 }
 
-void InstallTestFolders() { testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest); }
+QString SettingsFolder() { return ProcessSettings().path(); }
+
+void KeepQtSettingsIn(const QString& folder) {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
+void InstallTestFolders() {
+  KeepQtSettingsIn(SettingsFolder());
+  testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
+}
 
 }  // namespace support

@@ -20,7 +20,16 @@ QString FixturePath(const QString& relative);
 QString MakePipe(const QString& name);
 QString MakeLinkToZeros(const QString& name);
 
-// Installs the listener that makes the folders; called once by the test main.
+// The folder of this test process that Qt keeps its settings of the user
+// scope in (the file dialog's history, the colour dialog's custom colours),
+// as the program keeps them in its data folder: no test writes them into the
+// home or configuration folder. It goes when the process ends.
+QString SettingsFolder();
+// Points Qt's settings of the user scope, of every format, into `folder`.
+void KeepQtSettingsIn(const QString& folder);
+
+// Installs the listener that makes the folders, and moves Qt's settings into
+// the process's own folder; called once by the test main.
 void InstallTestFolders();
 
 }  // namespace support

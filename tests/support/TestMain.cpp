@@ -1,6 +1,7 @@
 // The one main of every test executable: a QApplication on the offscreen
-// platform with pinned DPI, locale and fonts, no animation pacing, and a
-// private temporary folder per test.
+// platform with pinned DPI, locale and fonts, no animation pacing, a
+// private temporary folder per test, and Qt's own settings kept in a
+// temporary folder of the process rather than in the home folder.
 
 #include <gmock/gmock.h>
 #include <QApplication>

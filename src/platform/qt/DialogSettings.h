@@ -10,8 +10,9 @@ namespace platform {
 // dialog's custom colours. Qt writes them whenever such a dialog goes and
 // offers no way to keep it from writing; left alone, it writes them to the
 // user's configuration folder (~/.config/QtProject.conf), outside the
-// program's data folder. Holds for the whole process; the program itself
-// keeps no settings of Qt's kind.
+// program's data folder. In `folder` the file is DialogSettingsFileName
+// (platform/DialogSettingsFile.h). Holds for the whole process; the program
+// itself keeps no settings of Qt's kind.
 void KeepDialogSettingsIn(const QString& folder);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,15 @@ bool LockFileInstanceGuard::Acquire(const QString& name) {
   if (fd_ >= 0) return true;
   const QByteArray path = QFile::encodeName(LockFilePath(name));
   // Close-on-exec: programs we hand a link to must not inherit the lock.
-  const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Opened without waiting, and only a regular file is taken: a pipe or a
+  // device in its place is no lock file.
+  int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  struct stat st {};
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(fd);
+    fd = -1;
+    errno = EINVAL;
+  }
   if (fd < 0) {
     // Without a lock file we cannot tell; refusing to start would be worse
     // than a second copy.
