@@ -118,16 +118,13 @@ TEST(QtFileDialog, AnOfferedFileIsSelectedInItsFolder) {
   EXPECT_EQ(selected, QStringList{book});
 }
 
-// The files under `folder` but its caches (fonts), which may be made under
-// the home folder; settings may not.
+// Everything under `folder`: files and folders alike.
 QStringList WrittenUnder(const QString& folder) {
-  QStringList files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    if (!file.startsWith(folder + QStringLiteral("/.cache/"))) files << file;
-  }
-  return files;
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) entries << it.next();
+  return entries;
 }
 
 // The tests of the real dialogs keep Qt's settings in a folder of their own
@@ -142,6 +139,7 @@ TEST(DialogSettings, TheTestsOfTheRealDialogsLeaveTheHomeFolderAlone) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), home);
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  environment.remove(QStringLiteral("XDG_CACHE_HOME"));  // the tests' own main must move the caches
   tests.setProcessEnvironment(environment);
   tests.setProcessChannelMode(QProcess::MergedChannels);
   tests.start(QCoreApplication::applicationFilePath(),

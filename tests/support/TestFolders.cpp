@@ -61,6 +61,12 @@ void KeepQtSettingsIn(const QString& folder) {
     QSettings::setPath(format, QSettings::UserScope, folder);
 }
 
+void KeepCachesOutOfHome() {
+  const QString caches = QDir(ProcessSettings().path()).filePath(QStringLiteral("cache"));
+  QDir().mkpath(caches);
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(caches));
+}
+
 void InstallTestFolders() {
   KeepQtSettingsIn(SettingsFolder());
   testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);

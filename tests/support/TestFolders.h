@@ -28,6 +28,11 @@ QString SettingsFolder();
 // Points Qt's settings of the user scope, of every format, into `folder`.
 void KeepQtSettingsIn(const QString& folder);
 
+// Points the caches of the libraries under Qt (fontconfig's font cache) into
+// the process's own folder too; called by the test main before the
+// application, whose fonts are the first to use them.
+void KeepCachesOutOfHome();
+
 // Installs the listener that makes the folders, and moves Qt's settings into
 // the process's own folder; called once by the test main.
 void InstallTestFolders();

@@ -1,7 +1,8 @@
 // The one main of every test executable: a QApplication on the offscreen
 // platform with pinned DPI, locale and fonts, no animation pacing, a
 // private temporary folder per test, and Qt's own settings kept in a
-// temporary folder of the process rather than in the home folder.
+// temporary folder of the process rather than in the home folder, and so
+// are the caches of the libraries under it.
 
 #include <gmock/gmock.h>
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   qputenv("QT_SCALE_FACTOR", "1");
   qputenv("LC_ALL", "C.UTF-8");
   QLocale::setDefault(QLocale::c());
+  support::KeepCachesOutOfHome();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir-tests"));
 
