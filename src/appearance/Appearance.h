@@ -162,7 +162,6 @@ class Appearance {
   QStringList SlideShowListing;
   int SlideShowListingIndex = 0;
   bool SlideShowStarted = false;
-  bool SlideShowFirstRequested = false;
   quint8 SlideShowFadeStep = 0;
   qint16 SlideShowFadeDelta = -10;
   qint32 SlideShowBlendFunction = 0;

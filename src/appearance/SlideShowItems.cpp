@@ -114,7 +114,6 @@ void Appearance::StartSlideShow() {
   if (!SlideShowStarted) {
     form.AnimationPassCounter = 2;
     SlideShowOpenPicture();
-    SlideShowFirstRequested = true;
     return;
   }
   // A stopped show goes on where it stopped, with its folder and listing.

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Form1;
+struct InsetControlsProbe;
 namespace forms {
 class Label;
 }
@@ -18,12 +19,17 @@ class InsetControls {
  public:
   explicit InsetControls(Form1& form);
 
+  // Connects the Click events of the 24 slot labels, and the remove marks',
+  // the item rows' and the hover events.
+  void Wire();
+
+ private:
+  // The tests read the controls' own records through it.
+  friend struct ::InsetControlsProbe;
+
   // Set while one click on the slide preview's slot folds the preview it
   // has just hidden.
   bool SlidePreviewJustHidden = false;
-
-  // Connects the Click events of the 24 slot labels.
-  void Wire();
 
   // The click on slot label 1..4 of section 1..6 (Label38_Click and its 23
   // siblings): folds the slot when it is the unfolded one, else closes the
@@ -65,7 +71,6 @@ class InsetControls {
   // The unfolded slot 1..4 of the section's inset, 0 when none.
   int UnfoldedSlot(int section) const;
 
- private:
   // The tool tips a move rewrites: folded or unfolded slot, and the file
   // tips of section 3's first two rows.
   void SlotLabelToolTip(int section, int slot);

@@ -17,6 +17,7 @@ class PictureBox;
 class Shape;
 }  // namespace forms
 class Form1;
+struct InsetsProbe;
 
 namespace insets {
 
@@ -29,24 +30,11 @@ class Insets {
   bool InsetSlotAdded = false;
   int OpenSlotExtraHeight = 0;
   std::array<forms::Label*, 4> CaptionTarget{};
-  std::array<forms::Shape*, 4> CaptionTargetBullet{};
-  // The slot labels and item rows of the inset being laid out, slot 1 first.
-  std::array<forms::Label*, 4> LayoutSlotLabel{};
-  std::array<forms::Label*, 4> LayoutRowLabel{};
-
-  // Collapse: the distance of every step, and whether no slot is left.
-  int CollapseStep = 0;
-  int CollapseEmpty = 0;
-  // Full close: the height the inset shrinks to.
-  int CloseTargetHeight = 0;
 
   // Height keeper: codes section*100 + page*10 + slot of the slots opened
   // before the last one ([1] oldest .. [5] newest, [0] unused; 0 = empty).
   std::array<int, 6> OpenedSlotHistory{};
   int LastOpenedSlot = 0;
-  int SlotToClose = 0;
-  forms::Control* LowestPanelObject = nullptr;
-  int SavedSlotCount = 0;
 
   // The room one closed slot takes: Label38's height + 240.
   double InsetSlotHeight() const;
@@ -54,15 +42,10 @@ class Insets {
   // --- Model: counting, binding, hiding, colouring ---
   // Number of the section's slot labels that are visible.
   int VisibleSlotCount(int section) const;
-  // Some slot of the section is unfolded: its row 1 (or section 1's slide
-  // preview) is visible.
-  bool SlotOpenIn(int section) const;
   // InsetSlotAdded = False, InsetSlotCount = the section's visible slots.
   int InfMenuCounter(int section);
   // InsetClosedHeight of the section = its visible slots x InsetSlotHeight.
   void CountMenuLabels(int section);
-  void InfMenuLabelObjects(int section);
-  void HideMenuLabels();
   void HideInfMenuLabels(int section);
   void HideInfBarMenu(int section);
   void HideInfMenuItems(int section);
@@ -96,23 +79,12 @@ class Insets {
   void ShowMenuItems(int section);
 
   // --- Open-slot layout ---
-  // Lays out the inset bound in LayoutSlotLabel/LayoutRowLabel with slot 1..4
-  // unfolded: its visible rows right under it, the slot labels around them.
-  void ShowSupMenuUni(int slot);
-  // A bullet beside every visible item row of the section.
-  void ShowRoundShapeInfMenu(int section);
   // The section's inset laid out with slot 1..4 unfolded and shown.
   void ShowSupInfOtherMenu(int section, int slot);
   // Section 1's inset laid out with the slide preview unfolded under slot 2.
   void ShowFirstSupInfOtherFirstImage();
 
   // --- Slot open and close passes ---
-  // One pass of the section's opening (direction +1) or closing (-1): acts
-  // when the pass counter has reached its threshold, growing or shrinking
-  // the inset by one step and moving everything below it along.
-  void InfMenuPass(int section, int direction);
-  void ShowInfMenuOf(int section) { InfMenuPass(section, +1); }
-  void HideInfMenuOf(int section) { InfMenuPass(section, -1); }
   // The unfold loop: opening passes until the inset is at least `height`
   // tall. False when the window went away meanwhile.
   bool OpenInfMenuTo(int section, double height);
@@ -157,6 +129,49 @@ class Insets {
   void ThirdMenuItemsPosition() { MenuItemsPosition(3); }
 
  private:
+  // The tests read the insets' own records and take their passes through it.
+  friend struct ::InsetsProbe;
+
+  // The bullets beside the caption targets.
+  std::array<forms::Shape*, 4> CaptionTargetBullet{};
+  // The slot labels and item rows of the inset being laid out, slot 1 first.
+  std::array<forms::Label*, 4> LayoutSlotLabel{};
+  std::array<forms::Label*, 4> LayoutRowLabel{};
+
+  // Collapse: the distance of every step, and whether no slot is left.
+  int CollapseStep = 0;
+  int CollapseEmpty = 0;
+  // Full close: the height the inset shrinks to.
+  int CloseTargetHeight = 0;
+
+  // Height keeper: the slot it closes next (a code as in OpenedSlotHistory),
+  // the lowest element of the panel, and the slot count a page change keeps.
+  int SlotToClose = 0;
+  forms::Control* LowestPanelObject = nullptr;
+  int SavedSlotCount = 0;
+
+  // Some slot of the section is unfolded: its row 1 (or section 1's slide
+  // preview) is visible.
+  bool SlotOpenIn(int section) const;
+  // Binds the section's slot labels and rows as the inset being laid out.
+  void InfMenuLabelObjects(int section);
+  // Hides the caption targets and their bullets, in the inset's item colour.
+  void HideMenuLabels();
+
+  // Lays out the inset bound in LayoutSlotLabel/LayoutRowLabel with slot 1..4
+  // unfolded: its visible rows right under it, the slot labels around them.
+  void ShowSupMenuUni(int slot);
+  // A bullet beside every visible item row of the section.
+  void ShowRoundShapeInfMenu(int section);
+
+  // --- Slot open and close passes ---
+  // One pass of the section's opening (direction +1) or closing (-1): acts
+  // when the pass counter has reached its threshold, growing or shrinking
+  // the inset by one step and moving everything below it along.
+  void InfMenuPass(int section, int direction);
+  void ShowInfMenuOf(int section) { InfMenuPass(section, +1); }
+  void HideInfMenuOf(int section) { InfMenuPass(section, -1); }
+
   void RealignDialogAfterClose();
   // The closing loop of both closes: closing passes while the inset is
   // taller than `target`. False when the window went away meanwhile.

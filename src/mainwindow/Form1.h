@@ -1,6 +1,7 @@
 #pragma once
-// The main window: every control of the screen, the shared work values, and
-// one object per subsystem holding that subsystem's fields and procedures.
+// The main window: every control of the screen, the program's files, the
+// animations' shared pass counter, and one object per subsystem holding that
+// subsystem's fields and procedures.
 // Subsystems reach each other through their Form1& (form.panel.CurrentSection,
 // form.dialog.SecondMenuItemsVisibility()).
 
@@ -15,7 +16,6 @@
 #include "mainwindow/ControlNames.h"
 #include "platform/Platform.h"
 #include "storage/FileTable.h"
-#include "storage/Variant.h"
 
 #include <memory>
 
@@ -88,10 +88,6 @@ class Form1 : public Form1ControlTree {
   // counter reaches or passes its threshold; it is wide so that a loop that
   // starts above its threshold cannot overflow it.
   qint64 AnimationPassCounter = 0;
-  // Work values that several procedures overwrite for unrelated purposes;
-  // nothing relies on them across calls.
-  storage::Variant ScratchVariant;
-  QString ScratchString;
 
   // The subsystems, one object each. Form1 owns them in this order and
   // destroys them in the reverse one; no subsystem's constructor reaches

@@ -64,7 +64,6 @@ void TaskPanel::OpenSectionsAtStartUp() {
     const auto& s = Sections(section);
     for (int frame = 1; frame <= 4; ++frame) PinnedFrameFlags(section, StartPage[section], frame) = true;
     form.insets.InsetSlotCount = 0;
-    form.ScratchVariant = storage::Variant::Integer(0);
     CurrentSectionHeader = s.header;
     s.pageLink->SetCaption(PageName(section, StartPage[section]));
     // Start-up goes on when one section fails to open.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "InsetControlsProbe.h"
 #include "RowFixture.h"
 #include "insetcontrols/InsetControls.h"
 #include "insetcontrols/RowActionTable.h"
@@ -85,14 +86,14 @@ TEST_P(SteppedNumbers, TheButtonsStepTheNumberWithinItsBarsRange) {
   shows(middle);
   input->Click(row, forms::RightButton);
   shows(middle - c.step);
-  EXPECT_EQ(f.insetcontrols.NumericStep, -c.step);
+  EXPECT_EQ(InsetControlsProbe::NumericStep(f.insetcontrols), -c.step);
   input->Click(row, forms::MiddleButton);
   shows(middle - 2 * c.step);
   input->Click(row);
   input->Click(row);
   input->Click(row);
   shows(middle + c.step);
-  EXPECT_EQ(f.insetcontrols.NumericStep, c.step);
+  EXPECT_EQ(InsetControlsProbe::NumericStep(f.insetcontrols), c.step);
   EXPECT_TRUE(Logged("LABEL20\tCLICK"));
 
   // At the ends the number stays.
@@ -155,7 +156,7 @@ TEST_F(NumberStepping, TheAngleStepsFrom360WhenTheBarIsAtNought) {
   EXPECT_EQ(row.Caption(), T("Угол наклона - 360"));
   EXPECT_EQ(f.reading.TiltAngle, 360);
   EXPECT_EQ(f.reading.TiltAngleByMode[mode], 360);
-  EXPECT_EQ(f.insetcontrols.AngleStep, 10);
+  EXPECT_EQ(InsetControlsProbe::AngleStep(f.insetcontrols), 10);
   EXPECT_TRUE(Logged("LABEL32\tCLICK"));
 
   f.HScroll1.SetValue(0);
@@ -163,7 +164,7 @@ TEST_F(NumberStepping, TheAngleStepsFrom360WhenTheBarIsAtNought) {
   EXPECT_EQ(row.Caption(), T("Угол наклона - 350"));
   EXPECT_EQ(f.reading.TiltAngle, 350);
   EXPECT_EQ(f.reading.TiltAngleByMode[mode], 350);
-  EXPECT_EQ(f.insetcontrols.AngleStep, -10);
+  EXPECT_EQ(InsetControlsProbe::AngleStep(f.insetcontrols), -10);
   input->Click(row, forms::RightButton);
   EXPECT_EQ(f.HScroll1.Value(), 340);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <vector>
 
+#include "InsetsProbe.h"
 #include "OpenDialog.h"
 #include "ShellProbe.h"
 #include "SlotFixture.h"
@@ -111,7 +112,7 @@ TEST_F(RemoveMarks, RemovingTheOnlySlotHidesTheInset) {
   EXPECT_FALSE(f.panel.PinnedFrameFlags(4, 3, 1));
   EXPECT_FALSE(Sec(4).inset->Visible());
   // Within the last step of the collapse.
-  EXPECT_NEAR(Sec(5).header->Top(), Sec(4).header->Top() + 480, f.insets.CollapseStep);
+  EXPECT_NEAR(Sec(5).header->Top(), Sec(4).header->Top() + 480, InsetsProbe::CollapseStep(f.insets));
 }
 
 // Removing a slot while another slot of the inset is unfolded folds that

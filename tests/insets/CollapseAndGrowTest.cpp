@@ -1,4 +1,5 @@
 #include "InsetFixture.h"
+#include "InsetsProbe.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
@@ -65,8 +66,8 @@ TEST_F(CollapseAndGrow, CollapseSlidesTheSectionsBelowUpToTheClosedPlace) {
     Sec(1).slots[c.slotsBefore - 1]->SetVisible(false);
     F().insets.HideInfMenuLabel(1);
 
-    EXPECT_EQ(F().insets.CollapseStep, c.step) << c.name;
-    EXPECT_EQ(F().insets.CollapseEmpty, c.empty) << c.name;
+    EXPECT_EQ(InsetsProbe::CollapseStep(F().insets), c.step) << c.name;
+    EXPECT_EQ(InsetsProbe::CollapseEmpty(F().insets), c.empty) << c.name;
     EXPECT_EQ(HeaderTop(2), t + c.nextHeader) << c.name;
     EXPECT_EQ(Sec(5).inset->Top() - inset5, HeaderTop(2) - (t + 450 + height + 120)) << c.name;
     EXPECT_FALSE(Sec(1).inset->Visible()) << c.name;
@@ -134,7 +135,7 @@ TEST_F(CollapseAndGrow, AnInsetLowerThanItsSlotsStillCollapsesUpwards) {
   LayOutColumn();
   Sec(2).header->SetTop(3120);
   F().insets.HideInfMenuLabel(1);
-  EXPECT_EQ(F().insets.CollapseStep, 5);
+  EXPECT_EQ(InsetsProbe::CollapseStep(F().insets), 5);
   EXPECT_LE(HeaderTop(2), 120 + 2100);
   EXPECT_GT(HeaderTop(2), 120 + 2100 - 5);
 }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "InsetFixture.h"
+#include "InsetsProbe.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "insets/Insets.h"
@@ -61,7 +62,7 @@ TEST_F(HeightKeeper, ClosesTheOldestOtherSectionFirstAndStopsWhenThePanelHasRoom
   EXPECT_TRUE(Sec(1).removeMarks[0]->Visible());
   EXPECT_TRUE(Open(2));
   EXPECT_EQ(Sec(2).inset->Height(), 1510);
-  EXPECT_EQ(F().insets.LowestPanelObject, &F().Picture20);
+  EXPECT_EQ(InsetsProbe::LowestPanelObject(F().insets), &F().Picture20);
   EXPECT_EQ(History(), (std::array<int, 5>{0, 0, 111, 211, 311}));
 }
 
@@ -73,7 +74,7 @@ TEST_F(HeightKeeper, PassesOverRememberedSlotsAlreadyClosedAndClosesUntilNoOther
   EXPECT_FALSE(Open(2)) << "the turn after section 1's close names section 1 again and goes on to section 2";
   EXPECT_EQ(Sec(2).inset->Height(), 510);
   EXPECT_EQ(History(), (std::array<int, 5>{0, 111, 211, 311, 311})) << "one shift per closing turn";
-  EXPECT_EQ(F().insets.SlotToClose, 211);
+  EXPECT_EQ(InsetsProbe::SlotToClose(F().insets), 211);
 }
 
 // An open slot the history no longer names was opened before every slot it
@@ -84,7 +85,7 @@ TEST_F(HeightKeeper, AnOpenSlotTheHistoryNoLongerNamesIsClosedFirst) {
   F().insets.CheckHideInfMenu();
   EXPECT_FALSE(Open(1));
   EXPECT_TRUE(Open(2));
-  EXPECT_EQ(F().insets.SlotToClose / 100, 1);
+  EXPECT_EQ(InsetsProbe::SlotToClose(F().insets) / 100, 1);
 }
 
 TEST_F(HeightKeeper, ClosesTheLastOpenedSlotsOwnSectionWhenNoOtherIsRemembered) {
@@ -102,7 +103,7 @@ TEST_F(HeightKeeper, DoesNothingWhenSwitchedOffOrWhenThePanelFits) {
   F().panel.InsetHeightWatchOff = true;
   F().insets.CheckHideInfMenu();
   EXPECT_TRUE(Open(1));
-  EXPECT_EQ(F().insets.LowestPanelObject, nullptr);
+  EXPECT_EQ(InsetsProbe::LowestPanelObject(F().insets), nullptr);
 
   F().panel.InsetHeightWatchOff = false;
   F().Picture1.SetHeight(7130 + 120);  // fits exactly

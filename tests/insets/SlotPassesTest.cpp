@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "InsetFixture.h"
+#include "InsetsProbe.h"
 #include "dialog/Dialog.h"
 #include "dialog/SupMenuGeometry.h"
 #include "forms/DoEvents.h"
@@ -47,12 +48,12 @@ TEST_F(SlotPasses, AStepComesOnThePassThatReachesTheThreshold) {
   const auto before = TopsBelow(1);
   for (int call = 1; call < 50; ++call) {
     ++F().AnimationPassCounter;
-    F().insets.ShowInfMenuOf(1);
+    InsetsProbe::ShowInfMenuOf(F().insets, 1);
   }
   EXPECT_EQ(Sec(1).inset->Height(), 1020) << "49 calls at DropSpeed 2 change nothing";
   EXPECT_TRUE(Sec(1).inset->Visible());
   ++F().AnimationPassCounter;
-  F().insets.ShowInfMenuOf(1);
+  InsetsProbe::ShowInfMenuOf(F().insets, 1);
   EXPECT_EQ(Sec(1).inset->Height(), 1070);
   EXPECT_FALSE(Sec(1).inset->Visible()) << "hidden until the layout after the loop shows it";
   EXPECT_EQ(F().AnimationPassCounter, 0);
@@ -67,7 +68,7 @@ TEST_F(SlotPasses, OpeningAndClosingStepsUndoEachOtherAtEverySpeed) {
     for (int direction : {+1, -1})
       for (int k = 0; k < 3; ++k) {
         F().AnimationPassCounter = 25 * speed;
-        F().insets.InfMenuPass(2, direction);
+        InsetsProbe::InfMenuPass(F().insets, 2, direction);
         if (direction > 0 && k == 0) {
           EXPECT_EQ(Sec(2).inset->Height(), 1020 + 100.0 / speed) << speed;
         }
@@ -85,7 +86,7 @@ TEST_F(SlotPasses, SectionSixChangesOnlyItsOwnInset) {
   const auto dialogTop = F().Picture6.Top();
   const auto before = TopsBelow(0);
   F().AnimationPassCounter = 50;
-  F().insets.ShowInfMenuOf(6);
+  InsetsProbe::ShowInfMenuOf(F().insets, 6);
   EXPECT_EQ(Sec(6).inset->Height(), 560);
   EXPECT_EQ(TopsBelow(0), before);
   EXPECT_EQ(F().Picture6.Top(), dialogTop);
@@ -94,10 +95,10 @@ TEST_F(SlotPasses, SectionSixChangesOnlyItsOwnInset) {
 TEST_F(SlotPasses, TheDockedDialogFollowsTheHeaderOfItsSectionBelow) {
   DialogAt(3, "Изменить параметры чтения");
   F().AnimationPassCounter = 50;
-  F().insets.ShowInfMenuOf(1);
+  InsetsProbe::ShowInfMenuOf(F().insets, 1);
   EXPECT_EQ(F().Picture6.Top(), HeaderTop(3) + F().Picture1.Top() - 120);
   F().AnimationPassCounter = 50;
-  F().insets.HideInfMenuOf(1);
+  InsetsProbe::HideInfMenuOf(F().insets, 1);
   EXPECT_EQ(F().Picture6.Top(), HeaderTop(3) + F().Picture1.Top() - 120);
 }
 
@@ -115,10 +116,10 @@ TEST_F(SlotPasses, ADialogOfASectionAboveOrAwayFromThePanelStays) {
     const double top = F().Picture6.Top();
     F().AnimationPassCounter = 50;
     // Section 3's pass moves only what lies below section 3.
-    F().insets.ShowInfMenuOf(3);
+    InsetsProbe::ShowInfMenuOf(F().insets, 3);
     EXPECT_EQ(F().Picture6.Top(), top) << c.title;
     F().AnimationPassCounter = 50;
-    F().insets.HideInfMenuOf(3);
+    InsetsProbe::HideInfMenuOf(F().insets, 3);
   }
 }
 
