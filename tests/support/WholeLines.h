@@ -14,6 +14,7 @@
 
 #include "forms/Font.h"
 #include "forms/Label.h"
+#include "forms/TextLayout.h"
 
 namespace support {
 
@@ -54,17 +55,18 @@ inline QImage ExpectedLines(const QSize& size, qreal pixelRatio, const forms::Fo
 
 // Draws one line of a label as Qt lays out the whole line: left-aligned as
 // drawText draws it, otherwise shaped left to right and placed by its width.
-// A line kept inside its area is moved, where its place would take its ink
-// beyond the area, just far enough to bring the ink inside.
+// A line kept inside its area with its ink is moved, where its place would
+// take the ink of an end letter (its side bearing below zero) beyond the
+// area, just far enough to bring it inside.
 inline void DrawWholeLine(QPainter& painter, const QString& line, const QFont& font, int alignment, int areaWidth,
                           int baseline, bool inkInside = false) {
-  auto keep = [&](int x) {
-    if (!inkInside || line.trimmed().isEmpty()) return x;
-    const QRect ink = QFontMetrics(font).tightBoundingRect(line);
-    return std::max(-ink.left(), std::min(x, areaWidth - ink.left() - ink.width()));
+  auto keep = [&](int x, int width) {
+    if (!inkInside) return x;
+    const auto [left, right] = forms::EndOverhangs(line, QFontMetrics(font));
+    return std::max(left, std::min(x, areaWidth - width - right));
   };
   if (alignment == forms::AlignLeft) {
-    painter.drawText(QPoint(keep(0), baseline), line);
+    painter.drawText(QPoint(keep(0, QFontMetrics(font).horizontalAdvance(line)), baseline), line);
     return;
   }
   QTextLayout layout(line, font, painter.device());
@@ -78,7 +80,7 @@ inline void DrawWholeLine(QPainter& painter, const QString& line, const QFont& f
   layout.endLayout();
   const int width = qRound(shaped.naturalTextWidth());
   const int x = alignment == forms::AlignRight ? areaWidth - width : (areaWidth - width) / 2;
-  layout.draw(&painter, QPointF(keep(x), baseline - shaped.ascent()));
+  layout.draw(&painter, QPointF(keep(x, width), baseline - shaped.ascent()));
 }
 
 }  // namespace support
