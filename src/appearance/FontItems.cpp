@@ -2,7 +2,8 @@
 // of one label and, on OK, gives the chosen typeface (the face only: size,
 // weight and style stay) to that label and to the controls of its area; the
 // panel's two items then fit the task panel to the new text widths, the
-// reading item measures the reading text's new line height.
+// reading item measures the reading text's new line height and refits the
+// text window to it.
 
 #include <vector>
 
@@ -88,6 +89,7 @@ void Appearance::RunFontItem(const QString& handler) {
       form.Label124.SetCaption(QStringLiteral("Текст для чтения"));
       // One line of the reading face, by the face's own line height.
       form.reading.ReadFontLineHeight = static_cast<int>(forms::ToTwips(forms::LineHeightPixels(form.Label19.Font())));
+      form.reading.RefitTextWindow();
     }
     if (item.relayout != Relayout::None) TaskPanelRelayout(item.relayout);
     return;

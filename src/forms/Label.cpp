@@ -56,13 +56,22 @@ void Label::SetBorderStyle(int style) {
   NoteChange();
 }
 
+void Label::SetTextInset(int pixels) {
+  if (pixels == textInset_) return;
+  textInset_ = pixels;
+  FitToCaption();
+  NoteChange();
+}
+
+int Label::LineWidthPixels() const { return ToPixels(Width()) - 2 * textInset_; }
+
 void Label::OnFontChanged() {
   FitToCaption();
   NoteChange();
 }
 
 QStringList Label::Lines() const {
-  if (Wraps()) return WrapLines(caption_, ToQFont(Font()), ToPixels(Width()));
+  if (Wraps()) return WrapLines(caption_, ToQFont(Font()), LineWidthPixels(), LineFit());
   return SplitLines(caption_);
 }
 
@@ -70,22 +79,25 @@ void Label::FitToCaption() {
   if (!autoSize_) return;
   const QStringList lines = Lines();
   const int lineHeight = LineHeightPixels(Font());
-  const double height = ToTwips(lineHeight * std::max<qsizetype>(1, lines.size()));
+  const int room = 2 * textInset_;
+  const double height = ToTwips(lineHeight * std::max<qsizetype>(1, lines.size()) + room);
   if (wordWrap_) {
     SetHeight(height);
     return;
   }
   // An empty caption has no width, and so takes no click.
-  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, ToQFont(Font()))), height);
+  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, ToQFont(Font())) + room), height);
 }
 
 void Label::Paint(QPainter& painter) {
-  const QRect area = Widget()->rect();
-  if (backStyle_ == Opaque) painter.fillRect(area, ToQColor(BackColor()));
+  const QRect whole = Widget()->rect();
+  if (backStyle_ == Opaque) painter.fillRect(whole, ToQColor(BackColor()));
   if (borderStyle_ != 0) {
     painter.setPen(Qt::black);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawRect(whole.adjusted(0, 0, -1, -1));
   }
+  // The lines stand inside the room kept clear at the edges.
+  const QRect area = whole.adjusted(textInset_, textInset_, -textInset_, -textInset_);
   const QFont font = ToQFont(Font());
   const QFontMetrics metrics(font);
   painter.setFont(font);
@@ -94,7 +106,14 @@ void Label::Paint(QPainter& painter) {
   // The design line is taller than the substitute face's own: centre the
   // glyphs in it.
   const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-  int y = 0;
+  int y = area.top();
+  // Inside a kept room a line is moved, where its place would take the ink
+  // of an end glyph beyond the room, just far enough to keep it inside.
+  auto place = [&](const QString& line, int x, int width) {
+    if (textInset_ == 0) return x;
+    const auto [left, right] = EndOverhangs(line, metrics);
+    return std::max(left, std::min(x, area.width() - width - right));
+  };
   auto draw = [&](const ShapedLine& shaped) {
     const QString& line = shaped.Text();
     if (shaped.Usable()) {
@@ -103,9 +122,10 @@ void Label::Paint(QPainter& painter) {
       const int x = alignment_ == AlignLeft    ? 0
                     : alignment_ == AlignRight ? area.width() - width
                                                : (area.width() - width) / 2;
-      shaped.Draw(painter, QPointF(x, y + baseline));
+      shaped.Draw(painter, QPointF(area.left() + place(line, x, width), y + baseline));
     } else if (alignment_ == AlignLeft) {
-      painter.drawText(QPoint(0, y + baseline), line);
+      const int x = textInset_ == 0 ? 0 : place(line, 0, metrics.horizontalAdvance(line));
+      painter.drawText(QPoint(area.left() + x, y + baseline), line);
     } else {
       // A line that is not left-aligned is shaped once, both to measure it
       // for its place and to draw it.
@@ -114,14 +134,14 @@ void Label::Paint(QPainter& painter) {
       const QTextLine laidOut = LayOutOneLine(layout);
       const int width = qRound(laidOut.naturalTextWidth());
       const int x = alignment_ == AlignRight ? area.width() - width : (area.width() - width) / 2;
-      layout.draw(&painter, QPointF(x, y + baseline - laidOut.ascent()));
+      layout.draw(&painter, QPointF(area.left() + place(line, x, width), y + baseline - laidOut.ascent()));
     }
     y += lineHeight;
-    return y < area.height();
+    return y < area.top() + area.height();
   };
   if (Wraps()) {
     // The lines come with the words their wrapping met.
-    for (const ShapedLine& line : WrapShapedLines(caption_, font, ToPixels(Width())))
+    for (const ShapedLine& line : WrapShapedLines(caption_, font, LineWidthPixels(), LineFit()))
       if (!draw(line)) break;
   } else {
     for (const QString& line : SplitLines(caption_))

@@ -3,6 +3,7 @@
 // alignment, AutoSize (size follows caption and font at once) and word wrap.
 
 #include "forms/Control.h"
+#include "forms/TextLayout.h"
 
 namespace forms {
 
@@ -30,6 +31,16 @@ class Label : public Control {
   void SetWordWrap(bool value);
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
+  // The room, in pixels, kept clear inside the label's edges on every side,
+  // where a frame laid over the label is drawn: the lines are wrapped at the
+  // width less that room on both sides and drawn inside it, and AutoSize
+  // counts it in.
+  int TextInset() const { return textInset_; }
+  void SetTextInset(int pixels);
+  // The width the lines are wrapped at, in pixels, and how they fit it:
+  // inside a kept room, with all their ink.
+  int LineWidthPixels() const;
+  Fit LineFit() const { return textInset_ > 0 ? Fit::Ink : Fit::Advance; }
 
   void Paint(QPainter& painter) override;
   // The lines the caption is drawn in, at the label's width and font.
@@ -51,6 +62,7 @@ class Label : public Control {
   bool autoSize_ = false;
   bool wordWrap_ = false;
   int borderStyle_ = 0;
+  int textInset_ = 0;
 };
 
 }  // namespace forms

@@ -24,14 +24,22 @@ QStringList SplitLines(const QString& text) {
 
 namespace {
 
+// How far the ink of the ends of the text from `start` to `end` reaches
+// beyond its advance, on both sides together, where the fit counts it.
+int Overhang(const QString& text, qsizetype start, qsizetype end, const QFontMetrics& metrics, Fit fit) {
+  if (fit == Fit::Advance || end <= start) return 0;
+  const auto [left, right] = EndOverhangs(PieceOf(text, start, end), metrics);
+  return left + right;
+}
+
 // The length of the longest start of `line` that fits `widthPixels`: at
 // least one character, and never half of a surrogate pair.
-qsizetype FittingStart(const QString& line, const QFontMetrics& metrics, int widthPixels) {
+qsizetype FittingStart(const QString& line, const QFontMetrics& metrics, int widthPixels, Fit fit) {
   qsizetype lo = 1, hi = line.size();
   if (line.size() > 1 && line[0].isHighSurrogate() && line[1].isLowSurrogate()) lo = 2;
   while (lo < hi) {
     const qsizetype mid = (lo + hi + 1) / 2;
-    if (metrics.horizontalAdvance(line.left(mid)) <= widthPixels)
+    if (metrics.horizontalAdvance(line.left(mid)) + Overhang(line, 0, mid, metrics, fit) <= widthPixels)
       lo = mid;
     else
       hi = mid - 1;
@@ -218,7 +226,8 @@ struct CachedMeasure {
 // measured word by word, so that a long text is shaped once, not once per
 // word.
 template <class Emit, class Measure>
-void WalkLinesOf(const QString& text, const QFontMetrics& metrics, int widthPixels, Emit& emit, Measure& measure) {
+void WalkLinesOf(const QString& text, const QFontMetrics& metrics, int widthPixels, Fit fit, Emit& emit,
+                 Measure& measure) {
   const qsizetype size = text.size();
   qsizetype start = 0;  // of the paragraph
   for (;;) {
@@ -230,7 +239,7 @@ void WalkLinesOf(const QString& text, const QFontMetrics& metrics, int widthPixe
       // Next word with the blanks in front of it.
       const qsizetype j = PieceEnd(text, i, end);
       const int pieceWidth = measure(text, i, j);
-      if (lineEnd > lineStart && lineWidth + pieceWidth > widthPixels) {
+      if (lineEnd > lineStart && lineWidth + pieceWidth + Overhang(text, lineStart, j, metrics, fit) > widthPixels) {
         if (!emit(lineStart, lineEnd)) return;
         qsizetype word = i;  // a wrapped line does not start with blanks
         while (word < j && text[word] == QLatin1Char(' ')) ++word;
@@ -242,11 +251,11 @@ void WalkLinesOf(const QString& text, const QFontMetrics& metrics, int widthPixe
         lineWidth += pieceWidth;
       }
       // A word wider than the whole line is broken where the line ends.
-      while (lineEnd - lineStart > 1 && lineWidth > widthPixels) {
-        const qsizetype fit = FittingStart(text.mid(lineStart, lineEnd - lineStart), metrics, widthPixels);
-        if (fit >= lineEnd - lineStart) break;
-        if (!emit(lineStart, lineStart + fit)) return;
-        lineStart += fit;
+      while (lineEnd - lineStart > 1 && lineWidth + Overhang(text, lineStart, lineEnd, metrics, fit) > widthPixels) {
+        const qsizetype fits = FittingStart(text.mid(lineStart, lineEnd - lineStart), metrics, widthPixels, fit);
+        if (fits >= lineEnd - lineStart) break;
+        if (!emit(lineStart, lineStart + fits)) return;
+        lineStart += fits;
         lineWidth = metrics.horizontalAdvance(text.mid(lineStart, lineEnd - lineStart));
       }
       i = j;
@@ -257,20 +266,21 @@ void WalkLinesOf(const QString& text, const QFontMetrics& metrics, int widthPixe
 }
 
 template <class Emit, class Measure>
-void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels, Emit emit, Measure& measure) {
+void WalkLines(const QString& text, const QFontMetrics& metrics, int widthPixels, Fit fit, Emit emit,
+               Measure& measure) {
   measure.Begin(text);
-  WalkLinesOf(text, metrics, widthPixels, emit, measure);
+  WalkLinesOf(text, metrics, widthPixels, fit, emit, measure);
   measure.End(text);
 }
 
 using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
 
 template <class Measure>
-QStringList Wrap(const QString& text, const QFontMetrics& metrics, int widthPixels, Measure& measure,
+QStringList Wrap(const QString& text, const QFontMetrics& metrics, int widthPixels, Fit fit, Measure& measure,
                  Spans* spans = nullptr) {
   QStringList result;
   WalkLines(
-      text, metrics, widthPixels,
+      text, metrics, widthPixels, fit,
       [&](qsizetype start, qsizetype end) {
         result << text.mid(start, end - start);
         if (spans) spans->emplace_back(start, end);
@@ -281,11 +291,11 @@ QStringList Wrap(const QString& text, const QFontMetrics& metrics, int widthPixe
 }
 
 template <class Measure>
-qsizetype FirstLinesLength(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count,
+qsizetype FirstLinesLength(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count, Fit fit,
                            Measure& measure) {
   qsizetype lines = 0, length = text.size();
   WalkLines(
-      text, metrics, widthPixels,
+      text, metrics, widthPixels, fit,
       [&](qsizetype start, qsizetype) {
         if (lines++ < count) return true;
         length = start;
@@ -300,24 +310,25 @@ qsizetype FirstLinesLength(const QString& text, const QFontMetrics& metrics, int
 struct Wrapped {
   QString text, fontKey;
   int width = 0;
+  Fit fit = Fit::Advance;
   QStringList lines;
   Spans spans;
   std::shared_ptr<const std::vector<MeasuredPiece>> pieces;
   QList<ShapedLine> shaped;  // made when first drawn
 };
 
-Wrapped& WrappedText(const QString& text, const QFont& font, int widthPixels) {
+Wrapped& WrappedText(const QString& text, const QFont& font, int widthPixels, Fit fit) {
   // The texts wrapped last, newest first.
   static auto* recent = new std::array<Wrapped, 4>;
   const QString key = font.key();
   for (Wrapped& w : *recent)
-    if (w.width == widthPixels && w.fontKey == key && w.text == text) return w;
+    if (w.width == widthPixels && w.fit == fit && w.fontKey == key && w.text == text) return w;
   FontMeasure& measure = MeasureOf(font);
   std::rotate(recent->rbegin(), recent->rbegin() + 1, recent->rend());
   Wrapped& w = recent->front();
-  w = {text, key, widthPixels, {}, {}, {}, {}};
+  w = {text, key, widthPixels, fit, {}, {}, {}, {}};
   CachedMeasure walk{measure, nullptr};
-  w.lines = Wrap(text, measure.Metrics(), widthPixels, walk, &w.spans);
+  w.lines = Wrap(text, measure.Metrics(), widthPixels, fit, walk, &w.spans);
   w.pieces = walk.pieces;
   return w;
 }
@@ -342,22 +353,32 @@ bool WordsOfLine(const std::vector<MeasuredPiece>& pieces, std::size_t& next, qs
 
 }  // namespace
 
-QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels) {
+QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widthPixels, Fit fit) {
   PlainMeasure measure{metrics};
-  return Wrap(text, metrics, widthPixels, measure);
+  return Wrap(text, metrics, widthPixels, fit, measure);
 }
 
-qsizetype LengthOfFirstLines(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count) {
+qsizetype LengthOfFirstLines(const QString& text, const QFontMetrics& metrics, int widthPixels, qsizetype count,
+                             Fit fit) {
   PlainMeasure measure{metrics};
-  return FirstLinesLength(text, metrics, widthPixels, count, measure);
+  return FirstLinesLength(text, metrics, widthPixels, count, fit, measure);
 }
 
-QStringList WrapLines(const QString& text, const QFont& font, int widthPixels) {
-  return WrappedText(text, font, widthPixels).lines;
+QStringList WrapLines(const QString& text, const QFont& font, int widthPixels, Fit fit) {
+  return WrappedText(text, font, widthPixels, fit).lines;
 }
 
-QList<ShapedLine> WrapShapedLines(const QString& text, const QFont& font, int widthPixels) {
-  Wrapped& w = WrappedText(text, font, widthPixels);
+std::pair<int, int> EndOverhangs(const QString& line, const QFontMetrics& metrics) {
+  // A blank has no ink; half of a surrogate pair is not a glyph of its own.
+  auto inked = [](QChar c) { return !c.isSpace() && !c.isSurrogate(); };
+  if (line.isEmpty()) return {0, 0};
+  const QChar first = line.front(), last = line.back();
+  return {inked(first) ? std::max(0, -metrics.leftBearing(first)) : 0,
+          inked(last) ? std::max(0, -metrics.rightBearing(last)) : 0};
+}
+
+QList<ShapedLine> WrapShapedLines(const QString& text, const QFont& font, int widthPixels, Fit fit) {
+  Wrapped& w = WrappedText(text, font, widthPixels, fit);
   if (w.shaped.size() == w.lines.size()) return w.shaped;
   w.shaped.clear();
   w.shaped.reserve(w.lines.size());
@@ -380,10 +401,10 @@ int WidestLine(const QStringList& lines, const QFont& font) {
   return widest;
 }
 
-qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count) {
+qsizetype LengthOfFirstLines(const QString& text, const QFont& font, int widthPixels, qsizetype count, Fit fit) {
   FontMeasure& measure = MeasureOf(font);
   CachedMeasure walk{measure, nullptr};
-  return FirstLinesLength(text, measure.Metrics(), widthPixels, count, walk);
+  return FirstLinesLength(text, measure.Metrics(), widthPixels, count, fit, walk);
 }
 
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dialog/Dialog.h"
+#include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 #include "taskpanel/TaskPanel.h"
@@ -162,7 +163,8 @@ void Reading::ApplyLineRule() {
   // A window narrower than one character still shows one line per character.
   const qint32 lines = perLine > 0 ? CharsPerWindow / perLine + 1 : CharsPerWindow + 1;
   LineRuleHeight = static_cast<double>(ReadFontLineHeight) * lines;
-  form.Label19.SetHeight(LineRuleHeight);
+  // The frame's room above and below the lines comes on top.
+  form.Label19.SetHeight(LineRuleHeight + forms::ToTwips(2 * form.Label19.TextInset()));
 }
 
 namespace {

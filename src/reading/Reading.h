@@ -94,6 +94,10 @@ class Reading {
   void ChangeTextAmount();
   // Label19's height by the line rule.
   void ApplyLineRule();
+  // After a change of the reading text's font: the line rule in the new
+  // line height, and the flat window on the screen fitted to its lines in
+  // the new font at once.
+  void RefitTextWindow();
 
   // --- Tilted text ---
   // The tilt angle from HScroll1 on page 3.1.

@@ -45,6 +45,8 @@ void Reading::Wire() {
   form.LocalTimeTimer.Tick = [this] { LocalTimeTimer_Timer(); };
   form.TotalTimeTimer.Tick = [this] { TotalTimeTimer_Timer(); };
 
+  // The flat window's lines keep clear of its frame, drawn over its edges.
+  form.Label19.SetTextInset(form.Shape1.BorderWidth());
   form.Label19.MouseMove = [this](int, int, float X, float Y) { Label19_MouseMove(X, Y); };
   form.Label19.DragOver = [this](forms::Control&, float, float, int) { Label19_DragOver(); };
   form.Label19.DragDrop = [this](forms::Control&, float X, float Y) { Label19_DragDrop(X, Y); };

@@ -4,7 +4,8 @@
 // So the windows grow to the lines their text really lays out into, up to
 // the free area beside the task panel, and a window's text that would not
 // fit even then is cut back to its last word end that fits: the rest opens
-// the next window, as the tail cut off at the last space does.
+// the next window, as the tail cut off at the last space does. The flat
+// window's lines stand inside the room its frame takes at its edges.
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -24,15 +25,19 @@ namespace {
 // The gap kept around the rotated text inside the tilted window.
 constexpr double TiltedMargin = 120;
 
-// The number of lines `text` is drawn in at `widthTwips` in `font`; a
+// The number of lines `text` is drawn in at `widthPixels` in `font`; a
 // closing line break adds no line that shows anything.
-qsizetype LaidOutLines(const QString& text, const forms::Font& font, double widthTwips) {
-  QStringList lines = forms::WrapLines(text, forms::ToQFont(font), forms::ToPixels(widthTwips));
+qsizetype LaidOutLines(const QString& text, const forms::Font& font, int widthPixels,
+                       forms::Fit fit = forms::Fit::Advance) {
+  QStringList lines = forms::WrapLines(text, forms::ToQFont(font), widthPixels, fit);
   while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
   return lines.size();
 }
 
 double LineHeight(const forms::Font& font) { return forms::ToTwips(forms::LineHeightPixels(font)); }
+
+// The height the flat window's frame takes, above and below its lines.
+double FrameRoom(const forms::Label& label) { return forms::ToTwips(2 * label.TextInset()); }
 
 bool IsLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
@@ -63,8 +68,10 @@ QString Reading::FlatCaption(const QString& window) const {
 
 double Reading::FlatHeightFor(const QString& caption) const {
   const forms::Label& label = form.Label19;
-  const double needed = LaidOutLines(caption, label.Font(), label.Width()) * LineHeight(label.Font());
-  return std::max(needed, std::min(LineRuleHeight, FreeAreaHeight()));
+  const double room = FrameRoom(label);
+  const double needed =
+      LaidOutLines(caption, label.Font(), label.LineWidthPixels(), label.LineFit()) * LineHeight(label.Font()) + room;
+  return std::max(needed, std::min(LineRuleHeight + room, FreeAreaHeight()));
 }
 
 double Reading::TiltedCanvasLimit() const {
@@ -76,7 +83,7 @@ double Reading::TiltedCanvasLimit() const {
 
 double Reading::CanvasHeightFor(const QString& text) const {
   const forms::PictureBox& canvas = form.Picture28;
-  const double needed = LaidOutLines(text, canvas.Font(), canvas.Width()) * LineHeight(canvas.Font());
+  const double needed = LaidOutLines(text, canvas.Font(), forms::ToPixels(canvas.Width())) * LineHeight(canvas.Font());
   return std::max(needed, std::min(LineRuleHeight, TiltedCanvasLimit()));
 }
 
@@ -84,10 +91,10 @@ bool Reading::WindowHolds(const QString& window) const {
   if (TiltedText) {
     const forms::PictureBox& canvas = form.Picture28;
     const QString text = ReverseDirection ? Reversed(window) : window;
-    return LaidOutLines(text, canvas.Font(), canvas.Width()) <= LinesAllowed();
+    return LaidOutLines(text, canvas.Font(), forms::ToPixels(canvas.Width())) <= LinesAllowed();
   }
   const forms::Label& label = form.Label19;
-  return LaidOutLines(FlatCaption(window), label.Font(), label.Width()) <= LinesAllowed();
+  return LaidOutLines(FlatCaption(window), label.Font(), label.LineWidthPixels(), label.LineFit()) <= LinesAllowed();
 }
 
 qsizetype Reading::LinesAllowed() const {
@@ -95,8 +102,9 @@ qsizetype Reading::LinesAllowed() const {
     const double line = LineHeight(form.Picture28.Font());
     return std::max<qsizetype>(1, static_cast<qsizetype>(TiltedCanvasLimit() / line));
   }
-  const double line = LineHeight(form.Label19.Font());
-  return std::max<qsizetype>(1, static_cast<qsizetype>(FreeAreaHeight() / line));
+  const forms::Label& label = form.Label19;
+  const double line = LineHeight(label.Font());
+  return std::max<qsizetype>(1, static_cast<qsizetype>((FreeAreaHeight() - FrameRoom(label)) / line));
 }
 
 qsizetype Reading::FittingLength(const QString& window) const {
@@ -106,8 +114,9 @@ qsizetype Reading::FittingLength(const QString& window) const {
   const bool laidOutAsItStands = !ReverseDirection && (TiltedText || !VerticalPosition);
   if (laidOutAsItStands) {
     const forms::Control& box = TiltedText ? static_cast<const forms::Control&>(form.Picture28) : form.Label19;
-    const qsizetype length =
-        forms::LengthOfFirstLines(window, forms::ToQFont(box.Font()), forms::ToPixels(box.Width()), LinesAllowed());
+    const int width = TiltedText ? forms::ToPixels(box.Width()) : form.Label19.LineWidthPixels();
+    const forms::Fit fit = TiltedText ? forms::Fit::Advance : form.Label19.LineFit();
+    const qsizetype length = forms::LengthOfFirstLines(window, forms::ToQFont(box.Font()), width, LinesAllowed(), fit);
     if (length > 0) return length;
   } else if (WindowHolds(window)) {
     return window.size();
@@ -138,6 +147,16 @@ void Reading::FitWindow(QString& window) {
   if (length >= window.size()) return;
   CarryText.prepend(window.mid(length));
   window.truncate(length);
+}
+
+void Reading::RefitTextWindow() {
+  ApplyLineRule();
+  // The tilted window keeps its own font; a closed text has no window.
+  if (!TextOpen || TiltedText) return;
+  // The caption is laid out already (reversed, one character per line).
+  form.Label19.SetHeight(FlatHeightFor(form.Label19.Caption()));
+  if (!UnpredictablePosition) KeepInFreeArea(form.Label19);
+  TextBorder();
 }
 
 void Reading::SizeTiltedWindow(int degrees) {

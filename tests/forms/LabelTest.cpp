@@ -306,6 +306,68 @@ forms::Label& CentredLabel(forms::Form& form, double width, double height, const
   return label;
 }
 
+TEST_F(FormTest, ALabelKeepsItsLinesAndTheirInkInsideItsInset) {
+  // A frame laid over a label's edges covers its outermost pixels: a label
+  // keeping that room clear wraps its lines inside it, and where the ink of
+  // a line's end letter reaches past the line's advance ("а" at the end, an
+  // italic letter at the start), the line is wrapped or moved so that the
+  // ink stays inside too. At every width around a line's own, in every
+  // alignment, the room holds no ink, and the label shows its lines as Qt
+  // draws them whole, kept inside the room.
+  forms::Font italic = DesignFont();
+  italic.Italic = true;
+  italic.Bold = true;
+  const QString caption = QStringLiteral("Вдруг у дороги друзья рубили дрова\r\nfjord дрова");
+  forms::Label& label = CentredLabel(*form, 6000, 1800, DesignFont());
+  label.SetCaption(caption);
+  Input();
+  for (const forms::Font& font : {DesignFont(), italic}) {
+    label.SetFont(font);
+    const QFont qfont = forms::ToQFont(font);
+    const int advance = QFontMetrics(qfont).horizontalAdvance(QStringLiteral("Вдруг у дороги друзья рубили дрова"));
+    for (const int inset : {1, 3}) {
+      for (int width = advance - 2; width <= advance + 4; ++width) {
+        for (const int alignment : {forms::AlignCenter, forms::AlignRight, forms::AlignLeft}) {
+          SCOPED_TRACE(testing::Message() << (font.Italic ? "italic" : "regular") << ", inset " << inset << ", room "
+                                          << width << ", alignment " << alignment);
+          label.SetTextInset(inset);
+          label.Move(0, 0, forms::ToTwips(width + 2 * inset), 1800);
+          label.SetAlignment(alignment);
+          ASSERT_EQ(label.LineWidthPixels(), width);
+          const QStringList lines = label.Lines();
+          EXPECT_EQ(lines, forms::WrapLines(caption, QFontMetrics(qfont), width, forms::Fit::Ink));
+          const QImage shot = label.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+          int inked = 0;
+          for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+              const bool room = x < inset || y < inset || x >= shot.width() - inset || y >= shot.height() - inset;
+              if (room && shot.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
+            }
+          EXPECT_EQ(inked, 0) << "pixels of ink in the room at the edges";
+          const QImage expected = ExpectedLines(
+              label.Widget()->size(), 1.0, font, lines,
+              [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
+                DrawWholeLine(painter, line, qfont, alignment, width, baseline, true);
+              },
+              Qt::white, Qt::black, inset);
+          EXPECT_EQ(shot, expected.convertToFormat(QImage::Format_RGB32));
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FormTest, AutoSizeCountsTheInset) {
+  auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);
+  label.SetFont(DesignFont());
+  label.SetTextInset(2);
+  label.SetAutoSize(true);
+  label.SetCaption(QStringLiteral("Первая\r\nвторая строка"));
+  EXPECT_EQ(label.Height(), (2 * 18 + 2 * 2) * 15.0);
+  EXPECT_EQ(label.Width(), (AdvancePixels(DesignFont(), QStringLiteral("вторая строка")) + 2 * 2) * 15.0);
+}
+
 TEST_F(FormTest, ALabelShowingTheStartOfATextFittedBeforeDrawsItsWholeLines) {
   // A reading tick fits a longer text to the window's lines and then shows
   // the start of it that fits, drawn from the words the fitting met. Cut

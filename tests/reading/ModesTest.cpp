@@ -31,7 +31,8 @@ TEST_F(Modes, AModeChangeAppliesAllTheNewModesNumbersOnAnyPage) {
   EXPECT_EQ(R().TextWidth, 250);
   EXPECT_EQ(F().Label19.Width(), 3750);
   EXPECT_EQ(F().Picture29.Width(), 3870);
-  EXPECT_EQ(F().Label19.Height(), 270 * (15 / (3750 / 130) + 1));
+  // The line rule's lines and the frame's pixel above and below them.
+  EXPECT_EQ(F().Label19.Height(), 270 * (15 / (3750 / 130) + 1) + 2 * 15);
   EXPECT_EQ(R().TiltAngle, 360);
   EXPECT_TRUE(R().ReverseDirection);
   EXPECT_TRUE(TimersRun()) << "the reading goes on";

@@ -94,6 +94,9 @@ TEST(ReadingValues, TimeTextHasNoHourUnitAndNoLeadingZero) {
 
 class LineRule : public ReadingFixture {};
 
+// The frame's pixel above and below the lines, in twips.
+constexpr double FrameRoom = 2 * 15;
+
 TEST_F(LineRule, WindowHeightFollowsCharactersWidthAndLineHeight) {
   const struct {
     int chars, widthPixels, lineHeight;
@@ -108,8 +111,9 @@ TEST_F(LineRule, WindowHeightFollowsCharactersWidthAndLineHeight) {
     R().ChangeTextWidth();
     SetChars(c.chars);
     EXPECT_EQ(F().Label19.Width(), c.widthPixels * 15.0);
-    EXPECT_EQ(F().Label19.Height(), c.height) << c.chars << " chars, " << c.widthPixels << " px";
-    EXPECT_EQ(F().Picture28.Height(), c.height);
+    EXPECT_EQ(F().Label19.Height(), c.height + FrameRoom) << c.chars << " chars, " << c.widthPixels << " px";
+    // The canvas takes the window's height until a tilted text sizes it.
+    EXPECT_EQ(F().Picture28.Height(), F().Label19.Height());
     EXPECT_EQ(F().Picture29.Width(), c.widthPixels * 15.0 + 120);
     EXPECT_EQ(F().Picture29.Height(), c.widthPixels * 15.0 + 120);
   }
@@ -117,7 +121,7 @@ TEST_F(LineRule, WindowHeightFollowsCharactersWidthAndLineHeight) {
 
 TEST_F(LineRule, StartUpGivesTheDesignWindow) {
   EXPECT_EQ(F().Label19.Width(), 6000);
-  EXPECT_EQ(F().Label19.Height(), 1350);
+  EXPECT_EQ(F().Label19.Height(), 1350 + FrameRoom);
   EXPECT_EQ(F().ReadTimer.Interval(), 1000);
   EXPECT_EQ(R().TextLength.AsText(), QStringLiteral("0 КБ"));
 }

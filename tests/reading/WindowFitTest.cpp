@@ -170,13 +170,15 @@ TEST_F(WindowFit, EveryWindowShowsItsLinesAsQtDrawsThemWhole) {
       ASSERT_TRUE(window.Visible());
       const QPixmap seen = window.Widget()->grab();
       const QFont font = forms::ToQFont(window.Font());
-      const int width = window.Widget()->width();
+      // The lines stand inside the room the frame takes at the edges.
+      const int inset = window.TextInset();
+      const int width = window.Widget()->width() - 2 * inset;
       const QImage expected = support::ExpectedLines(
           seen.size(), seen.devicePixelRatio(), window.Font(), window.Lines(),
           [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
             support::DrawWholeLine(painter, line, font, window.Alignment(), width, baseline);
           },
-          forms::ToQColor(window.BackColor()), forms::ToQColor(window.ForeColor()));
+          forms::ToQColor(window.BackColor()), forms::ToQColor(window.ForeColor()), inset);
       EXPECT_EQ(seen.toImage(), expected) << "window " << windows;
       ++windows;
     }
@@ -220,7 +222,9 @@ TEST_F(WindowFit, TheFrameLeavesTheLastLinesDescendersWhole) {
   ASSERT_TRUE(window.Visible());
   ASSERT_TRUE(F().Shape1.Visible()) << "the frame is shown at the start values";
   const QFont font = forms::ToQFont(window.Font());
-  const QStringList lines = DrawnLines(window.Caption(), window.Font(), window.Width());
+  const int border = window.TextInset();
+  ASSERT_EQ(border, F().Shape1.BorderWidth()) << "the window keeps its frame's room clear";
+  const QStringList lines = DrawnLines(window.Caption(), window.Font(), window.Width() - forms::ToTwips(2 * border));
   ASSERT_GE(lines.size(), 2);
   const QString last = lines.back();
   ASSERT_TRUE(last.contains(QStringLiteral("д")) && last.contains(QStringLiteral("р"))) << last.toStdString();
@@ -234,13 +238,13 @@ TEST_F(WindowFit, TheFrameLeavesTheLastLinesDescendersWhole) {
   const QRgb frame = forms::ToQColor(F().Shape1.BorderColor()).rgb();
   const int h = text.height(), w = text.width();
   const int lineHeight = forms::LineHeightPixels(window.Font());
-  ASSERT_EQ(h, lines.size() * lineHeight) << "the window ends with its last line";
+  ASSERT_EQ(h, lines.size() * lineHeight + 2 * border) << "the window ends with its last line and the frame";
   EXPECT_EQ(seen.pixel(w / 2, 0), frame) << "the frame is drawn at the window's top";
   EXPECT_EQ(seen.pixel(w / 2, h - 1), frame) << "and at its bottom";
 
   // The last line's pixels as the window draws it, and the same line drawn
   // freely: as tall, from the tops of its capitals to the feet of its letters.
-  const auto [top, bottom] = InkRows(text, white, h - lineHeight, h);
+  const auto [top, bottom] = InkRows(text, white, h - border - lineHeight, h);
   ASSERT_GE(top, 0) << "the last line shows";
   QImage free(w * 2, lineHeight * 4, QImage::Format_RGB32);
   free.fill(white);
@@ -252,7 +256,7 @@ TEST_F(WindowFit, TheFrameLeavesTheLastLinesDescendersWhole) {
   }
   const auto [freeTop, freeBottom] = InkRows(free, white, 0, free.height());
   EXPECT_EQ(bottom - top, freeBottom - freeTop) << "the last line is cut";
-  EXPECT_LT(bottom, h) << "inside the window";
+  EXPECT_LT(bottom, h - border) << "inside the frame";
 
   // Every pixel of the last line's text is seen as the text draws it: the
   // frame covers none of them.

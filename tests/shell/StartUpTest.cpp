@@ -194,8 +194,10 @@ TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {
   EXPECT_EQ(f.Picture6.Height(), 60);
   EXPECT_EQ(f.Picture6.Left(), 4155);
   EXPECT_EQ(f.Label19.Width(), 6000);
-  EXPECT_EQ(f.Label19.Height(), 1350);
-  EXPECT_EQ(f.Picture28.Height(), 1350);
+  // Five lines of the line rule and the frame's pixel above and below them;
+  // the tilted text's canvas takes the window's height until its text sizes it.
+  EXPECT_EQ(f.Label19.Height(), 1350 + 2 * 15);
+  EXPECT_EQ(f.Picture28.Height(), 1350 + 2 * 15);
   EXPECT_EQ(f.Picture29.Width(), 6120);
   EXPECT_EQ(f.Label49.Width(), dialog::OpenWidth);
   for (int s = 1; s <= 6; ++s) {
