@@ -12,39 +12,10 @@
 # member a name counts as that many members.
 import os, re, sys
 
+from cpp_code import code_only
+
 MAX_EXPANSIONS = 64
 IDENT = re.compile(r'[A-Za-z_]\w*')
-
-
-def strip_comments_and_literals(text):
-    """Drops comments and empties string and character literals (but for
-    the names of included files), keeping the line breaks, so that nothing
-    inside them is read as code."""
-    out = []
-    i = 0
-    n = len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            i = n if j < 0 else j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            block = text[i:n if j < 0 else j + 2]
-            out.append('\n' * block.count('\n') or ' ')
-            i = n if j < 0 else j + 2
-        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            line_start = text.rfind('\n', 0, i) + 1
-            keep = re.match(r'\s*#\s*include\b', text[line_start:i])
-            out.append(text[i:j + 1] if keep else c + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
 
 
 def logical_lines(text):
@@ -81,7 +52,7 @@ def read_macros(path, macros, seen):
     if path in seen:
         return
     seen.add(path)
-    for line in logical_lines(strip_comments_and_literals(open(path, encoding='utf-8').read())):
+    for line in logical_lines(code_only(open(path, encoding='utf-8').read(), keep_include_names=True)):
         directive(line, path, macros, seen)
 
 
@@ -163,7 +134,7 @@ def preprocess(path):
     order and macros expanded where they are used."""
     macros, seen = {}, {os.path.abspath(path)}
     code = []
-    for line in logical_lines(strip_comments_and_literals(open(path, encoding='utf-8').read())):
+    for line in logical_lines(code_only(open(path, encoding='utf-8').read(), keep_include_names=True)):
         if directive(line, path, macros, seen):
             code.append('')
             continue

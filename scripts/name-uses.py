@@ -23,49 +23,14 @@ import pathlib
 import re
 import sys
 
+from cpp_code import code_only
+
 PROJECT = pathlib.Path(__file__).resolve().parent.parent
 DEFINING_TABLES = {"mainwindow/ControlNames.h", "mainwindow/ControlTable.cpp"}
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 # The recurring words of the given names that the key explains.
 WORDS = ["SupMenu", "InfMenu", "SupInf", "SecondMenu", "OpenMenu", "FirstMenu", "SecondMenu", "ThirdMenu",
          "FourthMenu", "Hovered", "Light"]
-
-
-def code_only(text):
-    """The text with comments, string and character literals blanked out.
-
-    Line breaks are kept, so that what remains can still be read by line."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            end = text.find("\n", i)
-            i = n if end < 0 else end
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("\n" * text.count("\n", i, end))
-            i = end
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            open_paren = text.find("(", i + 2)
-            delimiter = text[i + 2:open_paren]
-            end = text.find(")" + delimiter + '"', open_paren)
-            end = n if end < 0 else end + len(delimiter) + 2
-            out.append(' ""' + "\n" * text.count("\n", i, end))
-            i = end
-        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
-            # A quote after a letter or digit is a digit separator (1'000) or
-            # ends a prefix; a literal starts anywhere else.
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(" " + c + c + " ")
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def control_names(source):
