@@ -53,12 +53,13 @@ TEST(DesktopLauncher, AnswersWhatTheOpenerMade) {
       {"no program for the link", "exit 3", false},
       {"the opener crashed", "kill -SEGV $$", false},
       // A generic opener runs the mail client in its own process.
-      {"still running after the wait", "sleep 3; exit 1", true},
+      {"still running after the wait", "exec >/dev/null 2>&1; sleep 10; exit 1", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const OpenerOnPath opener(c.script);
-    DesktopLauncher launcher(QStringLiteral("xdg-open"), std::chrono::milliseconds(500));
+    // A wait long enough for a loaded machine to start and end a shell.
+    DesktopLauncher launcher(QStringLiteral("xdg-open"), std::chrono::seconds(3));
     EXPECT_EQ(launcher.OpenUrl(link), c.opened);
     EXPECT_EQ(opener.Asked(), link);
   }
