@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "HeaderClicks.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
 #include "TestFolders.h"
+#include "UserInput.h"
 #include "WhenShown.h"
 #include "dialog/Dialog.h"
 #include "platform/DialogSettingsFile.h"
@@ -85,7 +87,10 @@ TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
   ASSERT_TRUE(SystemFiles().contains(QLatin1String(platform::DialogSettingsFileName)))
       << qPrintable(SystemFiles().join(QLatin1Char(' ')));
 
-  f.shell.EndWork();
+  // The end of work by its item, "Завершить текущий сеанс работы в программе".
+  support::UserInput input(f);
+  support::OpenPage(input, f, 2, 1);
+  input.Click(f.Label11);
   EXPECT_EQ(processEnds, 1);
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
 }

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <memory>
 
-#include "DialogProbe.h"
+#include "HeaderClicks.h"
 #include "InChild.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
@@ -39,15 +39,19 @@ class PipeInDataFolder : public shelltest::ShellFixture, public testing::WithPar
     input.reset();
     ShellFixture::TearDown();
   }
+  // Page 5.1 opened by its header, the name typed into its box, Return.
   void LogIn(Form1& f) {
-    f.panel.CurrentSection = 5;
-    f.dialog.SectionPage[5] = 1;
-    DialogProbe::ShowPage(f.dialog, 5, 1);
     input = std::make_unique<support::UserInput>(f);
     ASSERT_TRUE(input->WindowShown());
-    f.Text2.SetFocus();
+    support::OpenPage(*input, f, 5, 1);
+    input->Click(f.Text2);
     input->Type(User);
     input->Key(Qt::Key_Return, QStringLiteral("\r"));
+  }
+  // "Завершить текущий сеанс работы в программе" on page 2.1.
+  void EndWorkByItsItem(Form1& f) {
+    support::OpenPage(*input, f, 2, 1);
+    input->Click(f.Label11);
   }
   std::unique_ptr<support::UserInput> input;
 };
@@ -66,8 +70,7 @@ TEST_P(PipeInDataFolder, TheStartTheLogInAndTheEndOfWorkGoOn) {
   EXPECT_FALSE(f.Picture18.Visible());
   LogIn(f);
   EXPECT_EQ(f.shell.UserName, row.userLogsIn ? User : QString());
-  f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
-  f.shell.EndWork();
+  EndWorkByItsItem(f);
   EXPECT_EQ(processEnds, 1);
   EXPECT_TRUE(ShellProbe::WorkEnded(f.shell));
 }
