@@ -65,6 +65,8 @@ void Label::SetTextInset(int pixels) {
 
 int Label::LineWidthPixels() const { return ToPixels(Width()) - 2 * textInset_; }
 
+double Label::TextRoomHeight() const { return ToTwips(2 * textInset_); }
+
 void Label::OnFontChanged() {
   FitToCaption();
   NoteChange();

@@ -37,6 +37,8 @@ class Label : public Control {
   // counts it in.
   int TextInset() const { return textInset_; }
   void SetTextInset(int pixels);
+  // The height the room takes above and below the lines together, in twips.
+  double TextRoomHeight() const;
   // The width the lines are wrapped at, in pixels, and how they fit it:
   // inside a kept room, with all their ink.
   int LineWidthPixels() const;

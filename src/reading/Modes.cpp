@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "dialog/Dialog.h"
-#include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 #include "taskpanel/TaskPanel.h"
@@ -164,7 +163,7 @@ void Reading::ApplyLineRule() {
   const qint32 lines = perLine > 0 ? CharsPerWindow / perLine + 1 : CharsPerWindow + 1;
   LineRuleHeight = static_cast<double>(ReadFontLineHeight) * lines;
   // The frame's room above and below the lines comes on top.
-  form.Label19.SetHeight(LineRuleHeight + forms::ToTwips(2 * form.Label19.TextInset()));
+  form.Label19.SetHeight(LineRuleHeight + form.Label19.TextRoomHeight());
 }
 
 namespace {

@@ -36,8 +36,10 @@ qsizetype LaidOutLines(const QString& text, const forms::Font& font, int widthPi
 
 double LineHeight(const forms::Font& font) { return forms::ToTwips(forms::LineHeightPixels(font)); }
 
-// The height the flat window's frame takes, above and below its lines.
-double FrameRoom(const forms::Label& label) { return forms::ToTwips(2 * label.TextInset()); }
+// The number of lines `text` is drawn in by `label`, inside its kept room.
+qsizetype LaidOutLines(const QString& text, const forms::Label& label) {
+  return LaidOutLines(text, label.Font(), label.LineWidthPixels(), label.LineFit());
+}
 
 bool IsLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
@@ -68,9 +70,8 @@ QString Reading::FlatCaption(const QString& window) const {
 
 double Reading::FlatHeightFor(const QString& caption) const {
   const forms::Label& label = form.Label19;
-  const double room = FrameRoom(label);
-  const double needed =
-      LaidOutLines(caption, label.Font(), label.LineWidthPixels(), label.LineFit()) * LineHeight(label.Font()) + room;
+  const double room = label.TextRoomHeight();
+  const double needed = LaidOutLines(caption, label) * LineHeight(label.Font()) + room;
   return std::max(needed, std::min(LineRuleHeight + room, FreeAreaHeight()));
 }
 
@@ -94,7 +95,7 @@ bool Reading::WindowHolds(const QString& window) const {
     return LaidOutLines(text, canvas.Font(), forms::ToPixels(canvas.Width())) <= LinesAllowed();
   }
   const forms::Label& label = form.Label19;
-  return LaidOutLines(FlatCaption(window), label.Font(), label.LineWidthPixels(), label.LineFit()) <= LinesAllowed();
+  return LaidOutLines(FlatCaption(window), label) <= LinesAllowed();
 }
 
 qsizetype Reading::LinesAllowed() const {
@@ -104,7 +105,7 @@ qsizetype Reading::LinesAllowed() const {
   }
   const forms::Label& label = form.Label19;
   const double line = LineHeight(label.Font());
-  return std::max<qsizetype>(1, static_cast<qsizetype>((FreeAreaHeight() - FrameRoom(label)) / line));
+  return std::max<qsizetype>(1, static_cast<qsizetype>((FreeAreaHeight() - label.TextRoomHeight()) / line));
 }
 
 qsizetype Reading::FittingLength(const QString& window) const {
