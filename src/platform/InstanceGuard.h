@@ -11,6 +11,10 @@ class InstanceGuard {
   virtual ~InstanceGuard() = default;
   // True when this process now holds the name; false when another one does.
   virtual bool Acquire(const QString& name) = 0;
+  // After an Acquire that returned true: false when the guard could not be
+  // set up, so that a second copy would not be kept out either. The user is
+  // told; refusing to start would be worse.
+  virtual bool Guarding() const = 0;
   virtual void Release() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/ColourDialog.h"
 #include "platform/DataRoot.h"
+#include "platform/DialogSettingsPlace.h"
 #include "platform/Downloader.h"
 #include "platform/FileDialog.h"
 #include "platform/FontDialog.h"
@@ -36,6 +37,7 @@ struct Platform {
   Random& random;
   Process& process;
   MessageBox& messageBox;
+  DialogSettingsPlace& dialogSettings;
 };
 
 }  // namespace platform

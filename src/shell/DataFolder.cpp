@@ -1,13 +1,17 @@
 // The data folder: the work-time file, the temporary files, user folders and
 // the download of the update file.
 
+#include <QRegularExpression>
+
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
-#include "platform/DialogSettingsFile.h"
+#include "platform/DialogSettingsPlace.h"
 #include "shell/FileUtilities.h"
 #include "shell/Shell.h"
+#include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
+#include "storage/UniqueName.h"
 
 namespace shell {
 
@@ -25,7 +29,38 @@ storage::Variant StoredCount(storage::FileTable& files, int record) {
 
 const storage::Variant One = storage::Variant::Integer(1);
 
+// The files the program keeps in System.
+constexpr const char* OwnFileNames[] = {"WorkTime", "ErrorList", "UserInfo", "ClipBoard", "UpdateFile"};
+
+// The folders in System where Qt's dialogs keep their settings, one a run.
+const QString DialogSettingsPrefix = QStringLiteral("QtDialogs");
+
 }  // namespace
+
+void Shell::MakeRoomForOwnEntries(bool systemFolder) {
+  // Such an entry is treated as a damaged file is: a fresh one takes its
+  // place when the program next writes it, a fresh WorkTime at once. What it
+  // leads to is never touched.
+  if (systemFolder) {
+    storage::RemoveStrayEntry(SystemFolder(), storage::EntryKind::Folder);
+    return;
+  }
+  for (const char* name : OwnFileNames)
+    storage::RemoveStrayEntry(SystemFolder() + QLatin1Char('/') + QLatin1String(name), storage::EntryKind::File);
+}
+
+void Shell::OpenDialogSettingsFolder() {
+  // Only one copy runs on the data folder: a folder of another run is a
+  // leftover of one that was killed.
+  const QRegularExpression ofARun(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$").arg(DialogSettingsPrefix).arg(storage::UniqueSuffixLength));
+  Skip([&] {
+    for (const storage::FolderEntry& entry : storage::ListFolder(SystemFolder()))
+      if (ofARun.match(entry.Name).hasMatch()) DelTree(SystemFolder() + QLatin1Char('/') + entry.Name);
+  });
+  DialogSettingsFolder = storage::MakeFreshFolder(SystemFolder(), DialogSettingsPrefix);
+  form.platform.dialogSettings.KeepIn(DialogSettingsFolder);
+}
 
 QString Shell::SystemFolder() const { return DataFolder + QStringLiteral("/System"); }
 
@@ -70,8 +105,16 @@ void Shell::DeleteTempFiles() {
     Skip([&] { files.Close(number); });
     Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(name)); });
   }
-  // What Qt's own dialogs wrote in this run.
-  Skip([&] { storage::Kill(SystemFolder() + QLatin1Char('/') + QLatin1String(platform::DialogSettingsFileName)); });
+  // What Qt's own dialogs wrote in this run, and what older versions had
+  // them write beside the program's files.
+  form.platform.dialogSettings.KeepIn(QString());
+  if (!DialogSettingsFolder.isEmpty()) DelTree(DialogSettingsFolder);
+  DialogSettingsFolder.clear();
+  for (const QString& name : {QStringLiteral("%1"), QStringLiteral("%1.lock")}) {
+    const QString path = SystemFolder() + QLatin1Char('/') + name.arg(QLatin1String(platform::DialogSettingsFileName));
+    if (!storage::RemoveStrayEntry(path, storage::EntryKind::File)) continue;
+    if (storage::Exists(path)) Skip([&] { storage::Kill(path); });
+  }
   Skip([&] { files.Close(storage::CurrentSettingsFileNumber); });
   Skip([&] { files.Close(storage::WorkTimeFileNumber); });
 }

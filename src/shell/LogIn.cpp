@@ -11,6 +11,7 @@
 #include "shell/Shell.h"
 #include "shell/UserNames.h"
 #include "storage/FileQueries.h"
+#include "storage/FileSystem.h"
 #include "storage/WholeFile.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -60,6 +61,12 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   const QString folderName = UserFolderName(DataFolder, name);
   const QString folder = DataFolder + QLatin1Char('/') + folderName;
   const QString cannotCreate = QStringLiteral("Не удалось создать папку пользователя");
+  // A link, a pipe or a device in the folder's place holds nothing of the
+  // user's: it goes, never what it leads to, and a real folder takes its
+  // place. Whatever settings stood behind it could not be read: the user is
+  // told so, as for a damaged settings file.
+  const bool strayFolder = storage::Exists(folder) && !storage::IsPlainFolder(folder);
+  storage::RemoveStrayEntry(folder, storage::EntryKind::Folder);
   if (!storage::FolderExists(folder)) {
     if (!storage::MakeFolder(folder)) {
       RefuseInput(form.Text2, cannotCreate);
@@ -113,7 +120,7 @@ void Shell::Text2_KeyPress(int& KeyAscii) {
   form.Text2.SetToolTipText(QStringLiteral("Пользователь не зарегистрирован"));
   // A file in the new user's place that is no settings file, or far longer
   // than one: the user is told as for any damaged file.
-  if (SettingsUnreadable(settings)) {
+  if (strayFolder || SettingsUnreadable(settings)) {
     SettingsDamaged = true;
     TellSettingsDamaged();
   }

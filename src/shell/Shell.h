@@ -90,6 +90,13 @@ class Shell {
 
   void PrintErrorList();
 
+  // What stands in place of System or of one of its files and is no such
+  // folder or file (a link, a pipe, a device) is taken away at the start.
+  void MakeRoomForOwnEntries(bool systemFolder);
+  // A folder made fresh for the run, where Qt's dialogs keep their
+  // settings; the folders of earlier runs go first.
+  void OpenDialogSettingsFolder();
+  QString DialogSettingsFolder;
   void OpenWorkTime();
   void WorkTimeTimer_Timer();
   void DeleteTempFiles();

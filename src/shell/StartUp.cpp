@@ -11,6 +11,7 @@
 #include "shell/Shell.h"
 #include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
+#include "storage/OwnFolder.h"
 #include "storage/WholeFile.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -164,6 +165,11 @@ void Shell::Form_Load() {
     InstanceRefused = true;
     return;
   }
+  if (!form.platform.instanceGuard.Guarding())
+    form.platform.messageBox.Tell(
+        QStringLiteral("Ладовир 2"),
+        QStringLiteral("Не удалось защитить папку данных от второй копии программы: в папке данных не удалось "
+                       "создать файл блокировки. Не запускайте программу второй раз, пока она работает."));
   StartValues();
   StartGeometry();
 
@@ -174,7 +180,13 @@ void Shell::Form_Load() {
   DataFolder = platform::DataFolderPath(root);
   Skip([&] { storage::MakeFolderPath(root); });
   Skip([&] { storage::MkDir(DataFolder); });
+  // Below the data folder no link is followed: a link planted in place of
+  // one of the program's files or folders never leads its writes elsewhere.
+  storage::SetOwnFolder(DataFolder);
+  MakeRoomForOwnEntries(true);
   Skip([&] { storage::MkDir(SystemFolder()); });
+  MakeRoomForOwnEntries(false);
+  OpenDialogSettingsFolder();
 
   OpenFileRecordPath = storage::HomeFolder();
   CustomColors.fill(White);

@@ -10,6 +10,7 @@
 #include "shell/Shell.h"
 #include "storage/FileError.h"
 #include "storage/FileQueries.h"
+#include "storage/FileSystem.h"
 #include "storage/WholeFile.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -39,14 +40,20 @@ QString Shell::UserFolder() const { return DataFolder + QLatin1Char('/') + UserN
 QString Shell::SettingsPath() const { return UserFolder() + QStringLiteral("/CurrentSettings"); }
 
 storage::RecordImage Shell::ReadSettings() const {
+  if (!storage::Exists(SettingsPath())) return storage::RecordImage();
+  // A link, a pipe, a device or a folder in the file's place holds no
+  // settings of the user's: it reads as a file none of which could be read,
+  // and a save puts a file in its place.
+  if (!storage::IsRegularFile(SettingsPath())) return storage::RecordImage::OfUnreadableEntry();
   // The file holds its records and nothing more: a longer one is read no
   // further than they reach, and so is never written back whole.
-  return storage::Exists(SettingsPath())
-             ? storage::RecordImage::Load(SettingsPath(), storage::DefaultRecordLength, LastLayoutRecord)
-             : storage::RecordImage();
+  return storage::RecordImage::Load(SettingsPath(), storage::DefaultRecordLength, LastLayoutRecord);
 }
 
 void Shell::WriteSettings(const storage::RecordImage& image) const {
+  // An empty folder in the file's place goes; one that holds something stays,
+  // and the save fails.
+  storage::RemoveStrayEntry(SettingsPath(), storage::EntryKind::File);
   if (const std::optional<QString> failure = storage::ReplaceFile(SettingsPath(), image.Bytes()))
     throw storage::FileError(storage::ErrPathFileAccess, *failure);
 }

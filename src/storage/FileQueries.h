@@ -8,12 +8,17 @@
 
 namespace storage {
 
+// Below the program's own folder no link is followed (OwnFolder.h): there a
+// link is an entry of its own and never a folder.
+
 // An entry at `path`, links followed: a dangling link is none.
 bool Exists(const QString& path);
 // A folder at `path`, or a link to one.
 bool FolderExists(const QString& path);
 // A folder at `path` that is not a link.
 bool IsPlainFolder(const QString& path);
+// A regular file at `path` that is not a link.
+bool IsRegularFile(const QString& path);
 // A symbolic link at `path`, dangling or not.
 bool IsLink(const QString& path);
 

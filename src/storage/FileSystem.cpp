@@ -1,10 +1,20 @@
 #include "FileSystem.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include "EntryPlace.h"
 #include "FileError.h"
+#include "UniqueName.h"
 
 namespace storage {
 namespace {
@@ -12,10 +22,6 @@ namespace {
 void RequireName(const QString& path) {
   if (path.isEmpty()) throw FileError(ErrBadFileNameOrNumber, QStringLiteral("Bad file name"));
 }
-
-// Exists as an entry of its own, a dangling link included.
-bool Present(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
-bool IsFolder(const QFileInfo& info) { return info.isDir() && !info.isSymLink(); }
 
 FileError NotFound(const QString& path) {
   return FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
@@ -27,74 +33,135 @@ FileError AccessError(const QString& path, const QString& why) {
   return FileError(ErrPathFileAccess, QStringLiteral("Path/file access error: %1: %2").arg(path, why));
 }
 
-int AttributesOf(const QFileInfo& info) {
+int AttributesOf(const QString& name, const struct stat& info) {
   int attributes = Attribute::Normal;
-  if (IsFolder(info)) attributes |= Attribute::Directory;
-  if (info.fileName().startsWith(QLatin1Char('.'))) attributes |= Attribute::Hidden;
-  if (!info.isSymLink() && !(info.permissions() & QFileDevice::WriteOwner)) attributes |= Attribute::ReadOnly;
+  if (S_ISDIR(info.st_mode)) attributes |= Attribute::Directory;
+  if (name.startsWith(QLatin1Char('.'))) attributes |= Attribute::Hidden;
+  if (!S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)) attributes |= Attribute::ReadOnly;
   return attributes;
 }
+
+QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace
 
 void Kill(const QString& path) {
   RequireName(path);
-  const QFileInfo info(path);
-  if (!Present(info)) throw NotFound(path);
-  if (IsFolder(info)) throw AccessError(path, QStringLiteral("is a folder"));
-  QFile file(path);
-  if (!file.remove()) throw AccessError(path, file.errorString());
+  const EntryPlace place(path);
+  struct stat info {};
+  if (!place.Look(info)) throw NotFound(path);
+  if (S_ISDIR(info.st_mode)) throw AccessError(path, QStringLiteral("is a folder"));
+  if (::unlinkat(place.Folder(), place.Name(), 0) != 0) throw AccessError(path, SystemMessage(errno));
 }
 
 void MkDir(const QString& path) {
   RequireName(path);
-  const QFileInfo info(path);
-  if (Present(info)) throw AccessError(path, QStringLiteral("already exists"));
-  if (!info.absoluteDir().exists()) throw PathNotFound(path);
-  if (!QDir().mkdir(path)) throw AccessError(path, QStringLiteral("cannot create the folder"));
+  const EntryPlace place(path);
+  struct stat info {};
+  if (place.Look(info)) throw AccessError(path, QStringLiteral("already exists"));
+  if (!QFileInfo(path).absoluteDir().exists()) throw PathNotFound(path);
+  if (::mkdirat(place.Folder(), place.Name(), 0777) != 0)
+    throw AccessError(path, QStringLiteral("cannot create the folder"));
 }
 
 void ChDir(const QString& path) {
   RequireName(path);
-  if (!QFileInfo(path).isDir() || !QDir::setCurrent(path)) throw PathNotFound(path);
+  const EntryPlace place(path);
+  const int folder = ::openat(place.Folder(), place.Name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | place.NoFollow());
+  if (folder < 0) throw PathNotFound(path);
+  const bool entered = ::fchdir(folder) == 0;
+  ::close(folder);
+  if (!entered) throw PathNotFound(path);
 }
 
 QString CurDir() { return QDir::currentPath(); }
 
 void RmDir(const QString& path) {
   RequireName(path);
-  const QFileInfo info(path);
-  if (!IsFolder(info)) throw PathNotFound(path);
-  if (!QDir().rmdir(path)) throw AccessError(path, QStringLiteral("cannot remove the folder (not empty?)"));
+  const EntryPlace place(path);
+  struct stat info {};
+  if (!place.Look(info) || !S_ISDIR(info.st_mode)) throw PathNotFound(path);
+  if (::unlinkat(place.Folder(), place.Name(), AT_REMOVEDIR) != 0)
+    throw AccessError(path, QStringLiteral("cannot remove the folder (not empty?)"));
+}
+
+QString MakeFreshFolder(const QString& folder, const QString& prefix) {
+  const QString stem = folder + QLatin1Char('/') + prefix + QLatin1Char('.');
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString path = stem + QString::fromLatin1(UniqueSuffix());
+    try {
+      const EntryPlace place(path);
+      if (::mkdirat(place.Folder(), place.Name(), 0700) == 0) return path;
+      if (errno != EEXIST) return QString();
+    } catch (const FileError&) {
+      return QString();
+    }
+  }
+  return QString();
+}
+
+bool RemoveStrayEntry(const QString& path, EntryKind expected) {
+  try {
+    const EntryPlace place(path);
+    struct stat info {};
+    if (!place.Look(info)) return true;
+    if (S_ISREG(info.st_mode)) return expected == EntryKind::File;
+    if (S_ISDIR(info.st_mode)) {
+      if (expected == EntryKind::Folder) return true;
+      // An empty folder holds nothing; one that holds something stays.
+      return ::unlinkat(place.Folder(), place.Name(), AT_REMOVEDIR) == 0;
+    }
+    // A link goes as an entry, never what it leads to; a pipe, a socket or
+    // a device node holds no data of its own.
+    return ::unlinkat(place.Folder(), place.Name(), 0) == 0;
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 QList<FolderEntry> ListFolder(const QString& folder) {
   RequireName(folder);
-  const QFileInfo info(folder);
-  if (!IsFolder(info)) throw PathNotFound(folder);
-  if (!info.isReadable()) throw AccessError(folder, QStringLiteral("cannot be read"));
+  const EntryPlace place(folder);
+  // The folder itself is never reached through a link.
+  const int fd = ::openat(place.Folder(), place.Name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EACCES) throw AccessError(folder, QStringLiteral("cannot be read"));
+    throw PathNotFound(folder);
+  }
+  DIR* listing = ::fdopendir(fd);
+  if (!listing) {
+    ::close(fd);
+    throw AccessError(folder, QStringLiteral("cannot be read"));
+  }
   QList<FolderEntry> entries;
-  const QDir dir(folder);
-  const QFileInfoList infos =
-      dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  entries.reserve(infos.size());
-  for (const QFileInfo& entry : infos) entries.append({entry.fileName(), AttributesOf(entry)});
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+    const QString decoded = QFile::decodeName(name);
+    entries.append({decoded, AttributesOf(decoded, info)});
+  }
+  ::closedir(listing);
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.Name < b.Name; });
   return entries;
 }
 
 int GetAttr(const QString& path) {
   RequireName(path);
-  const QFileInfo info(path);
-  if (!Present(info)) throw NotFound(path);
-  return AttributesOf(info);
+  const EntryPlace place(path);
+  struct stat info {};
+  if (!place.Look(info)) throw NotFound(path);
+  return AttributesOf(QFileInfo(path).fileName(), info);
 }
 
 void ClearAttr(const QString& path) {
   RequireName(path);
-  const QFileInfo info(path);
-  if (!Present(info)) throw NotFound(path);
-  if (info.isSymLink()) return;  // a link has no permissions of its own
-  if (!QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner)) {
+  const EntryPlace place(path);
+  struct stat info {};
+  if (!place.Look(info)) throw NotFound(path);
+  if (S_ISLNK(info.st_mode)) return;  // a link has no permissions of its own
+  if (::fchmodat(place.Folder(), place.Name(), (info.st_mode & 07777) | S_IWUSR, 0) != 0) {
     throw AccessError(path, QStringLiteral("cannot change its attributes"));
   }
 }

@@ -4,9 +4,10 @@
 // throw FileError on failure: ErrBadFileNameOrNumber (empty name),
 // ErrFileNotFound, ErrPathNotFound, ErrPathFileAccess.
 //
-// Symbolic links are never followed: a link to a folder is reported and
-// deleted as a plain entry, so a recursive delete stays inside the tree it was
-// given.
+// The entry a path names is never followed when it is a symbolic link: a link
+// to a folder is reported and deleted as a plain entry, so a recursive delete
+// stays inside the tree it was given. Below the program's own folder no link
+// on the way is followed either (OwnFolder.h).
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,20 @@ void RmDir(const QString& path);  // an empty folder
 // Every entry of `folder` except "." and "..", hidden ones included, sorted
 // by name.
 QList<FolderEntry> ListFolder(const QString& folder);
+
+// Makes a new folder in `folder` that only its owner may enter (mode 0700),
+// of a name that stood nowhere before: `prefix`, a dot and six letters or
+// digits. Its path, or empty when it cannot be made. Never throws.
+QString MakeFreshFolder(const QString& folder, const QString& prefix);
+
+// What is expected to stand at a path.
+enum class EntryKind { File, Folder };
+// Removes what stands at `path` in place of an entry of the `expected` kind
+// when it holds no data of its own: a symbolic link (never what it leads
+// to), a pipe, a socket, a device node, and, in place of a file, an empty
+// folder. True when afterwards nothing or an entry of the expected kind
+// stands there. Never throws.
+bool RemoveStrayEntry(const QString& path, EntryKind expected);
 
 int GetAttr(const QString& path);
 // Clears ReadOnly (gives the owner write permission), so that the entry can

@@ -133,6 +133,14 @@ RecordImage RecordImage::Load(const QString& path, int recordLength, qint64 reco
   return image;
 }
 
+RecordImage RecordImage::OfUnreadableEntry(int recordLength) {
+  CheckRecordLength(recordLength);
+  RecordImage image(recordLength);
+  image.fromFile_ = true;
+  image.fileGoesOn_ = true;
+  return image;
+}
+
 Variant RecordImage::Get(qint64 number) const {
   const qint64 offset = RecordOffset(number, recordLength_);
   if (offset >= bytes_.size()) return Variant();

@@ -58,6 +58,9 @@ class RecordImage {
   // (never more than MaxSize bytes): a file far longer than its records is
   // read no further. FileError when it cannot be read.
   static RecordImage Load(const QString& path, int recordLength = DefaultRecordLength, qint64 recordCount = MaxSize);
+  // The image of an entry that stands where the file should but is none (a
+  // link, a pipe, a folder): from a file, none of whose bytes could be read.
+  static RecordImage OfUnreadableEntry(int recordLength = DefaultRecordLength);
 
   Variant Get(qint64 number) const;
   void Put(qint64 number, const Variant& value);

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "EntryPlace.h"
+
 namespace storage {
 
 FileError NotRegularFile(const QString& path) {
@@ -19,13 +21,18 @@ void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode) {
   const bool appends = mode.testFlag(QIODevice::Append);
   int flags = O_NONBLOCK | O_CLOEXEC;
   if (writes) flags |= (mode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) | O_CREAT | (appends ? O_APPEND : 0);
-  const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+  const EntryPlace place(path);
+  // Below the own folder a device is not even opened: opening some devices
+  // does something of its own.
+  struct stat standing {};
+  if (place.Confined() && place.Look(standing) && !S_ISREG(standing.st_mode)) throw NotRegularFile(path);
+  const int fd = ::openat(place.Folder(), place.Name(), flags | place.NoFollow(), 0666);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT && !writes) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
     // A pipe that nobody reads, or a socket, refuses to be written without
-    // waiting.
-    if (error == ENXIO) throw NotRegularFile(path);
+    // waiting; a link where none is followed refuses to be opened.
+    if (error == ENXIO || (error == ELOOP && place.Confined())) throw NotRegularFile(path);
     throw FileError(ErrPathFileAccess,
                     QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
   }

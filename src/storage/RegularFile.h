@@ -3,7 +3,8 @@
 // program's own files of the data folder. Only a regular file is opened, and
 // looking at it never waits: opening a pipe waits until somebody opens its
 // other end, and a device such as /dev/zero never ends. A link counts by what
-// it leads to.
+// it leads to, except below the program's own folder, where it counts as what
+// it is: no regular file (OwnFolder.h).
 
 #include <QByteArray>
 #include <QFile>

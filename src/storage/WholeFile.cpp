@@ -12,14 +12,13 @@
 #include <cstring>
 #include <limits>
 
+#include "EntryPlace.h"
 #include "FileError.h"
 #include "RegularFile.h"
+#include "UniqueName.h"
 
 namespace storage {
 namespace {
-
-// What mkostemp turns into a unique name beside the target.
-const QString TemporarySuffix = QStringLiteral(".XXXXXX");
 
 QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -41,20 +40,38 @@ bool WriteAll(int fd, QByteArrayView content) {
 
 // Makes the rename itself durable. A failure here cannot be undone any more
 // (the new content is already in place), so it is not reported.
-void SyncFolder(const QByteArray& folder) {
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const EntryPlace& place) {
+  const int fd = place.OpenFolderForSync();
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
+// A new file of a unique name beside the entry, made as mkostemp makes one:
+// six letters or digits in place of the X's. Never through a link: the name
+// is new.
+int MakeTemporary(const EntryPlace& place, QByteArray& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = QByteArray(place.Name()) + '.' + UniqueSuffix();
+    const int fd =
+        ::openat(place.Folder(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
 
 FileStart ReadFileStart(const QString& path, qint64 limit) {
-  const QFileInfo info(path);
   if (path.isEmpty()) throw FileError(ErrBadFileNameOrNumber, QStringLiteral("Bad file name"));
-  if (!info.absoluteDir().exists()) throw FileError(ErrPathNotFound, QStringLiteral("Path not found: %1").arg(path));
-  if (!info.exists()) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+  if (!QFileInfo(path).absoluteDir().exists())
+    throw FileError(ErrPathNotFound, QStringLiteral("Path not found: %1").arg(path));
+  {
+    const EntryPlace place(path);
+    struct stat info {};
+    if (!place.Look(info)) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+  }
   // Opened without waiting: the entry may be a pipe, or be replaced by one
   // after it was looked at.
   QFile file;
@@ -80,53 +97,66 @@ FileStart ReadFileStart(const QString& path, qint64 limit) {
 QByteArray ReadWholeFile(const QString& path) { return ReadFileStart(path, std::numeric_limits<qint64>::max()).bytes; }
 
 std::optional<QString> ReplaceFile(const QString& path, QByteArrayView content, Durability durability) {
-  const QFileInfo target(path);
-  if (target.fileName().isEmpty()) return QStringLiteral("No file name in \"%1\"").arg(path);
-  const QByteArray folder = QFile::encodeName(target.absolutePath());
-  QByteArray temporary = QFile::encodeName(target.absoluteFilePath() + TemporarySuffix);
+  if (QFileInfo(path).fileName().isEmpty()) return QStringLiteral("No file name in \"%1\"").arg(path);
+  std::optional<EntryPlace> placed;
+  try {
+    placed.emplace(path);
+  } catch (const FileError& e) {
+    return QStringLiteral("Cannot write %1: %2").arg(path, e.Description());
+  }
+  const EntryPlace& place = *placed;
   const bool toDisk = durability == Durability::ToDisk;
 
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return QStringLiteral("Cannot write in %1: %2").arg(target.absolutePath(), SystemMessage(errno));
+  QByteArray temporary;
+  const int fd = MakeTemporary(place, temporary);
+  if (fd < 0) return QStringLiteral("Cannot write in %1: %2").arg(QFileInfo(path).absolutePath(), SystemMessage(errno));
 
   const auto fail = [&](const QString& step) {
     const int error = errno;
-    ::unlink(temporary.constData());
+    ::unlinkat(place.Folder(), temporary.constData(), 0);
     return QStringLiteral("Cannot %1 %2: %3").arg(step, path, SystemMessage(error));
   };
-  struct stat old;
-  const mode_t mode =
-      ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0644;
+  // The rename takes the place of the entry as it stands (a link is
+  // replaced, never what it leads to), and the old file's permissions stay.
+  struct stat old {};
+  const mode_t mode = place.LookThrough(old) && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0644;
   if (::fchmod(fd, mode) != 0 || !WriteAll(fd, content) || (toDisk && ::fsync(fd) != 0)) {
     const QString message = fail(QStringLiteral("write"));
     ::close(fd);
     return message;
   }
   if (::close(fd) != 0) return fail(QStringLiteral("write"));
-  if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+  if (::renameat(place.Folder(), temporary.constData(), place.Folder(), place.Name()) != 0) {
     return fail(QStringLiteral("replace"));
   }
-  if (toDisk) SyncFolder(folder);
+  if (toDisk) SyncFolder(place);
   return std::nullopt;
 }
 
 int RemoveLeftoverTemporaries(const QString& path) {
   const QFileInfo target(path);
   if (target.fileName().isEmpty()) return 0;
-  // mkostemp puts six letters or digits in place of the X's.
+  std::optional<EntryPlace> placed;
+  try {
+    placed.emplace(path);
+  } catch (const FileError&) {
+    return 0;  // no folder of its own to clean
+  }
+  // The replace puts six letters or digits in place of the X's.
   const QRegularExpression temporaryName(
       QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")
-          .arg(QRegularExpression::escape(target.fileName()), QString::number(TemporarySuffix.size() - 1)));
-  const QDir folder = target.absoluteDir();
+          .arg(QRegularExpression::escape(target.fileName()), QString::number(UniqueSuffixLength)));
   int removed = 0;
-  for (const QString& name :
-       folder.entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::System | QDir::Hidden)) {
+  for (const QString& name : target.absoluteDir().entryList({target.fileName() + QStringLiteral(".*")},
+                                                            QDir::Files | QDir::System | QDir::Hidden)) {
     if (!temporaryName.match(name).hasMatch()) continue;
-    // Only a plain file, as the replace makes it; a link is left alone.
-    const QByteArray file = QFile::encodeName(folder.absoluteFilePath(name));
-    struct stat info;
-    if (::lstat(file.constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (::unlink(file.constData()) == 0) ++removed;
+    // Only a plain file, as the replace makes it, in the folder the replace
+    // writes in; a link is left alone.
+    const QByteArray file = placed->Beside(QFile::encodeName(name));
+    struct stat info {};
+    if (::fstatat(placed->Folder(), file.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    if (::unlinkat(placed->Folder(), file.constData(), 0) == 0) ++removed;
   }
   return removed;
 }

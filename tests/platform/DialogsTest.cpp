@@ -23,7 +23,7 @@
 
 #include "TestFolders.h"
 #include "WhenShown.h"
-#include "platform/DialogSettingsFile.h"
+#include "platform/DialogSettingsPlace.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontDialog.h"
@@ -154,31 +154,40 @@ TEST(DialogSettings, TheTestsOfTheRealDialogsLeaveTheHomeFolderAlone) {
 }
 
 // Qt's file and colour dialogs write their own settings (the folders
-// opened, the custom colours) whenever one goes. With the real platform
-// they stay in the data folder's System folder: a program that used both
-// has written nothing into the user's home or configuration folder.
-TEST(DialogSettings, StayInTheDataFolder) {
+// opened, the custom colours) whenever one goes. With the real platform they
+// go into the folder the program names, and before it names one nowhere: a
+// program that used both has written nothing into the user's home or
+// configuration folder either way.
+TEST(DialogSettings, StayInTheFolderNamedAndNowhereElse) {
   const QDir test(support::TestFolder());
   const QString home = test.filePath(QStringLiteral("home")), config = test.filePath(QStringLiteral("config")),
-                data = test.filePath(QStringLiteral("data"));
-  for (const QString& folder : {home, config, data}) ASSERT_TRUE(QDir().mkpath(folder));
+                data = test.filePath(QStringLiteral("data")), named = test.filePath(QStringLiteral("data/dialogs"));
+  for (const QString& folder : {home, config, named}) ASSERT_TRUE(QDir().mkpath(folder));
   const QString chosen = MakeFile(QStringLiteral("texts/book.txt"));
 
-  QProcess probe;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("HOME"), home);
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-  environment.insert(QStringLiteral("LADOVIR_DATA_ROOT"), data);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  probe.setProcessEnvironment(environment);
-  probe.start(QStringLiteral(LADOVIR_DIALOG_SETTINGS_PROBE), {chosen});
-  ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
-  EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-  EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(), chosen);
+  for (const bool folderNamed : {false, true}) {
+    SCOPED_TRACE(folderNamed ? "a folder named" : "no folder named");
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("LADOVIR_DATA_ROOT"), data);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(LADOVIR_DIALOG_SETTINGS_PROBE),
+                folderNamed ? QStringList{chosen, named} : QStringList{chosen});
+    ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(), chosen);
 
-  EXPECT_EQ(WrittenUnder(home), QStringList());
-  EXPECT_EQ(WrittenUnder(config), QStringList());
-  QFile kept(data + QStringLiteral("/LD2/System/") + QLatin1String(DialogSettingsFileName));
+    EXPECT_EQ(WrittenUnder(home), QStringList());
+    EXPECT_EQ(WrittenUnder(config), QStringList());
+    // Written into the named folder only.
+    QStringList expected{named};
+    if (folderNamed) expected << named + QLatin1Char('/') + QLatin1String(DialogSettingsFileName);
+    EXPECT_EQ(WrittenUnder(data), expected);
+  }
+  QFile kept(named + QLatin1Char('/') + QLatin1String(DialogSettingsFileName));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   const QByteArray settings = kept.readAll();
   EXPECT_TRUE(settings.contains("[FileDialog]")) << settings.toStdString();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
+#include <functional>
 
 #include "TestFolders.h"
 #include "platform/DataRoot.h"
@@ -158,18 +159,68 @@ TEST_F(LockFileInstanceGuardTest, ACopyWithAnotherRuntimeFolderOnTheSameDataFold
   EXPECT_EQ(second.Answer(), QStringLiteral("busy"));
 }
 
-// Only a regular file is a lock file: a pipe in its place is opened without
-// waiting and not taken, and the start goes on as when the lock file cannot
-// be made. Two guards of the name both start, which a lock held on the pipe
-// would refuse.
-TEST_F(LockFileInstanceGuardTest, APipeInPlaceOfTheLockFileIsNoLock) {
-  const QString name = UniqueName("pipe");
+// Only a regular file of its own is a lock file. Whatever else stands in its
+// place holds nothing: it goes (a link, never what it leads to) and a lock
+// file takes its place, so that the guard holds: the second guard of the
+// name is refused. Nothing outside the data folder changes.
+TEST_F(LockFileInstanceGuardTest, WhatStandsInPlaceOfTheLockFileIsReplacedByOne) {
+  const QString outside = support::TestFolder() + QStringLiteral("/outside");
+  ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/folder")));
+  QFile sentinel(outside + QStringLiteral("/file"));
+  ASSERT_TRUE(sentinel.open(QIODevice::WriteOnly));
+  sentinel.write("sentinel");
+  sentinel.close();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(outside + QStringLiteral("/pipe")).constData(), 0600), 0);
+  const auto link = [](const QString& target) {
+    return [target](const QByteArray& at) { return ::symlink(QFile::encodeName(target).constData(), at.constData()); };
+  };
+  const struct {
+    const char* name;
+    std::function<int(const QByteArray&)> plant;
+  } rows[] = {
+      {"pipe", [](const QByteArray& at) { return ::mkfifo(at.constData(), 0600); }},
+      {"folder", [](const QByteArray& at) { return ::mkdir(at.constData(), 0700); }},
+      {"link to a file", link(outside + QStringLiteral("/file"))},
+      {"link to a pipe", link(outside + QStringLiteral("/pipe"))},
+      {"link to a folder", link(outside + QStringLiteral("/folder"))},
+      {"link loop", [](const QByteArray& at) { return ::symlink(at.constData(), at.constData()); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString name = UniqueName(row.name);
+    const QByteArray path = QFile::encodeName(LockFileInstanceGuard::LockFilePath(name));
+    ASSERT_EQ(row.plant(path), 0);
+    LockFileInstanceGuard first, second;
+    EXPECT_TRUE(first.Acquire(name));
+    EXPECT_TRUE(first.Guarding());
+    EXPECT_FALSE(second.Acquire(name));
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+  }
+  ASSERT_TRUE(sentinel.open(QIODevice::ReadOnly));
+  EXPECT_EQ(sentinel.readAll(), "sentinel");
+  struct stat pipe {};
+  ASSERT_EQ(::lstat(QFile::encodeName(outside + QStringLiteral("/pipe")).constData(), &pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+  EXPECT_EQ(QDir(outside + QStringLiteral("/folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
+}
+
+// A folder that holds something cannot be replaced: the program starts,
+// unguarded, and knows it (the start tells the user).
+TEST_F(LockFileInstanceGuardTest, ALockThatCannotBeMadeLeavesTheStartUnguarded) {
+  const QString name = UniqueName("full folder");
   const QString path = LockFileInstanceGuard::LockFilePath(name);
-  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-  LockFileInstanceGuard first, second;
-  EXPECT_TRUE(first.Acquire(name));
-  EXPECT_TRUE(second.Acquire(name));
-  EXPECT_FALSE(QFileInfo(path).isFile());
+  ASSERT_TRUE(QDir().mkpath(path));
+  QFile kept(path + QStringLiteral("/kept"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+  LockFileInstanceGuard guard;
+  EXPECT_TRUE(guard.Acquire(name));
+  EXPECT_FALSE(guard.Guarding());
+  EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/kept")));
+  ASSERT_TRUE(QDir(path).removeRecursively());
 }
 
 TEST_F(LockFileInstanceGuardTest, AnyNameBecomesAFileNameInTheLockFolder) {

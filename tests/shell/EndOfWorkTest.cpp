@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "HeaderClicks.h"
@@ -12,7 +13,7 @@
 #include "UserInput.h"
 #include "WhenShown.h"
 #include "dialog/Dialog.h"
-#include "platform/DialogSettingsFile.h"
+#include "platform/DialogSettingsPlace.h"
 #include "platform/qt/SystemPlatform.h"
 #include "shell/Shell.h"
 
@@ -22,7 +23,11 @@ using storage::Variant;
 
 class EndOfWorkTest : public shelltest::ShellFixture {
  protected:
-  QStringList SystemFiles() const { return QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files); }
+  // Every entry of System, folders and hidden ones included.
+  QStringList SystemFiles() const {
+    return QDir(DataFolder() + QStringLiteral("/System"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
 };
 
 TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {
@@ -64,15 +69,28 @@ TEST_F(EndOfWorkTest, AFailedSaveDoesNotStopTheEnd) {
   EXPECT_EQ(SystemFiles(), QStringList{QStringLiteral("WorkTime")});
 }
 
-// Qt's own dialogs write their settings wherever the real platform keeps
-// them, whenever such a dialog goes: a file of the run, which the end of work
-// deletes with the others.
+// Qt's own dialogs write their settings whenever such a dialog goes, into a
+// folder the start made fresh for the run in System: the end of work takes it
+// away with the other files of the run, and the next start takes away one
+// that a killed run left.
 TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
-  Form1& f = Start();
   struct BackToTheTestsFolder {
     ~BackToTheTestsFolder() { support::KeepQtSettingsIn(support::SettingsFolder()); }
   } restore;
   platform::SystemPlatform real;
+  // A folder a killed run left, with what its dialogs wrote.
+  MakeSystemFolder();
+  ASSERT_TRUE(QDir().mkpath(SystemFile(QStringLiteral("QtDialogs.Killed"))));
+  Write(SystemFile(QStringLiteral("QtDialogs.Killed/QtProject.conf")), "[FileDialog]\n");
+  platform::Platform withRealPlace = services.With({.dialogSettings = &real.dialogSettings});
+  form = std::make_unique<Form1>(withRealPlace);
+  form->RunLoad();
+  Form1& f = *form;
+  const QStringList ofTheRuns = SystemFiles().filter(QStringLiteral("QtDialogs."));
+  ASSERT_EQ(ofTheRuns.size(), 1) << qPrintable(SystemFiles().join(QLatin1Char(' ')));
+  const QString ofTheRun = ofTheRuns[0];
+  EXPECT_NE(ofTheRun, QStringLiteral("QtDialogs.Killed"));
+
   const QString text = support::TestFolder() + QStringLiteral("/book.txt");
   Write(text, "abc");
   support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
@@ -84,8 +102,8 @@ TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
             text);
   support::WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.accept(); });
   real.colourDialog.ChooseColour(0, platform::CustomColours{});
-  ASSERT_TRUE(SystemFiles().contains(QLatin1String(platform::DialogSettingsFileName)))
-      << qPrintable(SystemFiles().join(QLatin1Char(' ')));
+  ASSERT_TRUE(
+      QFileInfo::exists(SystemFile(ofTheRun + QLatin1Char('/') + QLatin1String(platform::DialogSettingsFileName))));
 
   // The end of work by its item, "Завершить текущий сеанс работы в программе".
   support::UserInput input(f);

@@ -10,6 +10,7 @@
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "shell/Shell.h"
+#include "taskpanel/NoticeCodes.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(LogInTest, RefusedNamesTouchNothingOutsideTheDataFolder) {
   EXPECT_TRUE(QFileInfo(DataFolder() + QStringLiteral("/System/WorkTime")).exists());
 }
 
-TEST_F(LogInTest, AUserFolderThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
+TEST_F(LogInTest, AUserFolderThatIsALinkIsReplacedAndNothingIsWrittenThroughIt) {
   // A folder outside the data folder, and a user folder that leads to it.
   const QString outside = support::TestFolder() + QStringLiteral("/outside");
   ASSERT_TRUE(QDir().mkpath(outside));
@@ -116,22 +117,24 @@ TEST_F(LogInTest, AUserFolderThatIsALinkIsRefusedAndNothingIsWrittenThroughIt) {
   ASSERT_TRUE(QDir().mkpath(Folder(QStringLiteral("Real"))));
   ASSERT_TRUE(QFile::link(Folder(QStringLiteral("Real")), Folder(QStringLiteral("Alias"))));
 
-  for (const QString& name : {QStringLiteral("Анна"), QStringLiteral("анна"), QStringLiteral("Alias")}) {
+  for (const QString& name : {QStringLiteral("Анна"), QStringLiteral("Alias")}) {
     SCOPED_TRACE(qPrintable(name));
     EnterName(name);
-    EXPECT_TRUE(form->shell.UserName.isEmpty());
-    EXPECT_FALSE(ShellProbe::Authenticated(form->shell));
-    EXPECT_EQ(form->Text2.BackColor(), 0x000080u);
-    EXPECT_EQ(form->Text2.ToolTipText(), QStringLiteral("Не удалось создать папку пользователя"));
+    // The link went, a real folder took its place, and the user comes in as
+    // a new one, told that saved settings could not be read.
+    EXPECT_EQ(form->shell.UserName, name);
+    EXPECT_TRUE(ShellProbe::Authenticated(form->shell));
+    EXPECT_FALSE(QFileInfo(Folder(name)).isSymLink());
+    EXPECT_TRUE(QFileInfo(Folder(name)).isDir());
+    EXPECT_EQ(Record(name, 1), storage::Variant::Integer(1));
+    EXPECT_EQ(form->panel.NoticeCode[5], taskpanel::SettingsDamagedNotice);
     form->Text2.SetText(QString());
   }
   EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
   EXPECT_TRUE(QDir(Folder(QStringLiteral("Real"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-  // The links stay as they were.
-  EXPECT_TRUE(QFileInfo(Folder(QStringLiteral("Анна"))).isSymLink());
-  EXPECT_TRUE(QFileInfo(Folder(QStringLiteral("Alias"))).isSymLink());
 
-  // Nor does the end of work write the settings through it.
+  // Nor does the end of work write anything through it.
+  EnterName(QStringLiteral("Анна"));
   form->shell.EndWork();
   EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }

@@ -15,12 +15,14 @@ class ScriptedInstanceGuard : public platform::InstanceGuard {
     held = !anotherInstance;
     return held;
   }
+  bool Guarding() const override { return guarding; }
   void Release() override {
     ++releases;
     held = false;
   }
 
   bool anotherInstance = false;
+  bool guarding = true;  // false: no lock could be made
   QStringList acquired;  // every name asked for
   int releases = 0;
   bool held = false;

@@ -1,17 +1,35 @@
 #include "ScriptedPlatform.h"
 
+#include <type_traits>
+
 namespace support {
 
-ScriptedPlatform::ScriptedPlatform() : platform_(Compose(pointer, hotKeys)) {}
+ScriptedPlatform::ScriptedPlatform() : platform_(Compose({})) {}
 
-platform::Platform ScriptedPlatform::With(const RealServices& real) {
-  return Compose(real.pointer ? *real.pointer : pointer, real.hotKeys ? *real.hotKeys : hotKeys);
-}
+platform::Platform ScriptedPlatform::With(const RealServices& real) { return Compose(real); }
 
-platform::Platform ScriptedPlatform::Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService) {
-  return platform::Platform{instanceGuard, clipboard,      fileDialog,    colourDialog, fontDialog,
-                            tray,          pointerService, hotKeyService, downloader,   launcher,
-                            systemInfo,    clock,          random,        process,      messageBox};
+platform::Platform ScriptedPlatform::Compose(const RealServices& real) {
+  // The real service where one is given, else its double.
+  const auto either = [](auto* given, auto& scripted) -> std::remove_pointer_t<decltype(given)>& {
+    if (given) return *given;
+    return scripted;
+  };
+  return platform::Platform{either(real.instanceGuard, instanceGuard),
+                            clipboard,
+                            either(real.fileDialog, fileDialog),
+                            either(real.colourDialog, colourDialog),
+                            fontDialog,
+                            tray,
+                            either(real.pointer, pointer),
+                            either(real.hotKeys, hotKeys),
+                            downloader,
+                            launcher,
+                            systemInfo,
+                            clock,
+                            random,
+                            process,
+                            messageBox,
+                            either(real.dialogSettings, dialogSettings)};
 }
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include "RecordingLauncher.h"
 #include "ScriptedChoiceDialogs.h"
 #include "ScriptedClipboard.h"
+#include "ScriptedDialogSettings.h"
 #include "ScriptedDownloader.h"
 #include "ScriptedFileDialog.h"
 #include "ScriptedHotKeys.h"
@@ -33,6 +34,10 @@ class ScriptedPlatform {
   struct RealServices {
     platform::Pointer* pointer = nullptr;
     platform::HotKeys* hotKeys = nullptr;
+    platform::InstanceGuard* instanceGuard = nullptr;
+    platform::FileDialog* fileDialog = nullptr;
+    platform::ColourDialog* colourDialog = nullptr;
+    platform::DialogSettingsPlace* dialogSettings = nullptr;
   };
   platform::Platform With(const RealServices& real);
 
@@ -51,9 +56,10 @@ class ScriptedPlatform {
   ScriptedRandom random;
   ScriptedProcess process;
   ScriptedMessageBox messageBox;
+  ScriptedDialogSettings dialogSettings;
 
  private:
-  platform::Platform Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService);
+  platform::Platform Compose(const RealServices& real);
 
   platform::Platform platform_;
 };

@@ -1,18 +1,18 @@
 #pragma once
-// Where Qt's standard dialogs keep their own settings.
+// Where Qt's standard dialogs keep their settings: the user scope of
+// QSettings, which Qt's dialogs open under Qt's own organisation name. Left
+// alone it is the user's configuration folder (~/.config/QtProject.conf),
+// outside the program's data folder; until the program names a folder it is
+// nowhere.
 
-#include <QString>
+#include "platform/DialogSettingsPlace.h"
 
 namespace platform {
 
-// Makes Qt keep the settings of its standard dialogs in `folder`: the file
-// dialog's recent folders, last folder, view and side bar, and the colour
-// dialog's custom colours. Qt writes them whenever such a dialog goes and
-// offers no way to keep it from writing; left alone, it writes them to the
-// user's configuration folder (~/.config/QtProject.conf), outside the
-// program's data folder. In `folder` the file is DialogSettingsFileName
-// (platform/DialogSettingsFile.h). Holds for the whole process; the program
-// itself keeps no settings of Qt's kind.
-void KeepDialogSettingsIn(const QString& folder);
+class QtDialogSettingsPlace : public DialogSettingsPlace {
+ public:
+  QtDialogSettingsPlace();
+  void KeepIn(const QString& folder) override;
+};
 
 }  // namespace platform

@@ -50,19 +50,26 @@ bool LockFileInstanceGuard::Acquire(const QString& name) {
   if (fd_ >= 0) return true;
   const QByteArray path = QFile::encodeName(LockFilePath(name));
   // Close-on-exec: programs we hand a link to must not inherit the lock.
-  // Opened without waiting, and only a regular file is taken: a pipe or a
-  // device in its place is no lock file.
-  int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-  struct stat st {};
-  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-    close(fd);
-    fd = -1;
-    errno = EINVAL;
+  // Only a regular file of its own is taken, opened without waiting: a link
+  // is not followed, and a pipe, a device or a folder in its place is no lock
+  // file. Such an entry holds nothing: it goes and a lock file takes its
+  // place.
+  int fd = -1;
+  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    struct stat st {};
+    if (lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      if (S_ISDIR(st.st_mode) ? rmdir(path.constData()) : unlink(path.constData())) break;
+    }
+    fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+      close(fd);
+      fd = -1;
+    }
   }
   if (fd < 0) {
-    // Without a lock file we cannot tell; refusing to start would be worse
-    // than a second copy.
-    std::fprintf(stderr, "Instance guard: cannot open %s (errno %d)\n", path.constData(), errno);
+    // Without a lock file we cannot tell: the program starts, unguarded, and
+    // says so (Guarding).
+    std::fprintf(stderr, "Instance guard: cannot make the lock file %s (errno %d)\n", path.constData(), errno);
     return true;
   }
   int rc;

@@ -3,7 +3,8 @@
 // data folder (LD2 under the data root), named after the guard's name and the
 // user id, so that one copy runs per data folder. The kernel drops the lock
 // when the holder dies, however it dies, so a crashed start never blocks the
-// next one.
+// next one. Whatever else stands in the lock file's place (a link, a pipe, a
+// folder) is no lock: it is replaced by a lock file, never followed.
 
 #include <QString>
 
@@ -19,6 +20,7 @@ class LockFileInstanceGuard : public InstanceGuard {
   LockFileInstanceGuard& operator=(const LockFileInstanceGuard&) = delete;
 
   bool Acquire(const QString& name) override;
+  bool Guarding() const override { return fd_ >= 0; }
   void Release() override;
 
   // The lock file used for a guard name.

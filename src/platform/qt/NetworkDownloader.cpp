@@ -5,9 +5,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+
+#include "storage/WholeFile.h"
 
 namespace platform {
 namespace {
@@ -32,8 +33,9 @@ bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFil
   const QUrl address(url, QUrl::StrictMode);
   if (!address.isValid() || address.scheme().isEmpty() || localFile.isEmpty()) return false;
 
-  QSaveFile target(localFile);
-  if (!target.open(QIODevice::WriteOnly)) return false;
+  // The body is held until it is whole (it is small), then replaces the
+  // file at once.
+  QByteArray body;
 
   QNetworkRequest request(address);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -43,7 +45,6 @@ bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFil
   reply->setReadBufferSize(sizeLimit_ + 1);
 
   qint64 received = 0;
-  bool writeFailed = false;
   bool tooLong = false;
   const auto drain = [&] {
     if (!reply || tooLong) return;
@@ -53,7 +54,7 @@ bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFil
       tooLong = true;
       return;
     }
-    if (!chunk.isEmpty() && target.write(chunk) != chunk.size()) writeFailed = true;
+    body += chunk;
   };
   // A body announced too long is refused before it is read.
   const auto checkAnnouncedLength = [&] {
@@ -86,18 +87,14 @@ bool NetworkDownloader::DownloadFile(const QString& url, const QString& localFil
   if (reply) {
     if (reply->isFinished() && !timedOut && !tooLong && !givenUp) {
       drain();
-      ok = !tooLong && reply->error() == QNetworkReply::NoError && SuccessStatus(*reply) && !writeFailed;
+      ok = !tooLong && reply->error() == QNetworkReply::NoError && SuccessStatus(*reply);
     } else {
       reply->disconnect(&context);
       reply->abort();
     }
     reply->deleteLater();
   }
-  if (!ok) {
-    target.cancelWriting();
-    return false;
-  }
-  return target.commit();
+  return ok && !storage::ReplaceFile(localFile, body).has_value();
 }
 
 }  // namespace platform

@@ -3,9 +3,10 @@
 // all or nothing, and small. While the request waits for the network the
 // caller's WhileWaiting runs between the events this thread processes
 // (input, timers, repaints, the request's own sockets), so the window keeps
-// answering. The body goes through a QSaveFile, so the target only changes
-// when the whole body arrived with a success status, and a file already at
-// that path survives a failure. A body longer than the size limit (announced
+// answering. The body replaces the target as a whole, and only once all of it
+// arrived with a success status: a file already at that path survives a
+// failure, and a link in the program's own folder is replaced, never written
+// through. A body longer than the size limit (announced
 // or sent) is a failure: the program only fetches a file of a few bytes, and
 // anything much bigger is not that file. Handles http, https and file URLs.
 

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/ApplicationProcess.h"
 #include "platform/qt/DesktopLauncher.h"
+#include "platform/qt/DialogSettings.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "platform/qt/LinuxSystemInfo.h"
 #include "platform/qt/LockFileInstanceGuard.h"
@@ -45,6 +46,7 @@ class SystemPlatform {
   SeededRandom random;
   ApplicationProcess process;
   QtMessageBox messageBox;
+  QtDialogSettingsPlace dialogSettings;
 
  private:
   Platform platform_;

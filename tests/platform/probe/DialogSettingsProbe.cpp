@@ -3,9 +3,11 @@
 // this with a home and a configuration folder of its own. It makes the real
 // platform as the program does, uses the file dialog (choosing the file
 // named by its argument, as a user typing its path) and the colour dialog,
-// prints the chosen file and ends.
+// prints the chosen file and ends. With a folder named, the dialogs keep
+// their settings there, as the program names the folder of its run; without,
+// they are left where the real platform puts them before that.
 //
-//   DialogSettingsProbe <file to choose>
+//   DialogSettingsProbe <file to choose> [<folder for the dialogs' settings>]
 
 #include <QApplication>
 #include <QColorDialog>
@@ -18,9 +20,10 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
   const QString file = QString::fromLocal8Bit(argv[1]);
   platform::SystemPlatform services;
+  if (argc == 3) services.dialogSettings.KeepIn(QString::fromLocal8Bit(argv[2]));
 
   support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
     dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
