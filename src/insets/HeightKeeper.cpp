@@ -36,7 +36,8 @@ int SectionOf(int code) {
 
 }  // namespace
 
-int Insets::SectionToClose(const std::array<int, 5>& remembered) {
+void Insets::ChooseSlotToClose(const std::array<int, 5>& remembered) {
+  SlotToClose = 0;
   const int own = LastOpenedSlot != 0 ? SectionOf(LastOpenedSlot) : 0;
   auto isRemembered = [&](int section) {
     return std::any_of(remembered.begin(), remembered.end(),
@@ -46,20 +47,16 @@ int Insets::SectionToClose(const std::array<int, 5>& remembered) {
   for (int section = 1; section <= taskpanel::SectionCount; ++section)
     if (section != own && !isRemembered(section) && SlotOpenIn(section)) {
       SlotToClose = section * 100 + form.dialog.SectionPage[section] * 10;
-      return section;
+      return;
     }
   for (const int code : remembered) {
     const int section = SectionOf(code);
     if (code != 0 && section != 0 && section != own && SlotOpenIn(section)) {
       SlotToClose = code;
-      return section;
+      return;
     }
   }
-  if (own != 0 && SlotOpenIn(own)) {
-    SlotToClose = LastOpenedSlot;
-    return own;
-  }
-  return 0;
+  if (own != 0 && SlotOpenIn(own)) SlotToClose = LastOpenedSlot;
 }
 
 void Insets::HideInfMenu() {
@@ -88,7 +85,8 @@ void Insets::CheckHideInfMenu() {
     if (limit >= bottom) return;
     forms::DoEvents();
     if (window.isNull() || forms::ClosingDown()) return;
-    const int section = SectionToClose(remembered);
+    ChooseSlotToClose(remembered);
+    const int section = SectionOf(SlotToClose);
     if (section == 0) return;
     HideInfMenu();
     HideSupInfAllMenu(section);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "HeaderClicks.h"
 #include "AppFixture.h"
 #include "AppearanceProbe.h"
 #include "TestFolders.h"
@@ -52,7 +53,7 @@ class ChosenPointerTest : public support::AppFixture {
   // when it is closed.
   void ClickItem(forms::Label& item) {
     if (form->Picture6.Width() < 120)
-      input->Click(*form->panel.Sections(1).button, forms::LeftButton, QPointF(3300, 300));
+      support::ClickHeader(*input, *form, 1);
     ASSERT_TRUE(item.IsShown());
     input->Click(item);
   }

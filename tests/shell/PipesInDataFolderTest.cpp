@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 
+#include "LogInGesture.h"
 #include "HeaderClicks.h"
 #include "InChild.h"
 #include "ShellFixture.h"
@@ -44,9 +45,7 @@ class PipeInDataFolder : public shelltest::ShellFixture, public testing::WithPar
     input = std::make_unique<support::UserInput>(f);
     ASSERT_TRUE(input->WindowShown());
     support::OpenPage(*input, f, 5, 1);
-    input->Click(f.Text2);
-    input->Type(User);
-    input->Key(Qt::Key_Return, QStringLiteral("\r"));
+    support::EnterName(*input, f, User);
   }
   // "Завершить текущий сеанс работы в программе" on page 2.1.
   void EndWorkByItsItem(Form1& f) {

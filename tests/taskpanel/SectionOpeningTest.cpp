@@ -1,6 +1,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "DesignSizes.h"
 #include "AppFixture.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
@@ -18,7 +19,7 @@ class SectionOpening : public support::AppFixture {
  protected:
   void SetUp() override {
     Create();
-    F().Picture1.SetWidth(3915);
+    F().Picture1.SetWidth(support::DesignPanelWidth);
     F().Picture16.SetVisible(false);
     for (int s = 1; s <= 6; ++s) {
       Sec(s).inset->SetLeft(0);
