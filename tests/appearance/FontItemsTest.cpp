@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "DesignSizes.h"
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "DesignSizes.h"
 #include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"

@@ -9,9 +9,9 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "HeaderClicks.h"
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "HeaderClicks.h"
 #include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"

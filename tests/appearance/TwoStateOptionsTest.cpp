@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "HeaderClicks.h"
 #include "../dialog/OpenDialogFixture.h"
+#include "HeaderClicks.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"

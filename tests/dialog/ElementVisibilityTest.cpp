@@ -80,7 +80,8 @@ TEST_P(LinkToolTips, DescribeThePageTheLinkLeadsTo) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, LinkToolTips,
     ::testing::Values(
-        TipCase{"S1MainParameters", 1, "Основные параметры", "Изменение фонового рисунка , указателя мыши , цвета фона"},
+        TipCase{"S1MainParameters", 1, "Основные параметры",
+                "Изменение фонового рисунка , указателя мыши , цвета фона"},
         TipCase{"S1Dialogs", 1, "Выпадающие диалоги", "Изменение внешнего вида выпадающего диалога и его заголовка"},
         TipCase{"S1Empty", 1, "", nullptr}, TipCase{"S1Unknown", 1, "Информация", nullptr},
         TipCase{"S2Security", 2, "Центр безопасности", "Настройка параметров безопасности и отслеживание ошибок"},

@@ -113,8 +113,7 @@ TEST_F(SupMenuOpening, TheDialogGrowsInEqualStepsAndLandsOnItsFullSize) {
 }
 
 TEST_F(SupMenuOpening, ClickInMidAnimationIsRefusedAndChangesNothingButItsLogLine) {
-  OnceDuringPasses([&] { return F().Picture6.Width() > 1000; },
-                   [&] { ClickHeader(3); });
+  OnceDuringPasses([&] { return F().Picture6.Width() > 1000; }, [&] { ClickHeader(3); });
   ClickHeader(1);
   EXPECT_TRUE(LoggedAnywhere(QStringLiteral("LABEL48\tCLICK")));
   EXPECT_TRUE(IsOpenAt(1));

@@ -34,7 +34,8 @@ TEST_P(GeometryTable, KeepsTwipsExactlyAndDrawsAtFifteenPerPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeometryTable,
-                         testing::Values(GeometryCase{"PanelStrip", 120, 240, support::DesignPanelWidth, 330, QRect(8, 16, 261, 22)},
+                         testing::Values(GeometryCase{"PanelStrip", 120, 240, support::DesignPanelWidth, 330,
+                                                      QRect(8, 16, 261, 22)},
                                          GeometryCase{"NegativeLeft", -360, 0, 30, 15, QRect(-24, 0, 2, 1)},
                                          GeometryCase{"Fractions", 7.5, 22.25, 1000.125, 0.5, QRect(1, 1, 66, 1)},
                                          GeometryCase{"NegativeFractions", -7.5, -0.4, 15, 15, QRect(-1, 0, 2, 1)},

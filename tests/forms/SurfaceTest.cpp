@@ -384,7 +384,8 @@ TEST_P(LoadTable, APreloadedPictureLoadsAsItWouldHave) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
                          testing::Values(LoadCase{"Bmp", "a.bmp", "bmp", 0}, LoadCase{"DibIsBmp", "a.dib", "bmp", 0},
-                                         LoadCase{"Jpg", "a.jpg", "jpg", 0}, LoadCase{"GifHoldingPng", "a.gif", "png", 0},
+                                         LoadCase{"Jpg", "a.jpg", "jpg", 0},
+                                         LoadCase{"GifHoldingPng", "a.gif", "png", 0},
                                          LoadCase{"Ico", "a.ico", "ico", 0}, LoadCase{"Cur", "a.cur", "cur", 0},
                                          LoadCase{"GarbageWmf", "a.wmf", "garbage", forms::ErrInvalidPicture},
                                          LoadCase{"GarbageJpg", "a.jpg", "garbage", forms::ErrInvalidPicture},

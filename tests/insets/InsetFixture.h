@@ -7,8 +7,8 @@
 
 #include <initializer_list>
 
-#include "DesignSizes.h"
 #include "AppFixture.h"
+#include "DesignSizes.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "taskpanel/TaskPanel.h"

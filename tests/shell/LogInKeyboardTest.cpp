@@ -11,9 +11,9 @@
 #include <QTest>
 #include <memory>
 
-#include "LogInGesture.h"
 #include "AppFixture.h"
 #include "HeaderClicks.h"
+#include "LogInGesture.h"
 #include "ShellProbe.h"
 #include "UserInput.h"
 #include "platform/qt/KeyEventHotKeys.h"

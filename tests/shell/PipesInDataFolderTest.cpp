@@ -12,9 +12,9 @@
 #include <chrono>
 #include <memory>
 
-#include "LogInGesture.h"
 #include "HeaderClicks.h"
 #include "InChild.h"
+#include "LogInGesture.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
 #include "UserInput.h"

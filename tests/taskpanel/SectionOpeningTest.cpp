@@ -1,8 +1,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "DesignSizes.h"
 #include "AppFixture.h"
+#include "DesignSizes.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"

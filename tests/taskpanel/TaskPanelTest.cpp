@@ -1,7 +1,7 @@
 #include <array>
 
-#include "DesignSizes.h"
 #include "AppFixture.h"
+#include "DesignSizes.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "taskpanel/TaskPanel.h"
