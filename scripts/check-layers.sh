@@ -98,7 +98,8 @@ subsystem_refused_names='
 # argument, the file's: the algorithm std::remove(first, last, value) passes.
 subsystem_refused_c_calls='
   system getenv secure_getenv setenv unsetenv putenv fopen freopen popen
-  remove rename tmpfile tmpnam time clock rand srand'
+  remove rename tmpfile tmpnam exit _Exit quick_exit abort atexit time clock rand
+  srand'
 # The one file that may still make such a call, file:name: the author's site
 # and mailbox are settings of the build that a packager overrides from the
 # environment before the program and its platform exist.

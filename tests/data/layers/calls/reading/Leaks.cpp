@@ -26,6 +26,7 @@ void Leak(QWidget& widget, const QString& path, Holder& holder) {
   holder.frames.emplace_back(path, 1);  // refused
   std::optional<QImage> maybe(path);  // refused
   const int status = system ("ls") + std::system("ls");  // refused
+  if (status != 0) std::exit(status);  // refused
 }
 
 // Members that share a C library call's name, the algorithm std::remove,
@@ -48,6 +49,7 @@ void Fine(std::vector<int>& values, Holder& holder, const QSize& size, Info& inf
   const int shown = info.system() + info.getenv(QStringLiteral("cursor()")).size();
   values.emplace_back(3);
   const int cursorRow = CursorRow(3);
+  if (shown == 0) form.platform.process.Exit(0);
 }
 
 }  // namespace reading
