@@ -232,7 +232,7 @@ found=$(
     function declares(before,   stripped, word) {
       stripped = before
       sub(/[ \t&*]+$/, "", stripped)
-      if (stripped ~ /\)[ \t]*:$/ && stripped !~ /::$/) return 1
+      if (stripped ~ /\)[ \t]*:$/ && stripped !~ /::$/ && stripped !~ /\?/) return 1
       if (stripped ~ /[^ \t<>-]>$/) return 1
       if (stripped == before || !match(stripped, /[A-Za-z_][A-Za-z0-9_]*$/)) return 0
       word = substr(stripped, RSTART)

@@ -27,6 +27,7 @@ void Leak(QWidget& widget, const QString& path, Holder& holder) {
   std::optional<QImage> maybe(path);  // refused
   const int status = system ("ls") + std::system("ls");  // refused
   if (status != 0) std::exit(status);  // refused
+  const int other = status > 0 ? Check(status) : system("ls");  // refused
 }
 
 // Members that share a C library call's name, the algorithm std::remove,
