@@ -36,8 +36,7 @@ int SectionOf(int code) {
 
 }  // namespace
 
-void Insets::ChooseSlotToClose(const std::array<int, 5>& remembered) {
-  SlotToClose = 0;
+bool Insets::ChooseSlotToClose(const std::array<int, 5>& remembered) {
   const int own = LastOpenedSlot != 0 ? SectionOf(LastOpenedSlot) : 0;
   auto isRemembered = [&](int section) {
     return std::any_of(remembered.begin(), remembered.end(),
@@ -47,16 +46,18 @@ void Insets::ChooseSlotToClose(const std::array<int, 5>& remembered) {
   for (int section = 1; section <= taskpanel::SectionCount; ++section)
     if (section != own && !isRemembered(section) && SlotOpenIn(section)) {
       SlotToClose = section * 100 + form.dialog.SectionPage[section] * 10;
-      return;
+      return true;
     }
   for (const int code : remembered) {
     const int section = SectionOf(code);
     if (code != 0 && section != 0 && section != own && SlotOpenIn(section)) {
       SlotToClose = code;
-      return;
+      return true;
     }
   }
-  if (own != 0 && SlotOpenIn(own)) SlotToClose = LastOpenedSlot;
+  if (own == 0 || !SlotOpenIn(own)) return false;
+  SlotToClose = LastOpenedSlot;
+  return true;
 }
 
 void Insets::HideInfMenu() {
@@ -85,9 +86,8 @@ void Insets::CheckHideInfMenu() {
     if (limit >= bottom) return;
     forms::DoEvents();
     if (window.isNull() || forms::ClosingDown()) return;
-    ChooseSlotToClose(remembered);
+    if (!ChooseSlotToClose(remembered)) return;
     const int section = SectionOf(SlotToClose);
-    if (section == 0) return;
     HideInfMenu();
     HideSupInfAllMenu(section);
     HideInfMenuItems(section);

@@ -184,9 +184,9 @@ class Insets {
   // is left on the screen.
   void HideSlidePreview();
   // Chooses the slot whose section the height keeper closes next, given the
-  // slots remembered when it was asked, oldest first: sets SlotToClose, 0
-  // when no section has a slot open.
-  void ChooseSlotToClose(const std::array<int, 5>& remembered);
+  // slots remembered when it was asked, oldest first, into SlotToClose;
+  // false, and SlotToClose kept as it was, when no section has a slot open.
+  bool ChooseSlotToClose(const std::array<int, 5>& remembered);
 
   int animationsRunning_ = 0;
 
