@@ -94,10 +94,13 @@ subsystem_refused_names='
   qEnvironmentVariableIsSet qEnvironmentVariableIsEmpty
   qEnvironmentVariableIntValue setCursor unsetCursor setOverrideCursor'
 # The C library calls they may not make: refused as a call of the plain or
-# std:: name (a member of the same name, x.time(), is not one).
+# std:: name (a member of the same name, x.time(), or a function declared
+# with that name, int system() const, is not one). remove is refused with one
+# argument, the file's: the algorithm std::remove(first, last, value) passes.
 subsystem_refused_c_calls='
   system getenv secure_getenv setenv unsetenv putenv fopen freopen popen
-  time clock rand srand'
+  remove rename tmpfile tmpnam exit _Exit quick_exit abort atexit time clock rand
+  srand'
 # The one file that may still make such a call, file:name: the author's site
 # and mailbox are settings of the build that a packager overrides from the
 # environment before the program and its platform exist.
@@ -195,6 +198,47 @@ found=$(
       gsub(/^[ \t]+|[ \t]+$/, "", c)
       return c
     }
+    # How many arguments the brackets at `at` hold: the commas outside inner
+    # brackets, plus one unless they are empty.
+    function argument_count(code, at,   args, depth, i, c, n) {
+      args = arguments(code, at)
+      if (args == "") return 0
+      depth = 0; n = 1
+      for (i = 1; i <= length(args); ++i) {
+        c = substr(args, i, 1)
+        if (c ~ /[({<[]/) ++depth
+        else if (c ~ /[)}>\]]/) --depth
+        else if (c == "," && depth == 0) ++n
+      }
+      return n
+    }
+    # A path with its "." and ".." steps taken out, as the compiler reads it;
+    # ".." first when it climbs above where it starts.
+    function normalised(path,   n, step, i, out, kept) {
+      n = split(path, step, "/")
+      kept = 0
+      for (i = 1; i <= n; ++i) {
+        if (step[i] == "" || step[i] == ".") continue
+        if (step[i] == ".." && kept > 0 && out[kept] != "..") { --kept; continue }
+        out[++kept] = step[i]
+      }
+      path = ""
+      for (i = 1; i <= kept; ++i) path = path (i > 1 ? "/" : "") out[i]
+      return path
+    }
+    # Whether the code before a name followed by "(" declares or defines a
+    # function of that name rather than calling it: a type before it
+    # (int system(, char* getenv(, std::optional<int> system() or a member
+    # initialised in a constructor (Info(...) : system(...)).
+    function declares(before,   stripped, word) {
+      stripped = before
+      sub(/[ \t&*]+$/, "", stripped)
+      if (stripped ~ /\)[ \t]*:$/ && stripped !~ /::$/ && stripped !~ /\?/) return 1
+      if (stripped ~ /[^ \t<>-]>$/) return 1
+      if (stripped == before || !match(stripped, /[A-Za-z_][A-Za-z0-9_]*$/)) return 0
+      word = substr(stripped, RSTART)
+      return !(word in keyword)
+    }
     # Why a line of subsystem code reaches the system past its headers, or "".
     function refused(code, path,   name, rest, at, before, after, args, m, tail) {
       for (name in refused_name) {
@@ -217,8 +261,24 @@ found=$(
           rest = tail
           if (tail !~ /^[ \t]*\(/ || before ~ /[A-Za-z0-9_.]$|->$|->[ \t]+$|\.[ \t]+$/) continue
           if (before ~ /::$/ && before !~ /(^|[^A-Za-z0-9_:])(std)?::$/) continue
+          if (before !~ /::$/ && declares(before)) continue
+          if (name == "remove" && match(tail, /^[ \t]*\(/) && argument_count(tail, RLENGTH) != 1) continue
           return "the C library call " name "() reaches the system past form.platform"
         }
+      }
+      # The pointer through the cursor of a widget: widget.cursor().pos().
+      if (match(code, /(^|[^A-Za-z0-9_])cursor[ \t]*\(/))
+        return "the pointer read past form.platform"
+      # A QImage made in place inside a holder (std::optional<QImage>,
+      # std::vector<QImage>) from anything but a size and its format.
+      rest = code
+      while (match(rest, /[A-Za-z_][A-Za-z0-9_]*[ \t]*(\.|->)[ \t]*emplace(_back|_front)?[ \t]*\(/)) {
+        name = substr(rest, RSTART, RLENGTH)
+        sub(/[ \t]*(\.|->).*/, "", name)
+        args = arguments(rest, RSTART + RLENGTH - 1)
+        rest = substr(rest, RSTART + RLENGTH)
+        if ((name in image_holder) && args != "" && args !~ /Format_/)
+          return "a QImage made from a file past the forms\047 pictures"
       }
       # A picture read from or written to a file: load or save of anything.
       rest = code
@@ -233,7 +293,11 @@ found=$(
         before = at > 1 ? substr(rest, at - 1, 1) : ""
         rest = substr(rest, at + 6)
         if (is_word_char(before) || is_word_char(substr(rest, 1, 1))) continue
-        if (match(rest, /^[ \t]*[({]/)) m = RLENGTH
+        # Made by a maker or a holder: std::make_unique<QImage>(path),
+        # std::optional<QImage> image(path).
+        if (match(rest, /^[ \t]*>[ \t]*[({]/) && substr(code, 1, length(code) - length(rest) - 6) ~ /(make_unique|make_shared|allocate_shared|in_place_type)[ \t]*<[ \t]*$/) m = RLENGTH
+        else if (match(rest, /^[ \t]*>[ \t]*[a-z_][A-Za-z0-9_]*[ \t]*[({]/)) m = RLENGTH
+        else if (match(rest, /^[ \t]*[({]/)) m = RLENGTH
         else if (match(rest, /^[ \t]+[a-z_][A-Za-z0-9_]*[ \t]*[({]/)) m = RLENGTH
         else if (match(rest, /^[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[{]/)) m = RLENGTH
         else continue
@@ -274,6 +338,8 @@ found=$(
       words(refused_names, refused_name)
       words(refused_c_calls, refused_c_call)
       words(excepted, excepted_call)
+      words("return co_return co_yield co_await throw case else do new delete sizeof typeid decltype alignof " \
+            "noexcept and or not xor bitand bitor compl", keyword)
       n = split(subsystems, s, " ")
       for (i = 1; i <= n; ++i) is_subsystem[s[i]] = 1
       member["shell"] = "shell"; member["reading"] = "reading"; member["dialog"] = "dialog"
@@ -289,7 +355,42 @@ found=$(
       }
     }
     { file[++count] = $0; exists[$0] = 1 }
+    # The names the subsystems give to holders of pictures (a member or a
+    # variable of type std::optional<QImage>, std::vector<QImage>, ...), so
+    # that a picture made in place in one of them is read as made.
+    function find_image_holders(   f, path, text) {
+      for (f = 1; f <= count; ++f) {
+        path = file[f]
+        if (!(folder_of(path) in is_subsystem)) continue
+        in_block = 0
+        while ((getline text < path) > 0) image_holders_of(code_of(text))
+        close(path)
+      }
+    }
+    # The names a line declares of a type that holds QImage among its
+    # template arguments: the name after the bracket that closes them.
+    function image_holders_of(code,   at, depth, i, c, prefix, name) {
+      while (match(code, /[<,][ \t]*QImage[^A-Za-z0-9_]/)) {
+        prefix = substr(code, 1, RSTART)
+        code = substr(code, RSTART + RLENGTH - 1)
+        depth = gsub(/</, "<", prefix) - gsub(/>/, ">", prefix)
+        for (i = 1; i <= length(code) && depth > 0; ++i) {
+          c = substr(code, i, 1)
+          if (c ~ /[;=(){}]/) break
+          if (c == "<") ++depth
+          else if (c == ">") --depth
+        }
+        if (depth > 0) continue
+        code = substr(code, i)
+        if (match(code, /^[ \t&*]*[A-Za-z_][A-Za-z0-9_]*/)) {
+          name = substr(code, 1, RLENGTH)
+          gsub(/[ \t&*]/, "", name)
+          image_holder[name] = 1
+        }
+      }
+    }
     END {
+      find_image_holders()
       for (f = 1; f <= count; ++f) {
         path = file[f]
         folder = folder_of(path)
@@ -305,12 +406,21 @@ found=$(
             sub(/^[ \t]*#[ \t]*include[ \t]*/, "", inc)
             if (inc !~ /^(<[^>]+>|"[^"]+")/) { report(path, line, text, "an include this check cannot read"); continue }
             name = substr(inc, 2, match(substr(inc, 2), /[>"]/) - 1)
-            target = folder_of(name)
+            # The file the compiler takes: a quoted name beside the including
+            # file first, then under the source folder; "." and ".." steps
+            # read, so that reading/../appearance/Appearance.h is appearance.
+            resolved = normalised(name)
+            if (substr(inc, 1, 1) == "\"") {
+              here = normalised(path "/../" name)
+              if ((here in exists) || (resolved ~ /^\.\.(\/|$)/ && here !~ /^\.\.(\/|$)/)) resolved = here
+            }
+            if (resolved ~ /^\.\.(\/|$)/) { report(path, line, text, "an include outside the source folder"); continue }
+            target = folder_of(resolved)
             if (target in project) {
               if (!reaches(folder, target)) report(path, line, text, folder " may not include " target)
               continue
             }
-            if (substr(inc, 1, 1) == "\"" && name !~ /\// && (folder "/" name) in exists) continue
+            if (substr(inc, 1, 1) == "\"" && resolved in exists && folder_of(resolved) == folder) continue
             if (layer == "platform/qt" || !(folder in project)) {
               if (!(folder in project)) report(path, line, text, "the folder " folder " is not in the map")
               continue

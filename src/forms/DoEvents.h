@@ -36,9 +36,10 @@ std::chrono::microseconds MinimumPassPeriod();
 // steps: a step comes no sooner than this after the step before it, however
 // fast the passes between them run, so that a step every DropSpeed x 25
 // passes is as brisk on every machine (an inset's four rows unfold in about
-// a fifth of a second at the normal speed). The dialog steps on every pass,
-// and the long slides of the notice panel and the panel's move are paced by
-// their passes. A whole number of pass periods, so that it is 0 in tests too.
+// a fifth of a second at the normal speed). The panel's move is paced by its
+// steps too, a pass period apart (its slide has hundreds of them). The dialog
+// steps on every pass, and the long slide of the notice panel is paced by its
+// passes. A whole number of pass periods, so that it is 0 in tests too.
 inline constexpr int PassPeriodsPerStep = 5;
 std::chrono::microseconds MinimumStepPeriod();
 

@@ -58,7 +58,6 @@ void Insets::HideInfMenuLabel(int section) {
   AnimationGuard running(*this);
   const auto& s = form.panel.Sections(section);
   const int slots = InfMenuCounter(section);
-  CollapseEmpty = slots > 0 ? 0 : 1;
   const long long extra = std::llrint(s.inset->Height()) - std::llrint(slots * InsetSlotHeight());
   CollapseStep = static_cast<int>(extra / CollapseDivisions);
   // A step must move the sections up: an inset lower than its closed slots

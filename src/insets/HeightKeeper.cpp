@@ -36,7 +36,7 @@ int SectionOf(int code) {
 
 }  // namespace
 
-int Insets::SectionToClose(const std::array<int, 5>& remembered) {
+bool Insets::ChooseSlotToClose(const std::array<int, 5>& remembered) {
   const int own = LastOpenedSlot != 0 ? SectionOf(LastOpenedSlot) : 0;
   auto isRemembered = [&](int section) {
     return std::any_of(remembered.begin(), remembered.end(),
@@ -46,20 +46,18 @@ int Insets::SectionToClose(const std::array<int, 5>& remembered) {
   for (int section = 1; section <= taskpanel::SectionCount; ++section)
     if (section != own && !isRemembered(section) && SlotOpenIn(section)) {
       SlotToClose = section * 100 + form.dialog.SectionPage[section] * 10;
-      return section;
+      return true;
     }
   for (const int code : remembered) {
     const int section = SectionOf(code);
     if (code != 0 && section != 0 && section != own && SlotOpenIn(section)) {
       SlotToClose = code;
-      return section;
+      return true;
     }
   }
-  if (own != 0 && SlotOpenIn(own)) {
-    SlotToClose = LastOpenedSlot;
-    return own;
-  }
-  return 0;
+  if (own == 0 || !SlotOpenIn(own)) return false;
+  SlotToClose = LastOpenedSlot;
+  return true;
 }
 
 void Insets::HideInfMenu() {
@@ -88,8 +86,8 @@ void Insets::CheckHideInfMenu() {
     if (limit >= bottom) return;
     forms::DoEvents();
     if (window.isNull() || forms::ClosingDown()) return;
-    const int section = SectionToClose(remembered);
-    if (section == 0) return;
+    if (!ChooseSlotToClose(remembered)) return;
+    const int section = SectionOf(SlotToClose);
     HideInfMenu();
     HideSupInfAllMenu(section);
     HideInfMenuItems(section);

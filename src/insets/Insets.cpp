@@ -30,7 +30,6 @@ bool Insets::SlotOpenIn(int section) const {
 }
 
 int Insets::InfMenuCounter(int section) {
-  InsetSlotAdded = false;
   InsetSlotCount = VisibleSlotCount(section);
   return InsetSlotCount;
 }

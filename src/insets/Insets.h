@@ -26,8 +26,9 @@ class Insets {
   explicit Insets(Form1& form);
 
   taskpanel::PerSection<int> InsetClosedHeight{};
+  // Whether a pin made a hidden slot visible is kept by the pin itself: the
+  // height keeper's animations run handlers that count the slots afresh.
   int InsetSlotCount = 0;
-  bool InsetSlotAdded = false;
   int OpenSlotExtraHeight = 0;
   std::array<forms::Label*, 4> CaptionTarget{};
 
@@ -42,7 +43,7 @@ class Insets {
   // --- Model: counting, binding, hiding, colouring ---
   // Number of the section's slot labels that are visible.
   int VisibleSlotCount(int section) const;
-  // InsetSlotAdded = False, InsetSlotCount = the section's visible slots.
+  // InsetSlotCount = the section's visible slots.
   int InfMenuCounter(int section);
   // InsetClosedHeight of the section = its visible slots x InsetSlotHeight.
   void CountMenuLabels(int section);
@@ -138,9 +139,9 @@ class Insets {
   std::array<forms::Label*, 4> LayoutSlotLabel{};
   std::array<forms::Label*, 4> LayoutRowLabel{};
 
-  // Collapse: the distance of every step, and whether no slot is left.
+  // Collapse: the distance of every step. Whether no slot is left is read
+  // afresh on every turn (a handler between two passes may pin one).
   int CollapseStep = 0;
-  int CollapseEmpty = 0;
   // Full close: the height the inset shrinks to.
   int CloseTargetHeight = 0;
 
@@ -182,10 +183,10 @@ class Insets {
   // Hides section 1's slide preview; the slide show stops when no preview
   // is left on the screen.
   void HideSlidePreview();
-  // The section whose open slot the height keeper closes next, given the
-  // slots remembered when it was asked, oldest first; 0 when none is open.
-  // Sets SlotToClose.
-  int SectionToClose(const std::array<int, 5>& remembered);
+  // Chooses the slot whose section the height keeper closes next, given the
+  // slots remembered when it was asked, oldest first, into SlotToClose;
+  // false, and SlotToClose kept as it was, when no section has a slot open.
+  bool ChooseSlotToClose(const std::array<int, 5>& remembered);
 
   int animationsRunning_ = 0;
 

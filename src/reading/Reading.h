@@ -27,9 +27,11 @@ struct XForm {
   float eM11 = 0, eM12 = 0, eM21 = 0, eM22 = 0, eDx = 0, eDy = 0;
 };
 
-// The rotation by `degrees` counter-clockwise on the screen about the centre
+// The angle of `degrees` in radians, as the tilted text keeps it.
+double TiltRadiansOf(int degrees);
+// The rotation by `radians` counter-clockwise on the screen about the centre
 // of a window of that inner size (pixels).
-XForm TiltTransform(int degrees, double innerWidth, double innerHeight);
+XForm TiltTransform(double radians, double innerWidth, double innerHeight);
 // The size text of a text file: the bytes and " Б", above 1024 bytes the
 // whole kilobytes and " КБ".
 QString SizeText(qint64 bytes);

@@ -35,8 +35,9 @@ constexpr double DialogAboveBody = 1200;
 
 }  // namespace
 
-XForm TiltTransform(int degrees, double innerWidth, double innerHeight) {
-  const double radians = degrees * Pi / 180;
+double TiltRadiansOf(int degrees) { return degrees * Pi / 180; }
+
+XForm TiltTransform(double radians, double innerWidth, double innerHeight) {
   XForm t;
   t.eM11 = static_cast<float>(std::cos(-radians));
   t.eM12 = static_cast<float>(std::sin(-radians));
@@ -75,8 +76,9 @@ void Reading::RotateText() {
     canvas.Print(line);
   }
 
-  TiltRadians = angle * Pi / 180;
-  RotationTransform = TiltTransform(angle, window.ScaleWidth(), window.ScaleHeight());
+  // The turn is made from the angle as kept in radians.
+  TiltRadians = TiltRadiansOf(angle);
+  RotationTransform = TiltTransform(TiltRadians, window.ScaleWidth(), window.ScaleHeight());
   const XForm& t = RotationTransform;
   window.SetWorldTransform(QTransform(t.eM11, t.eM12, t.eM21, t.eM22, t.eDx, t.eDy));
   const int w = static_cast<int>(std::lround(canvas.ScaleWidth()));

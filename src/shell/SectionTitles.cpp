@@ -53,10 +53,11 @@ void Shell::FadeSectionTitle(int number) {
   // The cover's opacity is taken before this tick's step, so the first tick
   // changes nothing that shows and the last one covers the title at 250.
   // Both fades share the opacity: each tick of either takes one step.
-  const int coverAlpha = 255 - HeaderFadeAlpha;
-  HeaderFadeBlend = coverAlpha * 65536;
+  HeaderFadeBlend = (255 - HeaderFadeAlpha) * 65536;
   HeaderFadeAlpha = std::max(0, HeaderFadeAlpha - HeaderFadeStep.AsInteger());
   Skip([&] { PrintTitle(section); });
+  // The blend is handed over packed: the cover's opacity is its third byte.
+  const int coverAlpha = (HeaderFadeBlend >> 16) & 0xFF;
   Skip([&] {
     forms::AlphaBlend(box, QRect(QPoint(), box.Image().size()), form.Picture21,
                       QRect(QPoint(), form.Picture21.Image().size()), coverAlpha);

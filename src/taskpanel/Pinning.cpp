@@ -89,10 +89,7 @@ bool TaskPanel::InfMenuPositionFrame(int section, int slot) {
   insets.CheckHideInfMenuDragDrop();
   forms::Label& label = *Sections(section).slots.at(slot - 1);
   const bool added = !label.Visible();
-  if (added) {
-    ++insets.InsetSlotCount;
-    insets.InsetSlotAdded = true;
-  }
+  if (added) ++insets.InsetSlotCount;
   label.SetVisible(true);
   insets.RestackSlots(section);
   return added;

@@ -7,6 +7,7 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "DesignSizes.h"
 #include "TaskPanelProbe.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -134,11 +135,11 @@ TEST_F(FontItems, AWideFaceWidensThePanelOnEitherSide) {
       f.panel.DialogOpensLeft = true;
       f.Picture1.SetLeft(f.Width() - f.Picture1.Width() - 120);
     }
-    ASSERT_EQ(f.Picture1.Width(), 3915);
+    ASSERT_EQ(f.Picture1.Width(), support::DesignPanelWidth);
     Choose(3, "Label10", Wide);
     Choose(3, "Label17", Wide);
     const double width = f.Picture1.Width();
-    EXPECT_GT(width, 3915);
+    EXPECT_GT(width, support::DesignPanelWidth);
     EXPECT_EQ(f.Picture1.Left(), right ? f.Width() - width - 120 : 120);
     EXPECT_TRUE(TaskPanelProbe::IsDocked(f.panel));
     for (int s = 1; s <= 6; ++s) {
@@ -161,7 +162,7 @@ TEST_F(FontItems, AWideFaceWidensThePanelOnEitherSide) {
     // The design faces again: the design width again.
     Choose(3, "Label10", titleFace);
     Choose(3, "Label17", itemFace);
-    EXPECT_EQ(f.Picture1.Width(), 3915);
+    EXPECT_EQ(f.Picture1.Width(), support::DesignPanelWidth);
   }
 }
 
@@ -170,7 +171,7 @@ TEST_F(FontItems, TheWidthRuleTestsItsOwnCandidateFirst) {
   // A title face that widens the panel.
   Choose(3, "Label10", Wide);
   const double titleWidth = f.Picture1.Width();
-  ASSERT_GT(titleWidth, 3915);
+  ASSERT_GT(titleWidth, support::DesignPanelWidth);
   EXPECT_EQ(titleWidth, f.Label1.Width() + 600);
   // An inset face whose candidate does not beat the title's leaves it.
   OpenOn(1, 3);

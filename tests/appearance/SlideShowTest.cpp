@@ -11,6 +11,7 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "HeaderClicks.h"
 #include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
@@ -180,7 +181,8 @@ TEST_P(SlideShowCover, TheCoverFollowsTheStepsAndTheInstantTransitionHasNone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FadeAndInstant, SlideShowCover, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(FadeAndInstant, SlideShowCover, testing::Values(1, 2),
+                         [](const auto& row) { return std::string(row.param == 1 ? "Fade" : "Instant"); });
 
 // A picture of another shape than the preview fills it and is cut equally
 // on both sides; one of the preview's own shape fills it uncut.
@@ -395,7 +397,7 @@ TEST_F(SlideShow, WithNoPreviewOnTheScreenTheRowOffersTheStart) {
     const qsizetype asked = services.fileDialog.requests.size();
     // Closed by a click on the section's header, the dialog still holds
     // page 1.1.
-    input->Click(*f.panel.Sections(1).button, forms::LeftButton, QPointF(3300, 300));
+    support::ClickHeader(*input, f, 1);
     ASSERT_FALSE(f.Picture6.Visible());
     ASSERT_FALSE(f.Picture16.Visible());
     ASSERT_EQ(f.dialog.SectionPage[1], 1);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../dialog/OpenDialogFixture.h"
+#include "HeaderClicks.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
@@ -28,7 +29,7 @@ class TwoStateOptions : public dialogtest::OpenDialogFixture {
   // frame onto the panel, a click on the new slot.
   void UnfoldInsetGroup() {
     Form1& f = F();
-    input->Click(f.Label46, forms::LeftButton, QPointF(3300, 300));
+    support::ClickHeader(*input, f, 1);
     forms::Label* link = nullptr;
     for (forms::Label* l : {&f.Label13, &f.Label14, &f.Label15})
       if (l->Caption() == QStringLiteral("Панель управления")) link = l;

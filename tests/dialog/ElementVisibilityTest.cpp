@@ -56,6 +56,7 @@ TEST_F(ElementVisibility, PageSpecificControlsAreHiddenBeforeABuild) {
 }
 
 struct TipCase {
+  const char* name;
   int section;
   const char* caption;
   const char* expected;  // nullptr: the tool tip stays as it was
@@ -78,16 +79,21 @@ TEST_P(LinkToolTips, DescribeThePageTheLinkLeadsTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, LinkToolTips,
-    ::testing::Values(TipCase{1, "Основные параметры", "Изменение фонового рисунка , указателя мыши , цвета фона"},
-                      TipCase{1, "Выпадающие диалоги", "Изменение внешнего вида выпадающего диалога и его заголовка"},
-                      TipCase{1, "", nullptr}, TipCase{1, "Информация", nullptr},
-                      TipCase{2, "Центр безопасности", "Настройка параметров безопасности и отслеживание ошибок"},
-                      TipCase{2, "", ""}, TipCase{2, "Остальные настройки", nullptr},
-                      TipCase{3, "Управление чтением", "Выбор текста и управление чтением"}, TipCase{3, "", nullptr},
-                      TipCase{3, "Поведение объектов", nullptr},
-                      TipCase{4, "Проверить обновления", "Проверка имеющихся обновлений программы"}, TipCase{4, "", ""},
-                      TipCase{5, "Общая информация", "Авторизация пользователя в программе"},
-                      TipCase{6, "Общая информация", "Просмотр отчёта и информации об ошибке"}, TipCase{6, "", ""}));
+    ::testing::Values(
+        TipCase{"S1MainParameters", 1, "Основные параметры",
+                "Изменение фонового рисунка , указателя мыши , цвета фона"},
+        TipCase{"S1Dialogs", 1, "Выпадающие диалоги", "Изменение внешнего вида выпадающего диалога и его заголовка"},
+        TipCase{"S1Empty", 1, "", nullptr}, TipCase{"S1Unknown", 1, "Информация", nullptr},
+        TipCase{"S2Security", 2, "Центр безопасности", "Настройка параметров безопасности и отслеживание ошибок"},
+        TipCase{"S2Empty", 2, "", ""}, TipCase{"S2Unknown", 2, "Остальные настройки", nullptr},
+        TipCase{"S3ReadingControl", 3, "Управление чтением", "Выбор текста и управление чтением"},
+        TipCase{"S3Empty", 3, "", nullptr}, TipCase{"S3Unknown", 3, "Поведение объектов", nullptr},
+        TipCase{"S4Updates", 4, "Проверить обновления", "Проверка имеющихся обновлений программы"},
+        TipCase{"S4Empty", 4, "", ""},
+        TipCase{"S5General", 5, "Общая информация", "Авторизация пользователя в программе"},
+        TipCase{"S6General", 6, "Общая информация", "Просмотр отчёта и информации об ошибке"},
+        TipCase{"S6Empty", 6, "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Moving over the dialog's frame controls gives them the default pointer.
 TEST_F(ElementVisibility, FrameControlsTakeTheDefaultPointerOnMove) {

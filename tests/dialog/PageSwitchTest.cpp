@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "DesignSizes.h"
 #include "DialogFixture.h"
 #include "DialogProbe.h"
 #include "dialog/Dialog.h"
@@ -160,7 +161,7 @@ TEST_F(PageSwitch, AnOverflowingSwitchGrowsTheSwitchedSectionsOwnInset) {
   Form1& f = Window();
   const auto& sec = [&f](int s) -> const taskpanel::Section& { return f.panel.Sections(s); };
   f.dialog.PageLinkUsed = true;
-  f.Picture1.SetWidth(3915);
+  f.Picture1.SetWidth(support::DesignPanelWidth);
   f.Picture1.SetHeight(5000);
   f.Picture16.SetVisible(false);
   for (int s = 1; s <= 6; ++s) {

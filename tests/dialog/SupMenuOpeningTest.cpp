@@ -20,7 +20,6 @@ namespace {
 
 class SupMenuOpening : public support::StartedWindow {
  protected:
-  forms::Control& Button(int s) { return *Sec(s).button; }
   bool IsOpenAt(int s) {
     const auto& p6 = F().Picture6;
     const bool level =
@@ -67,7 +66,7 @@ TEST_F(SupMenuOpening, EachSectionOpensByItsTitleAndClosesByItsButton) {
     EXPECT_EQ(F().panel.CurrentSection, c.section);
 
     // The button sits under the title; a point right of the title hits it.
-    input->Click(Button(c.section), forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(c.section);
     EXPECT_TRUE(Logged(c.buttonLog)) << c.section;
     EXPECT_TRUE(IsClosed()) << c.section;
     EXPECT_EQ(F().Picture6.Top(), AnchorTop(c.section)) << "closed at its own header";
@@ -75,9 +74,9 @@ TEST_F(SupMenuOpening, EachSectionOpensByItsTitleAndClosesByItsButton) {
 }
 
 TEST_F(SupMenuOpening, AnotherHeaderClosesTheDialogAndOpensItThereOnThatSectionsPage) {
-  input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(1);
   ASSERT_TRUE(IsOpenAt(1));
-  input->Click(Button(3), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(3);
   EXPECT_TRUE(IsOpenAt(3));
   EXPECT_EQ(F().Label5.Caption(), QStringLiteral("Изменить параметры чтения"));
   EXPECT_EQ(F().Label6.Caption(), QStringLiteral("Управление чтением")) << "section 3's current page 3.2";
@@ -91,11 +90,11 @@ TEST_F(SupMenuOpening, EverySpeedOpensAndClosesInItsNumberOfPasses) {
   for (const Case c : {Case{1, 120}, Case{2, 239}, Case{4, 477}}) {
     F().dialog.DropSpeed = c.speed;
     const long long before = forms::Pacing::PassCount();
-    input->Click(Button(4), forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(4);
     EXPECT_EQ(forms::Pacing::PassCount() - before, c.passes) << "opening at speed " << c.speed;
     EXPECT_TRUE(IsOpenAt(4)) << c.speed;
     const long long open = forms::Pacing::PassCount();
-    input->Click(Button(4), forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(4);
     EXPECT_EQ(forms::Pacing::PassCount() - open, c.passes) << "closing at speed " << c.speed;
     EXPECT_TRUE(IsClosed()) << c.speed;
   }
@@ -105,7 +104,7 @@ TEST_F(SupMenuOpening, TheDialogGrowsInEqualStepsAndLandsOnItsFullSize) {
   F().dialog.DropSpeed = 2;
   QList<double> widths;
   forms::Pacing::SetPassHook([&] { widths << F().Picture6.Width(); });
-  input->Click(Button(3), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(3);
   forms::Pacing::SetPassHook({});
   ASSERT_GE(widths.size(), 3);
   EXPECT_EQ(widths.front(), 60) << "events come before the first step";
@@ -114,9 +113,8 @@ TEST_F(SupMenuOpening, TheDialogGrowsInEqualStepsAndLandsOnItsFullSize) {
 }
 
 TEST_F(SupMenuOpening, ClickInMidAnimationIsRefusedAndChangesNothingButItsLogLine) {
-  OnceDuringPasses([&] { return F().Picture6.Width() > 1000; },
-                   [&] { input->Click(Button(3), forms::LeftButton, QPointF(3300, 300)); });
-  input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+  OnceDuringPasses([&] { return F().Picture6.Width() > 1000; }, [&] { ClickHeader(3); });
+  ClickHeader(1);
   EXPECT_TRUE(LoggedAnywhere(QStringLiteral("LABEL48\tCLICK")));
   EXPECT_TRUE(IsOpenAt(1));
   EXPECT_EQ(F().panel.CurrentSection, 1);
@@ -140,9 +138,9 @@ TEST_F(SupMenuOpening, ARefusedRepeatOfTheOpeningClickKeepsItsOwnLogLine) {
   OnceDuringPasses([&] { return F().Picture6.Width() > 1000; },
                    [&] {
                      ++refused;
-                     input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+                     ClickHeader(1);
                    });
-  input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(1);
   hints.setMouseDoubleClickInterval(interval);
   ASSERT_EQ(refused, 1);
   EXPECT_TRUE(IsOpenAt(1));
@@ -158,7 +156,7 @@ TEST_F(SupMenuOpening, OnlyAClosedOrFullyOpenDialogIsToggled) {
     F().Picture6.SetWidth(c.width);
     F().panel.CurrentSection = 1;
     const quint64 generation = DialogProbe::SupMenuGeneration(F().dialog);
-    input->Click(Button(2), forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(2);
     EXPECT_EQ(DialogProbe::SupMenuGeneration(F().dialog) != generation, c.toggled) << c.width;
     EXPECT_EQ(F().panel.CurrentSection, c.toggled ? 2 : 1) << c.width;
     EXPECT_TRUE(Logged("LABEL47\tCLICK"));
@@ -169,7 +167,7 @@ TEST_F(SupMenuOpening, OnlyAClosedOrFullyOpenDialogIsToggled) {
 
 TEST_F(SupMenuOpening, HeadersDoNothingWhileThePanelIsNotDocked) {
   F().Picture1.SetLeft(500);
-  input->Click(Button(2), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(2);
   EXPECT_TRUE(Logged("LABEL47\tCLICK"));
   EXPECT_TRUE(IsClosed());
   EXPECT_EQ(F().panel.CurrentSection, 1);
@@ -187,25 +185,25 @@ TEST_F(SupMenuOpening, ACloseDuringTheOpeningLeavesTheDialogClosed) {
   for (const Case& c : cases) {
     TaskPanelProbe::ShowErrorTextParam(F().panel, 3);
     OnceDuringPasses([&] { return F().Picture6.Width() > 2000; }, c.close);
-    input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(1);
     forms::Pacing::SetPassHook({});
     EXPECT_TRUE(IsClosed()) << c.name;
     EXPECT_FALSE(F().Picture8.Visible()) << c.name;
     // The next click opens it as usual.
-    input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(1);
     EXPECT_TRUE(IsOpenAt(1)) << c.name;
     F().dialog.HideSupMenu();
   }
 }
 
 TEST_F(SupMenuOpening, AHeaderClickAfterANoticeArrowOpensTheDialog) {
-  input->Click(Button(3), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(3);
   ASSERT_TRUE(IsOpenAt(3));
   TaskPanelProbe::ShowErrorTextParam(F().panel, 1);
   input->Click(*Sec(1).noticeArrow);
   ASSERT_TRUE(IsClosed());
   ASSERT_TRUE(F().Picture36.Visible()) << "the notice stands open beside header 1";
-  input->Click(Button(1), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(1);
   EXPECT_TRUE(IsOpenAt(1));
   EXPECT_FALSE(F().Picture36.Visible()) << "the opening slid the notice in";
 }
@@ -213,7 +211,7 @@ TEST_F(SupMenuOpening, AHeaderClickAfterANoticeArrowOpensTheDialog) {
 TEST_F(SupMenuOpening, AnOpeningThatNeverReachesItsSizeStillEndsOpen) {
   // Something keeps putting the dialog back to a small width.
   forms::Pacing::SetPassHook([&] { F().Picture6.SetWidth(100); });
-  input->Click(Button(2), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(2);
   forms::Pacing::SetPassHook({});
   EXPECT_TRUE(IsOpenAt(2));
 }
@@ -221,7 +219,7 @@ TEST_F(SupMenuOpening, AnOpeningThatNeverReachesItsSizeStillEndsOpen) {
 TEST_F(SupMenuOpening, ALowHeadersDialogKeepsItsBottomAboveTheWindowsEdge) {
   // Page 5.1 is higher than the room below header 5.
   ASSERT_GT(AnchorTop(5) + 5000, F().Height());
-  input->Click(Button(5), forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(5);
   const auto& p6 = F().Picture6;
   EXPECT_TRUE(IsOpenAt(5));
   EXPECT_EQ(p6.Top() + p6.Height(), F().Height() - 120);

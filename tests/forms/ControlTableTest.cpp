@@ -1,5 +1,6 @@
 // A window's controls made from a table of design values.
 
+#include "DesignSizes.h"
 #include "FormFixture.h"
 #include "forms/ControlTable.h"
 
@@ -13,7 +14,7 @@ using K = forms::ControlKind;
 
 TEST_F(FormTest, ControlsAreMadeFromTheirTableRows) {
   const forms::ControlDef controls[] = {
-      {.Name = "Picture1", .Kind = K::PictureBox, .Left = 120, .Top = 120, .Width = 3915, .Height = 9000,
+      {.Name = "Picture1", .Kind = K::PictureBox, .Left = 120, .Top = 120, .Width = support::DesignPanelWidth, .Height = 9000,
        .BackColor = 0, .BorderStyle = 0},
       {.Name = "Label1", .Kind = K::Label, .Container = "Picture1", .Left = 180, .Top = 0, .Width = 100,
        .Height = 100, .Caption = "Пользовательский интерфейс", .ForeColor = 0xFFFFFF, .FontSize = 11.25,

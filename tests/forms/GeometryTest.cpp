@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "DesignSizes.h"
 #include "FormFixture.h"
 #include "forms/Error.h"
 
@@ -10,6 +11,7 @@ namespace formstest {
 namespace {
 
 struct GeometryCase {
+  const char* name;
   double left, top, width, height;
   QRect pixels;  // where the widget lands
 };
@@ -32,11 +34,13 @@ TEST_P(GeometryTable, KeepsTwipsExactlyAndDrawsAtFifteenPerPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeometryTable,
-                         testing::Values(GeometryCase{120, 240, 3915, 330, QRect(8, 16, 261, 22)},
-                                         GeometryCase{-360, 0, 30, 15, QRect(-24, 0, 2, 1)},
-                                         GeometryCase{7.5, 22.25, 1000.125, 0.5, QRect(1, 1, 66, 1)},
-                                         GeometryCase{-7.5, -0.4, 15, 15, QRect(-1, 0, 2, 1)},
-                                         GeometryCase{0, 0, 0, 0, QRect(0, 0, 0, 0)}));
+                         testing::Values(GeometryCase{"PanelStrip", 120, 240, support::DesignPanelWidth, 330,
+                                                      QRect(8, 16, 261, 22)},
+                                         GeometryCase{"NegativeLeft", -360, 0, 30, 15, QRect(-24, 0, 2, 1)},
+                                         GeometryCase{"Fractions", 7.5, 22.25, 1000.125, 0.5, QRect(1, 1, 66, 1)},
+                                         GeometryCase{"NegativeFractions", -7.5, -0.4, 15, 15, QRect(-1, 0, 2, 1)},
+                                         GeometryCase{"Empty", 0, 0, 0, 0, QRect(0, 0, 0, 0)}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormTest, NegativeSizeIsAnErrorAndChangesNothing) {
   auto& label = form->Add<forms::Label>(QStringLiteral("Label1"), *form);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "DesignSizes.h"
 #include "FormFixture.h"
 #include "WholeLines.h"
 #include "forms/TextLayout.h"
@@ -31,6 +32,7 @@ int AdvancePixels(const forms::Font& font, const QString& text) {
 }
 
 struct AutoSizeCase {
+  const char* name;
   const char* caption;
   double size;
   bool bold;
@@ -63,18 +65,19 @@ TEST_P(AutoSizeTable, SizeFollowsCaptionAndFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutoSizeTable,
-                         testing::Values(AutoSizeCase{"Пользовательский интерфейс", 11.25, false, 270, 1},
-                                         AutoSizeCase{"Параметры чтения", 11.25, true, 270, 1},
-                                         AutoSizeCase{"Ладовир", 8.25, false, 195, 1},
-                                         AutoSizeCase{"<", 14.25, false, 345, 1},
-                                         AutoSizeCase{"Первая\r\nвторая строка", 11.25, false, 540, 2}));
+                         testing::Values(AutoSizeCase{"DesignFont", "Пользовательский интерфейс", 11.25, false, 270, 1},
+                                         AutoSizeCase{"DesignFontBold", "Параметры чтения", 11.25, true, 270, 1},
+                                         AutoSizeCase{"SmallFont", "Ладовир", 8.25, false, 195, 1},
+                                         AutoSizeCase{"GlyphFont", "<", 14.25, false, 345, 1},
+                                         AutoSizeCase{"TwoLines", "Первая\r\nвторая строка", 11.25, false, 540, 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormTest, DesignFaceIsDrawnInAFaceOfCloseWidths) {
   // The design title of the widest panel section fits the panel's design
   // width (3915 twips) from its Left of 180 with room to spare.
   const int width = AdvancePixels(DesignFont(), QStringLiteral("Пользовательский интерфейс"));
   EXPECT_GT(width * 15, 2800);
-  EXPECT_LT(width * 15 + 180, 3915 - 315);  // the notice arrow stands at width - 315
+  EXPECT_LT(width * 15 + 180, support::DesignPanelWidth - 315);  // the notice arrow stands at width - 315
 }
 
 TEST_F(FormTest, AutoSizeFollowsAFontChangeAtOnce) {

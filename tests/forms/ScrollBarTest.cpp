@@ -6,6 +6,7 @@
 #include <QStyleOptionSlider>
 
 #include "FormFixture.h"
+#include "RowName.h"
 #include "forms/Twips.h"
 
 namespace formstest {
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("Change 2000")},
                  2000},
         CodeCase{"range change that keeps the value", [](forms::HScrollBar& b) { b.SetMax(2000); }, {}, 1000}),
-    [](const testing::TestParamInfo<CodeCase>& p) { return std::to_string(p.index); });
+    [](const testing::TestParamInfo<CodeCase>& p) { return support::RowName(p.param.name); });
 
 TEST_F(ScrollBars, AChangeHandlerMaySetTheValueAgain) {
   // A handler that snaps the value to a multiple of 100 sees its own change

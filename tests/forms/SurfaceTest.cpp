@@ -340,6 +340,7 @@ QString WritePicture(const QString& name, const char* kind) {
 }
 
 struct LoadCase {
+  const char* name;
   const char* file;
   const char* kind;
   int error;  // 0: loads
@@ -382,12 +383,14 @@ TEST_P(LoadTable, APreloadedPictureLoadsAsItWouldHave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
-                         testing::Values(LoadCase{"a.bmp", "bmp", 0}, LoadCase{"a.dib", "bmp", 0},
-                                         LoadCase{"a.jpg", "jpg", 0}, LoadCase{"a.gif", "png", 0},
-                                         LoadCase{"a.ico", "ico", 0}, LoadCase{"a.cur", "cur", 0},
-                                         LoadCase{"a.wmf", "garbage", forms::ErrInvalidPicture},
-                                         LoadCase{"a.jpg", "garbage", forms::ErrInvalidPicture},
-                                         LoadCase{"missing", "missing", forms::ErrFileNotFound}));
+                         testing::Values(LoadCase{"Bmp", "a.bmp", "bmp", 0}, LoadCase{"DibIsBmp", "a.dib", "bmp", 0},
+                                         LoadCase{"Jpg", "a.jpg", "jpg", 0},
+                                         LoadCase{"GifHoldingPng", "a.gif", "png", 0},
+                                         LoadCase{"Ico", "a.ico", "ico", 0}, LoadCase{"Cur", "a.cur", "cur", 0},
+                                         LoadCase{"GarbageWmf", "a.wmf", "garbage", forms::ErrInvalidPicture},
+                                         LoadCase{"GarbageJpg", "a.jpg", "garbage", forms::ErrInvalidPicture},
+                                         LoadCase{"Missing", "missing", "missing", forms::ErrFileNotFound}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What is no regular file is refused at once, read at once or preloaded:
 // a pipe nobody writes to, a device, a link to a device, a folder. A file

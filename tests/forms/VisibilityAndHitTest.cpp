@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "FormFixture.h"
+#include "RowName.h"
 
 namespace formstest {
 namespace {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"transparent label still takes the mouse", K::PictureBox, K::Label, false, true, "first"},
         StackCase{"transparent label over the panel", K::Shape, K::Label, false, true, "second"},
         StackCase{"a shape never takes the mouse", K::Label, K::Shape, false, false, "first"}),
-    [](const testing::TestParamInfo<StackCase>& p) { return std::to_string(p.index); });
+    [](const testing::TestParamInfo<StackCase>& p) { return support::RowName(p.param.name); });
 
 TEST_F(FormTest, AnEmptyAutoSizeLabelHasNoWidthAndTakesNoClick) {
   auto& panel = form->Add<forms::PictureBox>(QStringLiteral("Picture1"), *form);

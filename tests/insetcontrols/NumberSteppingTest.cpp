@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "HeaderClicks.h"
 #include "InsetControlsProbe.h"
 #include "RowFixture.h"
 #include "insetcontrols/InsetControls.h"
@@ -22,9 +23,9 @@ class NumberStepping : public RowFixture {
   // ranges.
   void OnReadingPage(int page, std::initializer_list<int> frames) {
     OnPage(3, page, frames);
-    input->Click(*Sec(3).button);
+    support::ClickHeader(*input, F(), 3);
     ASSERT_GE(F().Picture6.Width(), 120);
-    input->Click(*Sec(3).button);
+    support::ClickHeader(*input, F(), 3);
     ASSERT_LT(F().Picture6.Width(), 120);
   }
 };

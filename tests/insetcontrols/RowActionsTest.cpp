@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "HeaderClicks.h"
 #include "RowFixture.h"
 #include "ShellProbe.h"
 #include "dialog/Dialog.h"
@@ -165,7 +166,7 @@ TEST_F(RowFixture, RowsWithoutAnActionOnlyLog) {
 // the dialog item that stands at Label7 now.
 TEST_F(RowFixture, TheRowsSectionPageChoosesNotTheDialogsPage) {
   Unfold(3, 2, 1);
-  input->Click(*Sec(2).button);
+  support::ClickHeader(*input, F(), 2);
   ASSERT_GE(F().Picture6.Width(), 120);
   ASSERT_EQ(F().panel.CurrentSection, 2);
   RecordHandlers();

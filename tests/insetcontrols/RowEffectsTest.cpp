@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include "HeaderClicks.h"
 #include "RowFixture.h"
 #include "ShellProbe.h"
 #include "TestFolders.h"
@@ -213,7 +214,7 @@ TEST_F(RowEffects, InformationRowsOpenTheDialogOnTheirSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1.%2 slot %3").arg(c.section).arg(c.page).arg(c.slot).toStdString());
     Unfold(c.section, c.page, c.slot);
-    if (F().Picture6.Width() >= 120) input->Click(*Sec(F().panel.CurrentSection).button);
+    if (F().Picture6.Width() >= 120) support::ClickHeader(*input, F(), F().panel.CurrentSection);
     ASSERT_LT(F().Picture6.Width(), 120);
 
     input->Click(Row(c.section, c.row));
@@ -226,17 +227,17 @@ TEST_F(RowEffects, InformationRowsOpenTheDialogOnTheirSection) {
     EXPECT_EQ(F().Picture6.Width(), width);
     EXPECT_EQ(F().Picture6.Top(), top);
 
-    input->Click(*Sec(1).button);
+    support::ClickHeader(*input, F(), 1);
     ASSERT_TRUE(DialogOpenOn(1));
     input->Click(Row(c.section, c.row));
     EXPECT_TRUE(DialogOpenOn(c.section)) << "it moved over from section 1";
 
     // Closed, yet still titled for this section: it opens again.
-    input->Click(*Sec(c.section).button);
+    support::ClickHeader(*input, F(), c.section);
     ASSERT_LT(F().Picture6.Width(), 120);
     input->Click(Row(c.section, c.row));
     EXPECT_TRUE(DialogOpenOn(c.section));
-    input->Click(*Sec(c.section).button);
+    support::ClickHeader(*input, F(), c.section);
     input->Click(Slot(c.section, c.slot));
   }
 }

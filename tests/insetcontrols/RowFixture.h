@@ -3,6 +3,7 @@
 // and every page handler of the catalogue recording its runs on request.
 
 #include "CatalogueHandlers.h"
+#include "HeaderClicks.h"
 #include "SlotFixture.h"
 #include "dialog/Dialog.h"
 
@@ -23,10 +24,10 @@ class RowFixture : public SlotFixture {
       // Under the log-in frame, as a user pins it: the dialog's frame
       // dragged onto the panel.
       OnPage(5, 1, {1});
-      input->Click(*Sec(5).button);
+      support::ClickHeader(*input, F(), 5);
       ASSERT_GE(F().Picture6.Width(), 120);
       input->Drag(F().Frame2, QPointF(60, 60), F().Picture1, QPointF(200, F().Picture1.Height() - 300));
-      input->Click(*Sec(5).button);
+      support::ClickHeader(*input, F(), 5);
       ASSERT_LT(F().Picture6.Width(), 120);
     } else {
       OnPage(section, page, {1, 2, 3, 4});

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "HeaderClicks.h"
 #include "RowFixture.h"
 #include "ShellProbe.h"
 #include "dialog/Dialog.h"
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(EverySlotOfEveryPage, LookRows, ::testing::ValuesIn(kLo
 TEST_F(RowFixture, UnderTheSlidePreviewNoRowRuns) {
   for (int frame = 1; frame <= 4; ++frame) F().panel.PinnedFrameFlags(1, 1, frame) = true;
   Unfold(1, 3, 2);
-  input->Click(*Sec(1).button);
+  support::ClickHeader(*input, F(), 1);
   ASSERT_GE(F().Picture6.Width(), 120);
   forms::Label* link = nullptr;
   for (forms::Label* l : {&F().Label13, &F().Label14, &F().Label15})
@@ -106,7 +107,7 @@ TEST_F(RowFixture, AfterAPageSwitchTheSameRowRunsTheNewPagesItem) {
   EXPECT_EQ(ran, QStringList{QStringLiteral("OpenMenu1107FMN1")});
 
   for (int frame = 1; frame <= 4; ++frame) F().panel.PinnedFrameFlags(1, 4, frame) = true;
-  input->Click(*Sec(1).button);
+  support::ClickHeader(*input, F(), 1);
   ASSERT_GE(F().Picture6.Width(), 120);
   ASSERT_EQ(F().Label14.Caption(), T("Выпадающие диалоги"));
   input->Click(F().Label14);

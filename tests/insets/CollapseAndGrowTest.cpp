@@ -45,14 +45,13 @@ struct CollapseCase {
   int slotsBefore;    // pinned in section 1 before one is removed
   double extra;       // open-slot height above the closed slots
   int step;           // expected CollapseStep
-  int empty;          // expected CollapseEmpty
   double nextHeader;  // where header 2 ends, below header 1
 };
 
 TEST_F(CollapseAndGrow, CollapseSlidesTheSectionsBelowUpToTheClosedPlace) {
   const CollapseCase cases[] = {
-      {"one of two removed from an open inset", 2, 950, 20, 0, 1080},
-      {"the last slot removed", 1, 0, 7, 1, 478},
+      {"one of two removed from an open inset", 2, 950, 20, 1080},
+      {"the last slot removed", 1, 0, 7, 478},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -67,7 +66,6 @@ TEST_F(CollapseAndGrow, CollapseSlidesTheSectionsBelowUpToTheClosedPlace) {
     F().insets.HideInfMenuLabel(1);
 
     EXPECT_EQ(InsetsProbe::CollapseStep(F().insets), c.step) << c.name;
-    EXPECT_EQ(InsetsProbe::CollapseEmpty(F().insets), c.empty) << c.name;
     EXPECT_EQ(HeaderTop(2), t + c.nextHeader) << c.name;
     EXPECT_EQ(Sec(5).inset->Top() - inset5, HeaderTop(2) - (t + 450 + height + 120)) << c.name;
     EXPECT_FALSE(Sec(1).inset->Visible()) << c.name;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "AppFixture.h"
+#include "DesignSizes.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "taskpanel/TaskPanel.h"
@@ -25,7 +26,7 @@ class InsetFixture : public support::AppFixture {
   // A new window in the start state; table-driven tests take one per case.
   void Fresh() {
     Form1& f = Create();
-    f.Picture1.SetWidth(3915);
+    f.Picture1.SetWidth(support::DesignPanelWidth);
     f.Picture1.SetHeight(11295);
     for (int s = 1; s <= 6; ++s) {
       Sec(s).inset->SetLeft(0);

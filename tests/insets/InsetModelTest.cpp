@@ -16,10 +16,8 @@ TEST_F(InsetModel, TheDesignFontGivesASlotHeightOf510) {
 
 TEST_F(InsetModel, CountingReadsTheSlotLabelsOfAHiddenInset) {
   Pin(5, {1, 3});
-  F().insets.InsetSlotAdded = true;
   EXPECT_EQ(F().insets.InfMenuCounter(5), 2);
   EXPECT_EQ(F().insets.InsetSlotCount, 2);
-  EXPECT_FALSE(F().insets.InsetSlotAdded);
   EXPECT_FALSE(Sec(5).inset->Visible());
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "DesignSizes.h"
 #include "UserInput.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"
@@ -215,19 +216,19 @@ TEST_F(Form1Table, DesignGeometry) {
   const Case cases[] = {
       // task panel at its design width; the strips and buttons of the headers
       {"Picture1", 120, 120, 3615, Any},
-      {"Label28", 0, 11040, 3915, 255},
-      {"Picture2", 0, 120, 3915, 375},
-      {"Picture3", 0, 600, 3915, 375},
-      {"Picture4", 0, 1080, 3915, 375},
-      {"Picture5", 0, 1560, 3915, 375},
-      {"Picture20", 0, 2040, 3915, 375},
-      {"Picture18", 0, 2520, 3915, 375},
-      {"Label46", 0, 0, 3915, 330},
-      {"Label47", 0, 0, 3915, 330},
-      {"Label48", 0, 0, 3915, 330},
-      {"Label50", 0, 0, 3915, 330},
-      {"Label91", 0, 0, 3915, 330},
-      {"Label88", 0, 0, 3915, 330},
+      {"Label28", 0, 11040, support::DesignPanelWidth, 255},
+      {"Picture2", 0, 120, support::DesignPanelWidth, 375},
+      {"Picture3", 0, 600, support::DesignPanelWidth, 375},
+      {"Picture4", 0, 1080, support::DesignPanelWidth, 375},
+      {"Picture5", 0, 1560, support::DesignPanelWidth, 375},
+      {"Picture20", 0, 2040, support::DesignPanelWidth, 375},
+      {"Picture18", 0, 2520, support::DesignPanelWidth, 375},
+      {"Label46", 0, 0, support::DesignPanelWidth, 330},
+      {"Label47", 0, 0, support::DesignPanelWidth, 330},
+      {"Label48", 0, 0, support::DesignPanelWidth, 330},
+      {"Label50", 0, 0, support::DesignPanelWidth, 330},
+      {"Label91", 0, 0, support::DesignPanelWidth, 330},
+      {"Label88", 0, 0, support::DesignPanelWidth, 330},
       // titles: a label in the design font is 270 high
       {"Label1", 180, 0, Any, 270},
       {"Label2", 180, 0, Any, 270},
@@ -238,12 +239,12 @@ TEST_F(Form1Table, DesignGeometry) {
       {"Picture30", Any, -30, 165, 270},
       {"Picture35", Any, -30, 165, 270},
       // insets: design places, slot labels (270 high: a closed slot takes 510)
-      {"Picture11", 0, 3000, 3915, 2295},
-      {"Picture14", 240, 3720, 3915, 2295},
-      {"Picture13", 120, 3360, 3915, 2295},
-      {"Picture15", 360, 4080, 3915, 2295},
-      {"Picture23", 0, 6480, 3915, 2295},
-      {"Picture24", 0, 8880, 3915, 2295},
+      {"Picture11", 0, 3000, support::DesignPanelWidth, 2295},
+      {"Picture14", 240, 3720, support::DesignPanelWidth, 2295},
+      {"Picture13", 120, 3360, support::DesignPanelWidth, 2295},
+      {"Picture15", 360, 4080, support::DesignPanelWidth, 2295},
+      {"Picture23", 0, 6480, support::DesignPanelWidth, 2295},
+      {"Picture24", 0, 8880, support::DesignPanelWidth, 2295},
       {"Label38", 360, 120, Any, 270},
       {"Label41", 360, 1560, Any, 270},
       {"Label103", 360, 120, Any, 270},

@@ -27,7 +27,7 @@ TEST_F(TiltAtStart, TheTiltedWindowIsTurnedByTheAngleTheBarShows) {
   Form1& f = F();
   // The dialog opens on page 3.2 by the header; "Режимы чтения" leads to
   // page 3.1, where the tilt is turned on.
-  input->Click(*Sec(3).button, forms::LeftButton, QPointF(3300, 300));
+  ClickHeader(3);
   ASSERT_EQ(f.Label6.Caption(), QStringLiteral("Управление чтением"));
   ASSERT_EQ(f.Label13.Caption(), QStringLiteral("Режимы чтения"));
   input->Click(f.Label13);

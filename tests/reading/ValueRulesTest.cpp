@@ -73,7 +73,7 @@ TEST(ReadingValues, TiltTransformTurnsCounterClockwiseAboutTheWindowCentre) {
                {360, 1, 0, 0, 1},
                {45, 0.70710678f, -0.70710678f, 0.70710678f, 0.70710678f}};
   for (const auto& c : cases) {
-    const reading::XForm t = reading::TiltTransform(c.degrees, 400, 300);
+    const reading::XForm t = reading::TiltTransform(reading::TiltRadiansOf(c.degrees), 400, 300);
     EXPECT_NEAR(t.eM11, c.m11, 1e-5) << c.degrees;
     EXPECT_NEAR(t.eM12, c.m12, 1e-5) << c.degrees;
     EXPECT_NEAR(t.eM21, c.m21, 1e-5) << c.degrees;
@@ -82,7 +82,7 @@ TEST(ReadingValues, TiltTransformTurnsCounterClockwiseAboutTheWindowCentre) {
     EXPECT_FLOAT_EQ(t.eDy, 150);
   }
   // A point right of the centre goes above it: the text reads upwards.
-  const reading::XForm t = reading::TiltTransform(90, 400, 300);
+  const reading::XForm t = reading::TiltTransform(reading::TiltRadiansOf(90), 400, 300);
   EXPECT_NEAR(10 * t.eM11 + 0 * t.eM21 + t.eDx, 200, 1e-4);
   EXPECT_NEAR(10 * t.eM12 + 0 * t.eM22 + t.eDy, 140, 1e-4);
 }

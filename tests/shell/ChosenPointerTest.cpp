@@ -14,6 +14,7 @@
 
 #include "AppFixture.h"
 #include "AppearanceProbe.h"
+#include "HeaderClicks.h"
 #include "TestFolders.h"
 #include "UserInput.h"
 #include "appearance/Appearance.h"
@@ -51,8 +52,7 @@ class ChosenPointerTest : public support::AppFixture {
   // A page-1.1 item clicked in the dialog, opened by section 1's header
   // when it is closed.
   void ClickItem(forms::Label& item) {
-    if (form->Picture6.Width() < 120)
-      input->Click(*form->panel.Sections(1).button, forms::LeftButton, QPointF(3300, 300));
+    if (form->Picture6.Width() < 120) support::ClickHeader(*input, *form, 1);
     ASSERT_TRUE(item.IsShown());
     input->Click(item);
   }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "HeaderClicks.h"
 #include "PrintedText.h"
 #include "ReportFixture.h"
 #include "ShellProbe.h"
@@ -177,7 +178,7 @@ TEST_F(ErrorReportTest, ADialogDroppedOnTheReportBoxLandsWithItsGripUnderThePoin
   Form1& f = StartAfterUncleanEnd();
   support::UserInput user(f);
   ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1208SMN1")));  // moving allowed
-  user.Click(*f.panel.Sections(6).button, forms::LeftButton, QPointF(3300, 300));
+  support::ClickHeader(user, f, 6);
   ASSERT_TRUE(f.Text1.IsShown());
   // The dialog stands at the top of the window, so it has room to go down.
   f.Picture6.SetTop(120);

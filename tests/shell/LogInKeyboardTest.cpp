@@ -13,6 +13,7 @@
 
 #include "AppFixture.h"
 #include "HeaderClicks.h"
+#include "LogInGesture.h"
 #include "ShellProbe.h"
 #include "UserInput.h"
 #include "platform/qt/KeyEventHotKeys.h"
@@ -45,9 +46,7 @@ class LogInKeyboardTest : public support::AppFixture {
     ClickHeader(5);
     ASSERT_TRUE(DialogOpen());
     ASSERT_TRUE(F().Text2.IsShown());
-    input->Click(F().Text2);
-    input->Type(name);
-    input->Key(Qt::Key_Return, QStringLiteral("\r"));
+    support::EnterName(*input, F(), name);
     ASSERT_EQ(F().shell.UserName, name);
     ASSERT_FALSE(ShellProbe::KnownUser(F().shell));
     ASSERT_TRUE(QFileInfo(ShellProbe::UserFolder(F().shell)).isDir());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <memory>
 
+#include "LogInGesture.h"
 #include "ShellProbe.h"
 #include "ShownShellFixture.h"
 #include "TaskPanelProbe.h"
@@ -61,9 +62,7 @@ TEST_F(LogInPagesTest, TheLogInOpensTheSavedPagesAndLeavesPageFiveOneAlone) {
   const QString title = F().Label6.Caption();
   ExpectPageFiveOneAsBuilt(title);
 
-  input->Click(F().Text2);
-  input->Type(QStringLiteral("Olga"));
-  input->Key(Qt::Key_Return, QStringLiteral("\r"));
+  support::EnterName(*input, F(), QStringLiteral("Olga"));
   ASSERT_TRUE(ShellProbe::KnownUser(F().shell));
   ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(F().dialog.SectionPage[s], saved[s]) << s;

@@ -24,6 +24,7 @@
 
 #include "HeaderClicks.h"
 #include "InChild.h"
+#include "LogInGesture.h"
 #include "ReadingProbe.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
@@ -177,9 +178,7 @@ class PlantedEntry : public shelltest::ShellFixture, public testing::WithParamIn
   }
   void LogIn(Form1& f) {
     ShowPage(f, 5, 1);
-    input->Click(f.Text2);
-    input->Type(User);
-    input->Key(Qt::Key_Return, QStringLiteral("\r"));
+    support::EnterName(*input, f, User);
   }
   // Page 3.2's open item with the file as the source, Qt's file dialog
   // answered with the text; then the text closed by the same item.

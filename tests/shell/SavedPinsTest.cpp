@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "LogInGesture.h"
 #include "ShellProbe.h"
 #include "ShownShellFixture.h"
 #include "dialog/Dialog.h"
@@ -21,9 +22,7 @@ class SavedPinsTest : public shelltest::ShownShellFixture {
     ClickHeader(5);
     ASSERT_TRUE(DialogOpen());
     ASSERT_EQ(F().dialog.SupMenuSection, 5);
-    input->Click(F().Text2);
-    input->Type(name);
-    input->Key(Qt::Key_Return, QStringLiteral("\r"));
+    support::EnterName(*input, F(), name);
     ASSERT_TRUE(ShellProbe::Authenticated(F().shell));
   }
   // A page frame dragged by its caption band onto the panel's background.

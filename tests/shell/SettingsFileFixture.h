@@ -7,6 +7,7 @@
 #include <QTest>
 #include <array>
 
+#include "LogInGesture.h"
 #include "ShownShellFixture.h"
 #include "UserInput.h"
 #include "dialog/Dialog.h"
@@ -52,14 +53,10 @@ class SettingsFileFixture : public ShownShellFixture {
 
   // Section 5's header opens page 5.1; the name is typed and entered.
   void OpenLogInPage() {
-    input->Click(*F().panel.Sections(5).button, forms::LeftButton, QPointF(3300, 300));
+    ClickHeader(5);
     ASSERT_TRUE(F().Text2.IsShown());
   }
-  void EnterName(const QString& name) {
-    input->Click(F().Text2);
-    input->Type(name);
-    input->Key(Qt::Key_Return, QStringLiteral("\r"));
-  }
+  void EnterName(const QString& name) { support::EnterName(*input, F(), name); }
   void LogIn(const QString& name) {
     OpenLogInPage();
     EnterName(name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DesignSizes.h"
 #include "ShellFixture.h"
 #include "insets/Insets.h"
 #include "taskpanel/TaskPanel.h"
@@ -35,7 +36,7 @@ TEST_F(StartUpLayoutTest, TheColumnOfHeadersAndInsets) {
       EXPECT_EQ(section.removeMarks[i]->Visible(), section.slots[i]->Visible()) << s << " mark " << i;
       if (section.slots[i]->Visible()) {
         EXPECT_EQ(section.removeMarks[i]->Top(), section.slots[i]->Top() + 45);
-        EXPECT_EQ(section.removeMarks[i]->Left(), 3915 - 315);
+        EXPECT_EQ(section.removeMarks[i]->Left(), support::DesignPanelWidth - 315);
       }
     }
     expectedHeaderTop = section.inset->Top() + section.inset->Height() + 120;

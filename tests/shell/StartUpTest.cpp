@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "DesignSizes.h"
+#include "HeaderClicks.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
 #include "UserInput.h"
@@ -160,7 +162,7 @@ TEST_F(StartUpTest, ARelativeDataRootIsTakenFromTheFolderTheProgramStartedIn) {
   // ClipBoard: both in the data folder, nothing under the System folder's
   // own relative twin.
   support::UserInput input(f);
-  input.Click(*f.panel.Sections(3).button, forms::LeftButton, QPointF(3300, 300));
+  support::ClickHeader(input, f, 3);
   services.clipboard.text = QStringLiteral("Текст");
   ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1309TMN2")));
   ASSERT_TRUE(f.dialog.handlers.Run(QStringLiteral("OpenMenu1316TMN2")));
@@ -189,7 +191,7 @@ TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {
   EXPECT_EQ(f.panel.CurrentSection, 1);
   EXPECT_EQ(f.panel.CurrentSectionHeader, &f.Picture5);
   for (int mode = 1; mode <= 4; ++mode) EXPECT_EQ(f.reading.TiltAngleByMode[mode], 180);
-  EXPECT_EQ(f.Picture1.Width(), 3915);
+  EXPECT_EQ(f.Picture1.Width(), support::DesignPanelWidth);
   EXPECT_EQ(f.Picture6.Width(), 60);
   EXPECT_EQ(f.Picture6.Height(), 60);
   EXPECT_EQ(f.Picture6.Left(), 4155);

@@ -251,7 +251,7 @@ TEST_F(WebAndMailTest, WhileTheSiteKeepsTheCheckWaitingTheWindowAnswersAndTheChe
       if (clicked || !services.downloader.underWay) return;
       clicked = true;
       user.Click(f.Label7);
-      user.Click(*f.panel.Sections(1).button, forms::LeftButton, QPointF(3300, 300));
+      support::ClickHeader(user, f, 1);
       answered = f.Picture6.Visible() && f.dialog.SupMenuSection == 1 && services.downloader.underWay;
     });
 

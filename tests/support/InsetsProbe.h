@@ -8,7 +8,6 @@
 struct InsetsProbe {
   using Insets = insets::Insets;
   static int CollapseStep(const Insets& i) { return i.CollapseStep; }
-  static int CollapseEmpty(const Insets& i) { return i.CollapseEmpty; }
   static int SlotToClose(const Insets& i) { return i.SlotToClose; }
   static const forms::Control* LowestPanelObject(const Insets& i) { return i.LowestPanelObject; }
 

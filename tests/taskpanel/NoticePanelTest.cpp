@@ -174,8 +174,7 @@ TEST_F(NoticePanel, DockedRightThePanelGrowsLeftOfTheTaskPanel) {
 }
 
 TEST_F(NoticePanel, TheDialogOpeningDuringASlideOutClosesThePanel) {
-  OnceDuringPasses([&] { return F().Picture36.Width() > 1000; },
-                   [&] { input->Click(*Sec(1).button, forms::LeftButton, QPointF(3300, 300)); });
+  OnceDuringPasses([&] { return F().Picture36.Width() > 1000; }, [&] { ClickHeader(1); });
   Raise(3, EndOfTextMessage, "1302_SR");
   forms::Pacing::SetPassHook({});
   EXPECT_TRUE(PanelClosed());

@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "AppFixture.h"
+#include "DesignSizes.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "dialog/MenuCatalogue.h"
@@ -18,7 +19,7 @@ class SectionOpening : public support::AppFixture {
  protected:
   void SetUp() override {
     Create();
-    F().Picture1.SetWidth(3915);
+    F().Picture1.SetWidth(support::DesignPanelWidth);
     F().Picture16.SetVisible(false);
     for (int s = 1; s <= 6; ++s) {
       Sec(s).inset->SetLeft(0);

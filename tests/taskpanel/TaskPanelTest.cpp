@@ -1,6 +1,7 @@
 #include <array>
 
 #include "AppFixture.h"
+#include "DesignSizes.h"
 #include "TaskPanelProbe.h"
 #include "dialog/Dialog.h"
 #include "taskpanel/TaskPanel.h"
@@ -42,8 +43,8 @@ TEST_F(TaskPanel, LastMenuObjectIsTheLowestVisibleElementFromSectionFourDown) {
 }
 
 TEST_F(TaskPanel, DockedOnlyAtEitherEdge) {
-  F().Picture1.SetWidth(3915);
-  const double right = F().Width() - 3915 - 120;
+  F().Picture1.SetWidth(support::DesignPanelWidth);
+  const double right = F().Width() - support::DesignPanelWidth - 120;
   struct Case {
     double left;
     bool docked;
@@ -72,7 +73,7 @@ TEST_F(TaskPanel, StartStateSizesThePanelAndPutsTheMarksAtItsRightEnd) {
   F().panel.SetStartState();
   EXPECT_EQ(F().panel.CurrentSection, 1);
   EXPECT_EQ(F().dialog.SectionPage, (std::array<int, 7>{0, 1, 1, 2, 1, 1, 1}));
-  EXPECT_EQ(F().Picture1.Width(), 3915);
+  EXPECT_EQ(F().Picture1.Width(), support::DesignPanelWidth);
   for (int s = 1; s <= 6; ++s) {
     const auto& sec = F().panel.Sections(s);
     EXPECT_EQ(sec.inset->Left(), 0);
