@@ -33,6 +33,7 @@ class ScriptedPlatform {
   struct RealServices {
     platform::Pointer* pointer = nullptr;
     platform::HotKeys* hotKeys = nullptr;
+    platform::TrayIcon* trayIcon = nullptr;
   };
   platform::Platform With(const RealServices& real);
 
@@ -53,7 +54,8 @@ class ScriptedPlatform {
   ScriptedMessageBox messageBox;
 
  private:
-  platform::Platform Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService);
+  platform::Platform Compose(platform::Pointer& pointerService, platform::HotKeys& hotKeyService,
+                             platform::TrayIcon& trayService);
 
   platform::Platform platform_;
 };
