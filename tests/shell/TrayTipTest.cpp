@@ -46,19 +46,22 @@ class TrayTip : public support::AppFixture, public testing::WithParamInterface<T
     withRealTray = std::make_unique<platform::Platform>(services.With({.trayIcon = &trayIcon}));
     form = std::make_unique<Form1>(*withRealTray);
     form->RunLoad();
+    // Without a window manager the maximised window would lie over the
+    // notification area's panel, which a desktop keeps above the windows.
+    form->Widget()->lower();
   }
 
   // The icon's place on the screen once the notification area holds it.
   QRect DockedIcon() {
     QRect place;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QTest::qWaitFor(
+    const bool docked = QTest::qWaitFor(
         [&] {
           place = trayIcon.Icon().geometry();
           return place.isValid() && screen.contains(place.center()) && place.topLeft() != QPoint(0, 0);
         },
         20000);
-    return place;
+    return docked ? place : QRect();
   }
 
   // The pointer moved from a corner far from the icon onto its middle, and
