@@ -10,6 +10,7 @@
 #include "appearance/Appearance.h"
 #include "appearance/HandlerRows.h"
 #include "dialog/DialogCalls.h"
+#include "forms/LineBox.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
@@ -87,8 +88,10 @@ void Appearance::RunFontItem(const QString& handler) {
     for (const char* name : item.listed) form.Get<forms::Control>(QString::fromLatin1(name)).SetFontName(face);
     if (item.readingLine) {
       form.Label124.SetCaption(QStringLiteral("Текст для чтения"));
-      // One line of the reading face, by the face's own line height.
-      form.reading.ReadFontLineHeight = static_cast<int>(forms::ToTwips(forms::LineHeightPixels(form.Label19.Font())));
+      // One line of the reading face, as tall as the faces that draw the
+      // measuring caption (the chosen face may lack its letters).
+      form.reading.ReadFontLineHeight =
+          static_cast<int>(forms::ToTwips(forms::LinePitch(form.Label124.Caption(), form.Label19.Font())));
       form.reading.RefitTextWindow();
     }
     if (item.relayout != Relayout::None) TaskPanelRelayout(item.relayout);

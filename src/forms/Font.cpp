@@ -30,6 +30,17 @@ const Substitute* FindSubstitute(const QString& name) {
   return nullptr;
 }
 
+// The design line of the face drawn for `name`, by whichever name it was
+// reached: the start face chosen again in the font dialog by its installed
+// name draws the same lines as at the start.
+double LineHeightPerPixel(const QString& name) {
+  const QString drawn = InstalledFace(name);
+  for (const auto& s : Substitutes)
+    if (s.lineHeightPerPixel > 0 && drawn.compare(QLatin1String(s.installedFace), Qt::CaseInsensitive) == 0)
+      return s.lineHeightPerPixel;
+  return 0;
+}
+
 }  // namespace
 
 int PixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
@@ -52,9 +63,8 @@ QFont ToQFont(const Font& font) {
 }
 
 int LineHeightPixels(const Font& font) {
-  const Substitute* s = FindSubstitute(font.Name);
-  if (s && s->lineHeightPerPixel > 0)
-    return static_cast<int>(std::lround(PixelSize(font.Size) * s->lineHeightPerPixel));
+  if (const double perPixel = LineHeightPerPixel(font.Name); perPixel > 0)
+    return static_cast<int>(std::lround(PixelSize(font.Size) * perPixel));
   return QFontMetrics(ToQFont(font)).height();
 }
 

@@ -30,9 +30,10 @@ QString InstalledFace(const QString& name);
 
 QFont ToQFont(const Font& font);
 
-// Height of one line of text in pixels: for a substituted design face the
-// design face's own line height (15 px Microsoft Sans Serif: 18 px), else the
-// face's ascent plus descent.
+// Height of one line of text in pixels: for the face drawn for a design face
+// the design face's own line height (15 px Microsoft Sans Serif: 18 px, and
+// so Liberation Sans chosen by its own name), else the face's ascent plus
+// descent.
 int LineHeightPixels(const Font& font);
 
 // Registers the substitutes with Qt and checks that their faces are

@@ -63,7 +63,7 @@ void Label::SetTextInset(int pixels) {
   NoteChange();
 }
 
-int Label::LineWidthPixels() const { return ToPixels(Width()) - 2 * textInset_; }
+int Label::LineWidthPixels() const { return ToPixels(Width()) - 2 * (textInset_ + InkClearance()); }
 
 double Label::TextRoomHeight() const { return ToTwips(2 * textInset_); }
 
@@ -72,23 +72,52 @@ void Label::OnFontChanged() {
   NoteChange();
 }
 
-QStringList Label::Lines() const {
-  if (Wraps()) return WrapLines(caption_, ToQFont(Font()), LineWidthPixels(), LineFit());
-  return SplitLines(caption_);
+QStringList Label::Lines() const { return LinesOf(caption_); }
+
+QStringList Label::LinesOf(const QString& caption) const {
+  if (Wraps()) return WrapLines(caption, ToQFont(Font()), LineWidthPixels(), LineFit());
+  return SplitLines(caption);
+}
+
+LineBox Label::BoxOf(const QStringList& lines) const {
+  if (textInset_ == 0) {
+    // Without a kept room the lines stand at the design line, as drawn.
+    const QFontMetrics metrics(ToQFont(Font()));
+    const int pitch = LineHeightPixels(Font());
+    return LineBox{pitch, (pitch - metrics.height()) / 2 + metrics.ascent(), 0, 0};
+  }
+  // Closing empty lines show nothing: the last line with ink counts.
+  QStringList shown = lines;
+  while (shown.size() > 1 && shown.back().isEmpty()) shown.removeLast();
+  if (shown != boxLines_ || Font() != boxFont_ || box_.pitch == 0) {
+    boxLines_ = shown;
+    boxFont_ = Font();
+    box_ = LaidOutLineBox(shown, Font());
+  }
+  return box_;
+}
+
+LineBox Label::Box() const { return BoxOf(Lines()); }
+
+double Label::HeightFor(const QString& caption) const {
+  QStringList lines = LinesOf(caption);
+  // A closing line break adds no line that shows anything.
+  while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  return ToTwips(BoxOf(lines).HeightOf(lines.size()) + 2 * textInset_);
 }
 
 void Label::FitToCaption() {
   if (!autoSize_) return;
   const QStringList lines = Lines();
-  const int lineHeight = LineHeightPixels(Font());
   const int room = 2 * textInset_;
-  const double height = ToTwips(lineHeight * std::max<qsizetype>(1, lines.size()) + room);
+  const double height = ToTwips(BoxOf(lines).HeightOf(lines.size()) + room);
   if (wordWrap_) {
     SetHeight(height);
     return;
   }
   // An empty caption has no width, and so takes no click.
-  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, ToQFont(Font())) + room), height);
+  const int sides = 2 * (textInset_ + InkClearance());
+  Move(Left(), Top(), caption_.isEmpty() ? 0 : ToTwips(WidestLine(lines, ToQFont(Font())) + sides), height);
 }
 
 void Label::Paint(QPainter& painter) {
@@ -98,17 +127,18 @@ void Label::Paint(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
   }
-  // The lines stand inside the room kept clear at the edges.
-  const QRect area = whole.adjusted(textInset_, textInset_, -textInset_, -textInset_);
+  // The lines stand inside the room kept clear at the edges, their ink a
+  // clear pixel further in.
+  const int side = textInset_ + InkClearance();
+  const QRect area = whole.adjusted(side, textInset_, -side, -textInset_);
   const QFont font = ToQFont(Font());
   const QFontMetrics metrics(font);
   painter.setFont(font);
   painter.setPen(Enabled() ? ToQColor(ForeColor()) : ToQColor(SystemColour(17)));
-  const int lineHeight = LineHeightPixels(Font());
-  // The design line is taller than the substitute face's own: centre the
-  // glyphs in it.
-  const int baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-  int y = area.top();
+  const LineBox box = Box();
+  const int lineHeight = box.pitch;
+  const int baseline = box.baseline;
+  int y = area.top() + box.above;
   // Inside a kept room a line is moved, where its place would take the ink
   // of an end glyph beyond the room, just far enough to keep it inside.
   auto place = [&](const QString& line, int x, int width) {

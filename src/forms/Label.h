@@ -3,6 +3,7 @@
 // alignment, AutoSize (size follows caption and font at once) and word wrap.
 
 #include "forms/Control.h"
+#include "forms/LineBox.h"
 #include "forms/TextLayout.h"
 
 namespace forms {
@@ -33,8 +34,9 @@ class Label : public Control {
   void SetBorderStyle(int style);
   // The room, in pixels, kept clear inside the label's edges on every side,
   // where a frame laid over the label is drawn: the lines are wrapped at the
-  // width less that room on both sides and drawn inside it, and AutoSize
-  // counts it in.
+  // width less that room on both sides and drawn inside it, their ink a
+  // clear pixel away from it, and AutoSize counts it in. Such lines stand
+  // as the glyphs Qt lays out for them need (LineBox.h).
   int TextInset() const { return textInset_; }
   void SetTextInset(int pixels);
   // The height the room takes above and below the lines together, in twips.
@@ -42,6 +44,11 @@ class Label : public Control {
   // The width the lines are wrapped at, in pixels, and how they fit it:
   // inside a kept room, with all their ink.
   int LineWidthPixels() const;
+  // The height, in twips, that shows `caption` whole at the label's width
+  // and font, its room included.
+  double HeightFor(const QString& caption) const;
+  // Where the caption's lines stand.
+  LineBox Box() const;
   Fit LineFit() const { return textInset_ > 0 ? Fit::Ink : Fit::Advance; }
 
   void Paint(QPainter& painter) override;
@@ -55,6 +62,10 @@ class Label : public Control {
   // Without AutoSize a label wraps its words at its width; with AutoSize it
   // wraps only when WordWrap asks it to grow downwards instead of sideways.
   bool Wraps() const { return !autoSize_ || wordWrap_; }
+  QStringList LinesOf(const QString& caption) const;
+  LineBox BoxOf(const QStringList& lines) const;
+  // The clear pixel between a kept room and the lines' ink.
+  int InkClearance() const { return textInset_ > 0 ? 1 : 0; }
   void FitToCaption();
   void MarkOpaque();
 
@@ -65,6 +76,11 @@ class Label : public Control {
   bool wordWrap_ = false;
   int borderStyle_ = 0;
   int textInset_ = 0;
+  // The box of the lines last measured, kept as a reading tick sizes and
+  // paints the same caption.
+  mutable QStringList boxLines_;
+  mutable forms::Font boxFont_;
+  mutable LineBox box_;
 };
 
 }  // namespace forms

@@ -39,6 +39,8 @@ class TrayIcon {
 
   std::function<void(int button)> onMouseDown;
   std::function<void(int button)> onMouseUp;
+  // The pointer moved over the icon. Where the notification area reports no
+  // hovering and shows the icon's tip by itself, once as the icon goes up.
   std::function<void()> onMouseMove;
   std::function<void()> onDoubleClick;
   std::function<void(int index)> onMenuChosen;

@@ -248,7 +248,7 @@ class Reading {
   double CanvasHeightFor(const QString& text) const;
   bool WindowHolds(const QString& window) const;
   // The most lines the shown window can hold.
-  qsizetype LinesAllowed() const;
+  qsizetype LinesAllowed(const QString& window) const;
   qsizetype FittingLength(const QString& window) const;
   // Cuts `window` to what fits; the rest goes in front of CarryText.
   void FitWindow(QString& window);

@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "forms/Font.h"
+#include "forms/LineBox.h"
 #include "forms/TextLayout.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
@@ -70,9 +71,8 @@ QString Reading::FlatCaption(const QString& window) const {
 
 double Reading::FlatHeightFor(const QString& caption) const {
   const forms::Label& label = form.Label19;
-  const double room = label.TextRoomHeight();
-  const double needed = LaidOutLines(caption, label) * LineHeight(label.Font()) + room;
-  return std::max(needed, std::min(LineRuleHeight + room, FreeAreaHeight()));
+  // The lines as the glyphs laid out for them stand, and the room.
+  return std::max(label.HeightFor(caption), std::min(LineRuleHeight + label.TextRoomHeight(), FreeAreaHeight()));
 }
 
 double Reading::TiltedCanvasLimit() const {
@@ -92,19 +92,20 @@ bool Reading::WindowHolds(const QString& window) const {
   if (TiltedText) {
     const forms::PictureBox& canvas = form.Picture28;
     const QString text = ReverseDirection ? Reversed(window) : window;
-    return LaidOutLines(text, canvas.Font(), forms::ToPixels(canvas.Width())) <= LinesAllowed();
+    return LaidOutLines(text, canvas.Font(), forms::ToPixels(canvas.Width())) <= LinesAllowed(text);
   }
   const forms::Label& label = form.Label19;
-  return LaidOutLines(FlatCaption(window), label) <= LinesAllowed();
+  return LaidOutLines(FlatCaption(window), label) <= LinesAllowed(window);
 }
 
-qsizetype Reading::LinesAllowed() const {
+qsizetype Reading::LinesAllowed(const QString& window) const {
   if (TiltedText) {
     const double line = LineHeight(form.Picture28.Font());
     return std::max<qsizetype>(1, static_cast<qsizetype>(TiltedCanvasLimit() / line));
   }
+  // The flat window's lines are as tall as the faces that draw this text.
   const forms::Label& label = form.Label19;
-  const double line = LineHeight(label.Font());
+  const double line = forms::ToTwips(forms::LinePitch(window, label.Font()));
   return std::max<qsizetype>(1, static_cast<qsizetype>((FreeAreaHeight() - label.TextRoomHeight()) / line));
 }
 
@@ -117,7 +118,8 @@ qsizetype Reading::FittingLength(const QString& window) const {
     const forms::Control& box = TiltedText ? static_cast<const forms::Control&>(form.Picture28) : form.Label19;
     const int width = TiltedText ? forms::ToPixels(box.Width()) : form.Label19.LineWidthPixels();
     const forms::Fit fit = TiltedText ? forms::Fit::Advance : form.Label19.LineFit();
-    const qsizetype length = forms::LengthOfFirstLines(window, forms::ToQFont(box.Font()), width, LinesAllowed(), fit);
+    const qsizetype length =
+        forms::LengthOfFirstLines(window, forms::ToQFont(box.Font()), width, LinesAllowed(window), fit);
     if (length > 0) return length;
   } else if (WindowHolds(window)) {
     return window.size();

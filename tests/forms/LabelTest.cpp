@@ -315,8 +315,8 @@ TEST_F(FormTest, ALabelKeepsItsLinesAndTheirInkInsideItsInset) {
   // a line's end letter reaches past the line's advance ("а" at the end, an
   // italic letter at the start), the line is wrapped or moved so that the
   // ink stays inside too. At every width around a line's own, in every
-  // alignment, the room holds no ink, and the label shows its lines as Qt
-  // draws them whole, kept inside the room.
+  // alignment, the room and a clear pixel inside it hold no ink, and the
+  // label shows its lines as Qt draws them whole, kept inside.
   forms::Font italic = DesignFont();
   italic.Italic = true;
   italic.Bold = true;
@@ -334,7 +334,7 @@ TEST_F(FormTest, ALabelKeepsItsLinesAndTheirInkInsideItsInset) {
           SCOPED_TRACE(testing::Message() << (font.Italic ? "italic" : "regular") << ", inset " << inset << ", room "
                                           << width << ", alignment " << alignment);
           label.SetTextInset(inset);
-          label.Move(0, 0, forms::ToTwips(width + 2 * inset), 1800);
+          label.Move(0, 0, forms::ToTwips(width + 2 * inset + 2), 1800);
           label.SetAlignment(alignment);
           ASSERT_EQ(label.LineWidthPixels(), width);
           const QStringList lines = label.Lines();
@@ -343,16 +343,17 @@ TEST_F(FormTest, ALabelKeepsItsLinesAndTheirInkInsideItsInset) {
           int inked = 0;
           for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
-              const bool room = x < inset || y < inset || x >= shot.width() - inset || y >= shot.height() - inset;
+              const int clear = inset + 1;
+              const bool room = x < clear || y < clear || x >= shot.width() - clear || y >= shot.height() - clear;
               if (room && shot.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
             }
-          EXPECT_EQ(inked, 0) << "pixels of ink in the room at the edges";
+          EXPECT_EQ(inked, 0) << "pixels of ink in the room at the edges or next to it";
           const QImage expected = ExpectedLines(
               label.Widget()->size(), 1.0, font, lines,
               [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
                 DrawWholeLine(painter, line, qfont, alignment, width, baseline, true);
               },
-              Qt::white, Qt::black, inset);
+              Qt::white, Qt::black, inset, std::nullopt, 1);
           EXPECT_EQ(shot, expected.convertToFormat(QImage::Format_RGB32));
           if (HasFailure()) return;
         }
@@ -368,7 +369,8 @@ TEST_F(FormTest, AutoSizeCountsTheInset) {
   label.SetAutoSize(true);
   label.SetCaption(QStringLiteral("Первая\r\nвторая строка"));
   EXPECT_EQ(label.Height(), (2 * 18 + 2 * 2) * 15.0);
-  EXPECT_EQ(label.Width(), (AdvancePixels(DesignFont(), QStringLiteral("вторая строка")) + 2 * 2) * 15.0);
+  // The room and a clear pixel on either side.
+  EXPECT_EQ(label.Width(), (AdvancePixels(DesignFont(), QStringLiteral("вторая строка")) + 2 * 3) * 15.0);
 }
 
 TEST_F(FormTest, ALabelShowingTheStartOfATextFittedBeforeDrawsItsWholeLines) {

@@ -1,8 +1,10 @@
 // The frame of the flat text window lies on the window's outermost pixels
-// and covers none of its glyphs: read through the real items, window by
-// window, every pixel of the window as the user sees it, frame and all, is
-// the one Qt draws for the frame and for the window's lines laid out whole
-// inside the frame; the window is as tall as its lines and the frame.
+// and covers none of its glyphs, in any face the font item gives it: read
+// through the real items, window by window, the window as the user sees it
+// shows every pixel of ink that Qt draws for the glyph runs of its lines
+// (fallback faces included, each line drawn alone), none under the frame nor
+// under another line, and a clear pixel between the ink and the frame on
+// every side.
 
 #include <QFile>
 #include <QFontMetrics>
@@ -29,7 +31,27 @@ namespace {
 constexpr forms::Colour FrameColour = 0x0000FF;
 const QString SerifFace = QStringLiteral("DejaVu Serif");
 
-enum class Font { Start, SerifFirst, SerifWhileShown };
+// The face the font item gives the window before the text opens: none (the
+// start font), the start face by its installed name, a serif, a narrow face,
+// and a face without Cyrillic letters, drawn in a fallback face taller than
+// its own; or the serif face while a window shows.
+enum class Font { Start, StartFaceAgain, Serif, LiberationSerif, Narrow, NoCyrillic, SerifWhileShown };
+
+struct Face {
+  Font font;
+  const char* name;
+};
+constexpr Face ChosenFaces[] = {
+    {Font::StartFaceAgain, "Liberation Sans"},   {Font::Serif, "DejaVu Serif"},
+    {Font::LiberationSerif, "Liberation Serif"}, {Font::Narrow, "Liberation Sans Narrow"},
+    {Font::NoCyrillic, "DejaVu Math TeX Gyre"},  {Font::SerifWhileShown, "DejaVu Serif"},
+};
+
+QString FaceOf(Font font) {
+  for (const Face& face : ChosenFaces)
+    if (face.font == font) return QString::fromLatin1(face.name);
+  return {};
+}
 // The graded text, or lines that fill the window's room: with their ink, or
 // with their advance (the ink of an end glyph may reach a pixel past it).
 enum class Text { Graded, InkFillsTheRoom, AdvanceFillsTheRoom };
@@ -47,8 +69,9 @@ struct FrameCase {
 
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
-// Letters with descenders that reach the line's lowest pixel rows.
-const QString Letters = QStringLiteral("другрубилдровадороги");
+// Letters with descenders that reach the line's lowest pixel rows, and
+// with a breve and diaeresis that reach its highest.
+const QString Letters = QStringLiteral("дрЙугрубйилдровадЁорогий");
 
 // Windows of `Chars` characters each: blocks of one line up to fifteen,
 // and back, and up again, each block a window of its own: its lines (words
@@ -110,18 +133,19 @@ class TextWindowFrame : public ReadingWindow, public testing::WithParamInterface
     ASSERT_TRUE(DialogClosed());
   }
 
-  // "Изменить шрифт букв" on page 1.2, the serif face chosen at a larger
-  // size in the font dialog, OK, and the dialog closed again.
-  void ChooseSerifFace() {
+  // "Изменить шрифт букв" on page 1.2, `face` chosen at a larger size in
+  // the font dialog (the item takes the face only), OK, and the dialog
+  // closed again.
+  void ChooseFace(const QString& face) {
     F().dialog.SectionPage[1] = 2;
     ClickHeader(1);
     ASSERT_TRUE(DialogOpen());
     ASSERT_EQ(F().Label10.Caption(), QStringLiteral("Изменить шрифт букв"));
-    services.fontDialog.Answer({SerifFace, 14, false, false, false});
+    services.fontDialog.Answer({face, 14, false, false, false});
     input->Click(F().Label10);
     ClickHeader(1);
     ASSERT_TRUE(DialogClosed());
-    ASSERT_EQ(F().Label19.Font().Name, SerifFace);
+    ASSERT_EQ(F().Label19.Font().Name, face);
   }
 
   // A window width, in pixels, as the width bar of page 3.3 gives it.
@@ -147,10 +171,9 @@ class TextWindowFrame : public ReadingWindow, public testing::WithParamInterface
     ASSERT_TRUE(DialogClosed());
   }
 
-  // The window as the user sees it, frame and all, is Qt's drawing of the
-  // frame with the window's lines laid out whole inside it, drawn over it;
-  // the window is as tall as its lines (or the line rule) and the frame.
-  // Returns the lines.
+  // The window as the user sees it shows all the ink Qt draws for its
+  // lines, each drawn alone, and keeps a clear pixel between that ink and
+  // the frame on every side. Returns the lines.
   QStringList ExpectFrameCoversNoGlyph() {
     const forms::Label& window = F().Label19;
     const forms::Shape& frame = F().Shape1;
@@ -160,26 +183,48 @@ class TextWindowFrame : public ReadingWindow, public testing::WithParamInterface
     EXPECT_EQ(frame.Widget()->geometry(), area) << "the frame lies on the window's edges";
     const int border = frame.BorderWidth();
     const QFont font = forms::ToQFont(window.Font());
-    const int inner = area.width() - 2 * border;
-    // Wrapped with all their ink inside.
-    const QStringList lines = forms::WrapLines(window.Caption(), QFontMetrics(font), inner, forms::Fit::Ink);
-    const qsizetype shown = ShownLines(lines);
-    const int lineHeight = forms::LineHeightPixels(window.Font());
-    const int rule = forms::ToPixels(ReadingProbe::LineRuleHeight(R()));
-    EXPECT_EQ(area.height(), std::max(static_cast<int>(shown) * lineHeight, rule) + 2 * border)
-        << shown << " lines of " << lineHeight << " pixels and the frame";
+    // Wrapped with all their ink inside the frame and a clear pixel on
+    // either side.
+    const QStringList lines =
+        forms::WrapLines(window.Caption(), QFontMetrics(font), area.width() - 2 * border - 2, forms::Fit::Ink);
 
-    const QPixmap seen = F().Widget()->grab(area);
-    const QImage expected = support::ExpectedLines(
-        seen.size(), seen.devicePixelRatio(), window.Font(), lines,
-        [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
-          support::DrawWholeLine(painter, line, font, window.Alignment(), inner, baseline, true);
-        },
-        forms::ToQColor(window.BackColor()), forms::ToQColor(window.ForeColor()), border,
-        forms::ToQColor(frame.BorderColor()));
-    const QImage got = seen.toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(got, expected.convertToFormat(QImage::Format_RGB32)) << window.Caption().toStdString();
+    const QImage seen = F().Widget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = forms::ToQColor(window.BackColor()).rgb();
+    const QRect inside = seen.rect().adjusted(border, border, -border, -border);
+    const QRect clear = inside.adjusted(1, 1, -1, -1);
+    qsizetype inkSeen = 0, inkOnTheClearRing = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (seen.pixel(x, y) == back) continue;
+        ++inkSeen;
+        if (!clear.contains(x, y)) ++inkOnTheClearRing;
+      }
+    EXPECT_EQ(inkOnTheClearRing, 0) << "ink next to the frame: " << window.Caption().toStdString();
+    EXPECT_EQ(inkSeen, InkOfLines(lines, font, window.BackColor(), window.ForeColor()))
+        << "ink under the frame, beyond the window or under another line: " << window.Caption().toStdString();
     return lines;
+  }
+
+  // The pixels of ink of each line drawn alone by Qt, on a canvas with room
+  // to spare on every side, added up.
+  static qsizetype InkOfLines(const QStringList& lines, const QFont& font, forms::Colour back, forms::Colour fore) {
+    const QFontMetrics metrics(font);
+    qsizetype ink = 0;
+    for (const QString& line : lines) {
+      const int margin = 4 * metrics.height();
+      QPixmap canvas(metrics.horizontalAdvance(line) + 2 * margin, 3 * margin);
+      canvas.fill(forms::ToQColor(back));
+      {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(forms::ToQColor(fore));
+        painter.drawText(QPoint(margin, 2 * margin), line);
+      }
+      const QImage drawn = canvas.toImage().convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) ink += drawn.pixel(x, y) != forms::ToQColor(back).rgb();
+    }
+    return ink;
   }
 };
 
@@ -187,7 +232,7 @@ TEST_P(TextWindowFrame, CoversNoGlyphOfAnyWindow) {
   const FrameCase& c = GetParam();
   ColourTheFrame();
   ASSERT_EQ(F().Shape1.BorderColor(), FrameColour);
-  if (c.font == Font::SerifFirst) ChooseSerifFace();
+  if (c.font != Font::Start && c.font != Font::SerifWhileShown) ChooseFace(FaceOf(c.font));
   if (!c.options.empty()) {
     ShowReadingPage(1);
     for (const char* option : c.options) Run(option);
@@ -196,9 +241,10 @@ TEST_P(TextWindowFrame, CoversNoGlyphOfAnyWindow) {
   if (c.width > 0) SetWidth(c.width);
   QString text = GradedText();
   if (c.text != Text::Graded) {
-    // The window is as wide as the line and the frame on both sides.
+    // The window is as wide as the line, a clear pixel and the frame on both
+    // sides.
     const forms::Fit fit = c.text == Text::InkFillsTheRoom ? forms::Fit::Ink : forms::Fit::Advance;
-    SetWidth(OneLineWidth(FullLine, forms::ToQFont(F().Label19.Font()), fit) + 2 * F().Shape1.BorderWidth());
+    SetWidth(OneLineWidth(FullLine, forms::ToQFont(F().Label19.Font()), fit) + 2 * F().Shape1.BorderWidth() + 2);
     text = (FullLine + QStringLiteral("\r\n")).repeated(6);
   }
   Open(WriteText(text));
@@ -220,7 +266,7 @@ TEST_P(TextWindowFrame, CoversNoGlyphOfAnyWindow) {
       ASSERT_EQ(ShownLines(F().Label19.Lines()), 1);
       // The window on the screen takes the new face at once: its line no
       // longer fits one line.
-      ChooseSerifFace();
+      ChooseFace(FaceOf(Font::SerifWhileShown));
       SCOPED_TRACE("after the font change");
       expectWhole();
     }
@@ -244,11 +290,42 @@ TEST_P(TextWindowFrame, CoversNoGlyphOfAnyWindow) {
   }
 }
 
+// The start face chosen again by its installed name, at the start size,
+// draws every window as at the start, pixel for pixel.
+TEST_F(TextWindowFrame, TheStartFaceChosenAgainDrawsTheSameWindows) {
+  const QString path = WriteText(GradedText());
+  SetChars(Chars);
+  auto readAll = [&] {
+    std::vector<QImage> windows;
+    Open(path);
+    for (int tick = 0; tick < 300 && R().TextOpen; ++tick) {
+      Tick();
+      if (R().TextOpen) windows.push_back(F().Widget()->grab(F().Label19.Widget()->geometry()).toImage());
+    }
+    return windows;
+  };
+  const std::vector<QImage> atStart = readAll();
+  ASSERT_GT(atStart.size(), 40u);
+  ChooseFace(QStringLiteral("Liberation Sans"));
+  const std::vector<QImage> chosenAgain = readAll();
+  ASSERT_EQ(chosenAgain.size(), atStart.size());
+  for (std::size_t k = 0; k < atStart.size(); ++k) {
+    EXPECT_EQ(chosenAgain[k].size(), atStart[k].size()) << "window " << k;
+    EXPECT_TRUE(chosenAgain[k] == atStart[k]) << "window " << k;
+    if (HasFailure()) return;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, TextWindowFrame,
     testing::Values(
         FrameCase{"StartFont", Text::Graded, Font::Start, Chars, 0, {}},
-        FrameCase{"SerifFaceChosenBeforeTheText", Text::Graded, Font::SerifFirst, Chars, 0, {}},
+        FrameCase{"StartFaceChosenAgain", Text::Graded, Font::StartFaceAgain, Chars, 0, {}},
+        FrameCase{"SerifFaceChosenBeforeTheText", Text::Graded, Font::Serif, Chars, 0, {}},
+        FrameCase{"LiberationSerif", Text::Graded, Font::LiberationSerif, Chars, 0, {}},
+        FrameCase{"NarrowFace", Text::Graded, Font::Narrow, Chars, 0, {}},
+        FrameCase{"FaceWithoutCyrillic", Text::Graded, Font::NoCyrillic, Chars, 0, {}},
+        FrameCase{"NarrowFaceALineAsWideAsTheRoom", Text::InkFillsTheRoom, Font::Narrow, 80, 0, {}},
         FrameCase{"SerifFaceChosenWhileAWindowShows", Text::Graded, Font::SerifWhileShown, Chars, SerifWrapsWidth, {}},
         FrameCase{"ALineAsWideAsTheRoomInsideTheFrame", Text::InkFillsTheRoom, Font::Start, 80, 0, {}},
         FrameCase{"ALineAdvancingAsFarAsTheRoom", Text::AdvanceFillsTheRoom, Font::Start, 80, 0, {}},

@@ -170,15 +170,16 @@ TEST_F(WindowFit, EveryWindowShowsItsLinesAsQtDrawsThemWhole) {
       ASSERT_TRUE(window.Visible());
       const QPixmap seen = window.Widget()->grab();
       const QFont font = forms::ToQFont(window.Font());
-      // The lines stand inside the room the frame takes at the edges.
+      // The lines stand inside the room the frame takes at the edges, their
+      // ink a clear pixel further in.
       const int inset = window.TextInset();
-      const int width = window.Widget()->width() - 2 * inset;
+      const int width = window.Widget()->width() - 2 * inset - 2;
       const QImage expected = support::ExpectedLines(
           seen.size(), seen.devicePixelRatio(), window.Font(), window.Lines(),
           [&](QPainter& painter, const QString& line, const QFontMetrics&, int baseline) {
             support::DrawWholeLine(painter, line, font, window.Alignment(), width, baseline);
           },
-          forms::ToQColor(window.BackColor()), forms::ToQColor(window.ForeColor()), inset);
+          forms::ToQColor(window.BackColor()), forms::ToQColor(window.ForeColor()), inset, std::nullopt, 1);
       EXPECT_EQ(seen.toImage(), expected) << "window " << windows;
       ++windows;
     }
@@ -224,7 +225,8 @@ TEST_F(WindowFit, TheFrameLeavesTheLastLinesDescendersWhole) {
   const QFont font = forms::ToQFont(window.Font());
   const int border = window.TextInset();
   ASSERT_EQ(border, F().Shape1.BorderWidth()) << "the window keeps its frame's room clear";
-  const QStringList lines = DrawnLines(window.Caption(), window.Font(), window.Width() - forms::ToTwips(2 * border));
+  const QStringList lines =
+      DrawnLines(window.Caption(), window.Font(), window.Width() - forms::ToTwips(2 * border + 2));
   ASSERT_GE(lines.size(), 2);
   const QString last = lines.back();
   ASSERT_TRUE(last.contains(QStringLiteral("д")) && last.contains(QStringLiteral("р"))) << last.toStdString();

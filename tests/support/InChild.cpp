@@ -12,8 +12,10 @@ constexpr char ChildVariable[] = "LADOVIR_TEST_IN_CHILD";
 
 }  // namespace
 
+bool IsChild() { return qEnvironmentVariableIsSet(ChildVariable); }
+
 bool RanInChild(std::chrono::milliseconds limit) {
-  if (qEnvironmentVariableIsSet(ChildVariable)) return false;
+  if (IsChild()) return false;
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const QString name = QString::fromUtf8(test.test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test.name());
 

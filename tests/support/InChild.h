@@ -18,5 +18,7 @@ namespace support {
 // or when one of its checks failed, and returns true. In the child: returns
 // false, and the caller runs the steps.
 bool RanInChild(std::chrono::milliseconds limit);
+// True in the child that RanInChild started.
+bool IsChild();
 
 }  // namespace support

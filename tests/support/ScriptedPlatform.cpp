@@ -19,7 +19,7 @@ platform::Platform ScriptedPlatform::Compose(const RealServices& real) {
                             either(real.fileDialog, fileDialog),
                             either(real.colourDialog, colourDialog),
                             fontDialog,
-                            tray,
+                            either(real.trayIcon, tray),
                             either(real.pointer, pointer),
                             either(real.hotKeys, hotKeys),
                             downloader,

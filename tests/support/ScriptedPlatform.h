@@ -38,6 +38,7 @@ class ScriptedPlatform {
     platform::FileDialog* fileDialog = nullptr;
     platform::ColourDialog* colourDialog = nullptr;
     platform::DialogSettingsPlace* dialogSettings = nullptr;
+    platform::TrayIcon* trayIcon = nullptr;
   };
   platform::Platform With(const RealServices& real);
 

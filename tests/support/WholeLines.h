@@ -23,11 +23,12 @@ namespace support {
 // The lines stand `inset` pixels inside the label's edges; a `frame` colour
 // paints that ring first, as a frame laid over the label shows it, and the
 // lines are drawn over it whole, so that a glyph reaching into the ring shows
-// where the frame would cover it.
+// where the frame would cover it. Lines kept a `clearance` of clear pixels
+// from that ring start that much further right.
 inline QImage ExpectedLines(const QSize& size, qreal pixelRatio, const forms::Font& font, const QStringList& lines,
                             const std::function<void(QPainter&, const QString&, const QFontMetrics&, int)>& drawLine,
                             const QColor& back = Qt::white, const QColor& fore = Qt::black, int inset = 0,
-                            const std::optional<QColor>& frame = std::nullopt) {
+                            const std::optional<QColor>& frame = std::nullopt, int clearance = 0) {
   QPixmap expected(size);
   expected.setDevicePixelRatio(pixelRatio);
   expected.fill(back);
@@ -37,7 +38,7 @@ inline QImage ExpectedLines(const QSize& size, qreal pixelRatio, const forms::Fo
     const QRegion ring = QRegion(whole).subtracted(whole.adjusted(inset, inset, -inset, -inset));
     for (const QRect& r : ring) painter.fillRect(r, *frame);
   }
-  painter.translate(inset, inset);
+  painter.translate(inset + clearance, inset);
   const QFont qfont = forms::ToQFont(font);
   const QFontMetrics metrics(qfont);
   painter.setFont(qfont);

@@ -1,11 +1,16 @@
 #include "platform/qt/QtTrayIcon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "platform/HandlerCall.h"
 
@@ -23,6 +28,31 @@ QSystemTrayIcon::MessageIcon BalloonIcon(int icon) {
   }
 }
 
+// Qt's window for the icon in an XEmbed notification area goes by this name.
+const QString EmbeddedIconName = QStringLiteral("QSystemTrayIconSys");
+
+// Passes on every pointer move over the icon's embedded window, the pointer
+// coming in included: that one moved over the icon too.
+class HoverWatch : public QObject {
+ public:
+  HoverWatch(QWidget* window, std::function<void()> moved) : window_(window), moved_(std::move(moved)) {
+    window->installEventFilter(this);
+  }
+  ~HoverWatch() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) moved_();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<void()> moved_;
+};
+
 }  // namespace
 
 QtTrayIcon::QtTrayIcon()
@@ -39,6 +69,7 @@ QtTrayIcon::QtTrayIcon()
 
 QtTrayIcon::~QtTrayIcon() {
   // No handler runs while the owner takes the program down.
+  hoverWatch_.reset();
   icon_->disconnect();
   balloonTimer_->disconnect();
   if (icon_->isVisible()) icon_->hide();
@@ -51,10 +82,29 @@ bool QtTrayIcon::SupportsBalloons() const { return Available() && QSystemTrayIco
 void QtTrayIcon::Add(const QImage& icon, const QString& toolTip) {
   icon_->setIcon(IconOf(icon));
   icon_->setToolTip(toolTip);
-  if (Available()) icon_->show();
+  if (!Available() || icon_->isVisible()) return;
+  const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
+  icon_->show();
+  WatchHovering(windowsBefore);
+}
+
+void QtTrayIcon::WatchHovering(const QList<QWidget*>& windowsBefore) {
+  hoverWatch_.reset();
+  if (!icon_->isVisible()) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() != EmbeddedIconName || windowsBefore.contains(window)) continue;
+    hoverWatch_ = std::make_unique<HoverWatch>(window, [this] { CallHandler("Tray_MouseMove", onMouseMove); });
+    return;
+  }
+  // The host shows the tip by itself, unasked and untold: the icon counts as
+  // hovered once it is up, as an event of its own after the icon's creation.
+  QTimer::singleShot(0, icon_.get(), [this] {
+    if (icon_->isVisible()) CallHandler("Tray_MouseMove", onMouseMove);
+  });
 }
 
 void QtTrayIcon::Remove() {
+  hoverWatch_.reset();
   if (balloonTimer_->isActive()) EndBalloon();
   if (icon_->isVisible()) icon_->hide();
 }

@@ -6,6 +6,13 @@
 // own rows, shown by PopupMenu() only, so that the component decides when.
 // Without a notification area (the offscreen platform, some desktops) the
 // icon is never shown and every call is harmless.
+//
+// Hovering: an XEmbed notification area holds the icon as a little window of
+// ours, whose pointer moves are the icon's mouse moves. A StatusNotifierItem
+// host reports no hovering at all and shows the tip itself, whenever the
+// pointer rests on the icon; there the icon counts as hovered from the moment
+// it is up, so that the tip the program sets at a mouse move is the one a
+// user sees on the first hover.
 
 #include <QList>
 #include <QSystemTrayIcon>
@@ -15,6 +22,7 @@
 
 class QMenu;
 class QTimer;
+class QWidget;
 
 namespace platform {
 
@@ -43,10 +51,14 @@ class QtTrayIcon : public TrayIcon {
   void OnActivated(QSystemTrayIcon::ActivationReason reason);
   void OnMessageClicked();
   void EndBalloon();
+  // After the icon went up: follows the pointer over the icon's window where
+  // the notification area embeds one, or else counts the icon as hovered.
+  void WatchHovering(const QList<QWidget*>& windowsBefore);
 
   std::unique_ptr<QSystemTrayIcon> icon_;
   std::unique_ptr<QMenu> menu_;
   std::unique_ptr<QTimer> balloonTimer_;
+  std::unique_ptr<QObject> hoverWatch_;
 };
 
 }  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// An X server of the test's own: Xvfb on a display it picks free itself,
+// with, when asked, an XEmbed notification area (trayer) docked on it. Both
+// end with the object. A case that needs a real X desktop runs its steps in
+// a child process (InChild.h) pointed at this display.
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+namespace support {
+
+class OwnXServer {
+ public:
+  explicit OwnXServer(bool withTray);
+  ~OwnXServer();
+  OwnXServer(const OwnXServer&) = delete;
+  OwnXServer& operator=(const OwnXServer&) = delete;
+
+  // Empty when the server did not start; Error() then says why.
+  const QString& Display() const { return display_; }
+  const QString& Error() const { return error_; }
+
+ private:
+  std::unique_ptr<QProcess> server_;
+  std::unique_ptr<QProcess> tray_;
+  QString display_;
+  QString error_;
+};
+
+// Points the child processes this test starts at `display` on the xcb
+// platform while it lives, and puts the test's own environment back after.
+class OnDisplay {
+ public:
+  explicit OnDisplay(const QString& display);
+  ~OnDisplay();
+  OnDisplay(const OnDisplay&) = delete;
+  OnDisplay& operator=(const OnDisplay&) = delete;
+
+ private:
+  QByteArray display_;
+  QByteArray platform_;
+};
+
+}  // namespace support
