@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
+#include <QtPlugin>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
@@ -54,6 +55,9 @@ class FirstPaint : public QObject {
 };
 
 }  // namespace
+
+// Windows metafiles are read as pictures, wherever a picture is read.
+Q_IMPORT_PLUGIN(MetafilePictures)
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
