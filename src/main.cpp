@@ -4,9 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QtPlugin>
 #include <QTranslator>
 #include <QWidget>
+#include <QtPlugin>
 #include <cstdio>
 
 #include "forms/Font.h"

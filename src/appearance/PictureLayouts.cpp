@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "appearance/Appearance.h"
-#include "forms/Twips.h"
 #include "dialog/DialogCalls.h"
+#include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"

@@ -65,11 +65,13 @@ Picture Decode(const QString& path) {
   // .cur an icon file.
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  // Asked before the reading, which leaves the file at its end.
+  const QByteArray format = reader.format();
   QImage image = reader.read();
   if (image.isNull()) throw InvalidPicture();
   // Converted in place: a large photo is never held twice.
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (!DrawnFromVectors(reader.format())) return Picture(std::move(image));
+  if (!DrawnFromVectors(format)) return Picture(std::move(image));
   file.seek(0);
   QByteArray bytes = file.read(PictureFileLimit());
   return Picture(std::move(image), std::move(bytes));

@@ -34,8 +34,7 @@ QImage PictureOf(const QByteArray& output, QSize asked) {
 
 }  // namespace
 
-QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QSize size,
-                          const DecoderLimits& limits) {
+QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QSize size, const DecoderLimits& limits) {
   QProcess decoder;
   decoder.setProgram(program);
   const bool own = !size.isValid() || size.isEmpty();

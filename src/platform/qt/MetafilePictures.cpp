@@ -84,5 +84,3 @@ QImageIOHandler* MetafilePictures::create(QIODevice* device, const QByteArray& f
 }
 
 }  // namespace platform
-
-#include "moc_MetafilePictures.cpp"

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   if (!ReadAll(bytes)) return 1;
   const Kind kind = KindOf(bytes.data(), bytes.size());
   Pixels pixels;
-  const bool drawn = kind == Kind::Emf                                  ? DrawEmf(bytes, asked, pixels)
+  const bool drawn = kind == Kind::Emf                                      ? DrawEmf(bytes, asked, pixels)
                      : kind == Kind::PlaceableWmf || kind == Kind::PlainWmf ? DrawWmf(bytes, asked, pixels)
                                                                             : false;
   if (!drawn) return 1;
