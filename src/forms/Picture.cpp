@@ -23,7 +23,10 @@ Picture::Picture(QImage image, QByteArray vectors)
     : image_(std::move(image)), vectors_(std::make_shared<Vectors>(Vectors{std::move(vectors), {}})) {}
 
 QImage Picture::DrawnAt(QSize pixels) const {
-  if (!vectors_ || pixels.isEmpty() || pixels == image_.size()) return image_;
+  // A drawing no smaller than the size asked is scaled down as sharp as it
+  // would be drawn.
+  if (!vectors_ || pixels.isEmpty() || (pixels.width() <= image_.width() && pixels.height() <= image_.height()))
+    return image_;
   if (vectors_->drawn.size() == pixels) return vectors_->drawn;
   QBuffer buffer(&vectors_->bytes);
   buffer.open(QIODevice::ReadOnly);

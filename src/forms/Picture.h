@@ -30,8 +30,9 @@ class Picture {
   bool ReadInPlace() const { return readInPlace_; }
 
   // The picture at `pixels`: one drawn from vectors is drawn anew at that
-  // size, crisp (the last such drawing is kept); any other is its image, for
-  // the painter to scale. Its image as well when the new drawing fails.
+  // size when it is larger than its own, crisp (the last such drawing is
+  // kept); any other is its image, for the painter to scale. Its image as
+  // well when the new drawing fails.
   QImage DrawnAt(QSize pixels) const;
 
  private:

@@ -73,10 +73,10 @@ QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QS
   return PictureOf(decoder.readAllStandardOutput(), size);
 }
 
-QString MetafileDecoderPath() {
-  const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/ladovir-metafile-decoder");
-  if (QFileInfo(beside).isExecutable()) return beside;
-  return QStringLiteral(LADOVIR_METAFILE_DECODER);
+QString MetafileDecoderPath(bool emf) {
+  const QString built = emf ? QStringLiteral(LADOVIR_EMF_DECODER) : QStringLiteral(LADOVIR_WMF_DECODER);
+  const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(built).fileName();
+  return QFileInfo(beside).isExecutable() ? beside : built;
 }
 
 }  // namespace platform

@@ -25,7 +25,8 @@ struct DecoderLimits {
 QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QSize size,
                           const DecoderLimits& limits = {});
 
-// Where the decoder is: beside the program, else where the build put it.
-QString MetafileDecoderPath();
+// Where the decoder of WMF (`emf` false) or of EMF is: beside the program,
+// else where the build put it.
+QString MetafileDecoderPath(bool emf);
 
 }  // namespace platform

@@ -39,14 +39,15 @@ bool MetafileHandler::canRead() const {
 }
 
 bool MetafileHandler::read(QImage* image) {
-  if (!canRead()) return false;
+  const Kind kind = KindOf(Head(device()));
+  if (kind == Kind::None) return false;
   QIODevice* file = device();
   if (file->size() > FileLimit()) return false;
   const QByteArray bytes = file->read(FileLimit());
   if (scaledSize_.isValid() &&
       !metafile::Drawable({scaledSize_.width(), scaledSize_.height()}, static_cast<double>(FileLimit())))
     return false;
-  QImage drawn = RunMetafileDecoder(MetafileDecoderPath(), bytes, scaledSize_);
+  QImage drawn = RunMetafileDecoder(MetafileDecoderPath(kind == Kind::Emf), bytes, scaledSize_);
   if (drawn.isNull()) return false;
   *image = std::move(drawn);
   return true;

@@ -1,13 +1,4 @@
-// The metafile decoder: a process of its own that the program starts for
-// every metafile it shows, so that a file that crashes or loops the old C
-// parsers behind it costs the program a refused picture, never itself.
-//
-//   ladovir-metafile-decoder WIDTH HEIGHT < file > pixels
-//
-// Reads the metafile on its standard input and writes the picture drawn at
-// WIDTH x HEIGHT pixels (0 0: at its own size) as its width and height, two
-// 32-bit numbers, and its premultiplied ARGB pixels, in this machine's byte
-// order. Exits with 1 on a file it cannot draw, 2 on wrong arguments.
+#include "platform/qt/metafile/DecoderMain.h"
 
 #include <unistd.h>
 
@@ -15,11 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/qt/metafile/Drawing.h"
+namespace platform::metafile {
 
 namespace {
-
-using namespace platform::metafile;
 
 // The largest metafile read: the program refuses larger ones before.
 constexpr std::size_t MaxFileBytes = 256u * 1024 * 1024;
@@ -48,19 +37,19 @@ bool WriteAll(const void* data, std::size_t size) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int DecoderMain(int argc, char** argv, Kind drawn, Draw draw) {
   if (argc != 3) return 2;
   const Size asked{std::atoi(argv[1]), std::atoi(argv[2])};
   std::vector<unsigned char> bytes;
   if (!ReadAll(bytes)) return 1;
-  const Kind kind = KindOf(bytes.data(), bytes.size());
+  Kind kind = KindOf(bytes.data(), bytes.size());
+  if (kind == Kind::PlainWmf) kind = Kind::PlaceableWmf;
   Pixels pixels;
-  const bool drawn = kind == Kind::Emf                                      ? DrawEmf(bytes, asked, pixels)
-                     : kind == Kind::PlaceableWmf || kind == Kind::PlainWmf ? DrawWmf(bytes, asked, pixels)
-                                                                            : false;
-  if (!drawn) return 1;
+  if (kind != drawn || !draw(bytes, asked, pixels)) return 1;
   const std::uint32_t header[2] = {static_cast<std::uint32_t>(pixels.size.width),
                                    static_cast<std::uint32_t>(pixels.size.height)};
   if (!WriteAll(header, sizeof header) || !WriteAll(pixels.argb.data(), pixels.argb.size() * 4)) return 1;
   return 0;
 }
+
+}  // namespace platform::metafile
