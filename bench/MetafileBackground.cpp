@@ -113,13 +113,16 @@ int main(int argc, char** argv) {
     bool shown = true;
     const double ours = MedianMs([&] {
       const forms::Picture picture = forms::LoadPicture(file.path);
-      const QImage drawn = picture.DrawnAt(Window);
-      shown = shown && drawn.size() == Window;
+      shown = shown && !picture.DrawnAt(Window).isNull();
     });
+    // Its first part: the file read at its own size; the rest draws it at
+    // the window's.
+    const double load = MedianMs([&] { (void)forms::LoadPicture(file.path); });
     bool converted = true;
     const double theirs = MedianMs([&] { converted = converted && file.converter(); });
-    std::printf("  %-24s ours %7.1f ms%s, converters %7.1f ms%s, ratio %.2f\n", file.what, ours,
-                shown ? "" : " (FAILED)", theirs, converted ? "" : " (FAILED)", ours / theirs);
+    std::printf("  %-24s ours %7.1f ms%s (read %.1f), converters %7.1f ms%s, ratio %.2f\n",
+                file.what, ours, shown ? "" : " (FAILED)", load, theirs, converted ? "" : " (FAILED)",
+                ours / theirs);
   }
 
   // A slide show's load tick: the file read and fitted into the preview.

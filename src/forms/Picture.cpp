@@ -76,7 +76,7 @@ Picture Decode(const QString& path) {
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (!DrawnFromVectors(format)) return Picture(std::move(image));
   file.seek(0);
-  QByteArray bytes = file.read(PictureFileLimit());
+  QByteArray bytes = file.readAll();  // no larger than the limit, as its size said
   return Picture(std::move(image), std::move(bytes));
 }
 

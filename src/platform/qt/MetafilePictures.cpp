@@ -43,7 +43,7 @@ bool MetafileHandler::read(QImage* image) {
   if (kind == Kind::None) return false;
   QIODevice* file = device();
   if (file->size() > FileLimit()) return false;
-  const QByteArray bytes = file->read(FileLimit());
+  const QByteArray bytes = file->readAll();  // no larger than the limit, as its size says
   if (scaledSize_.isValid() &&
       !metafile::Drawable({scaledSize_.width(), scaledSize_.height()}, static_cast<double>(FileLimit())))
     return false;
