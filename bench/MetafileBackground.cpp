@@ -120,9 +120,8 @@ int main(int argc, char** argv) {
     const double load = MedianMs([&] { (void)forms::LoadPicture(file.path); });
     bool converted = true;
     const double theirs = MedianMs([&] { converted = converted && file.converter(); });
-    std::printf("  %-24s ours %7.1f ms%s (read %.1f), converters %7.1f ms%s, ratio %.2f\n",
-                file.what, ours, shown ? "" : " (FAILED)", load, theirs, converted ? "" : " (FAILED)",
-                ours / theirs);
+    std::printf("  %-24s ours %7.1f ms%s (read %.1f), converters %7.1f ms%s, ratio %.2f\n", file.what, ours,
+                shown ? "" : " (FAILED)", load, theirs, converted ? "" : " (FAILED)", ours / theirs);
   }
 
   // A slide show's load tick: the file read and fitted into the preview.
