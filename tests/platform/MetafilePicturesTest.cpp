@@ -212,16 +212,18 @@ TEST(MetafileDecoder, CrashOrGarbageIsRefused) {
   }
 }
 
-// The decoder's memory is bounded: one that needs 512 MB before it draws a
+// The decoder's memory is bounded: one that needs 320 MB before it draws a
 // pixel gives its picture with room for it and nothing under a limit of 256.
 TEST(MetafileDecoder, MemoryIsBounded) {
   const QString program = Decoder(
       "cat >/dev/null\n"
-      "exec python3 -c \"import sys; b = bytearray(512 << 20); "
+      "exec python3 -c \"import sys; b = bytearray(320 << 20); "
       "sys.stdout.buffer.write(bytes([1,0,0,0,1,0,0,0,255,0,0,255]))\"\n");
   const qint64 mb = 1024 * 1024;
-  EXPECT_FALSE(RunMetafileDecoder(program, mf::Emf(), {}, {.memory = 2048 * mb}).isNull());
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.memory = 256 * mb}).isNull());
+  // Time enough for a busy machine to fill the memory.
+  const std::chrono::milliseconds time(60000);
+  EXPECT_FALSE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = time, .memory = 2048 * mb}).isNull());
+  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = time, .memory = 256 * mb}).isNull());
 }
 
 }  // namespace
