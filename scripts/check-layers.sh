@@ -68,14 +68,15 @@ platform_headers='
   array chrono cstdio exception functional optional utility'
 # The control toolkit: Qt Widgets and Gui, its own event pumping and
 # pacing, and its pictures, which it reads itself (forms/Picture.cpp) from
-# files and the program's resources.
+# files and the program's resources; a picture drawn from vectors keeps its
+# file's bytes and draws them again at another size from a buffer.
 forms_headers='
   QString QStringList QList QHash QRegularExpression QtGlobal QObject QTimer
   QWidget QPointer QApplication QGuiApplication QCoreApplication QScreen
   QPainter QPalette QColor QFont QFontDatabase QFontMetrics QGlyphRun QRawFont QTextLayout
   QTextBlock QImage QIcon QTransform QPoint QPointF QVarLengthArray QCursor QToolTip QMenu QAction
   QScrollBar QLineEdit QPlainTextEdit QMouseEvent QKeyEvent QCloseEvent
-  QFile QFileInfo QImageReader QResource
+  QFile QFileInfo QImageReader QResource QBuffer QByteArray QSize
   algorithm array chrono cmath cstdint cstdio cstring exception functional
   future limits list map memory optional span stdexcept thread utility vector
   unistd.h sys/mman.h'

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <QtPlugin>
 #include <cstdio>
 
 #include "forms/Font.h"
@@ -54,6 +55,9 @@ class FirstPaint : public QObject {
 };
 
 }  // namespace
+
+// Windows metafiles are read as pictures, wherever a picture is read.
+Q_IMPORT_PLUGIN(MetafilePictures)
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

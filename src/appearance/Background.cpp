@@ -34,8 +34,9 @@ bool Appearance::OpenPicture() {
   bool loaded = false;
   if (!BackgroundPictureLoaded || form.AnimationPassCounter == 2) {
     // The kinds of picture the window can show, and no other.
-    const std::optional<QString> chosen = form.shell.GetOpenFileName(
-        {{QStringLiteral("Графические файлы"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.cur")}});
+    const std::optional<QString> chosen =
+        form.shell.GetOpenFileName({{QStringLiteral("Графические файлы"),
+                                     QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.jpeg;*.png;*.wmf;*.emf;*.ico;*.cur")}});
     if (chosen) {
       const QString path = chosen->trimmed();
       // A file that holds no picture we can show is as good as Cancel: what

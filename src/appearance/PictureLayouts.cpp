@@ -6,6 +6,7 @@
 
 #include "appearance/Appearance.h"
 #include "dialog/DialogCalls.h"
+#include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
@@ -37,7 +38,13 @@ void Appearance::PaintLayout(int layout) {
   forms::PictureBox& picture = form.Picture9;
   const QImage& image = picture.Picture().Image();
   switch (layout) {
-    case 1: form.PaintPicture(image, 0, 0, form.ScaleWidth(), form.ScaleHeight()); break;
+    case 1: {
+      // A picture drawn from vectors is drawn at the window's size, not
+      // blown up from its own.
+      const QSize window(forms::ToPixels(form.ScaleWidth()), forms::ToPixels(form.ScaleHeight()));
+      form.PaintPicture(picture.Picture().DrawnAt(window), 0, 0, form.ScaleWidth(), form.ScaleHeight());
+      break;
+    }
     case 2: SetFormBackground(form, picture, 0); break;
     case 3:
       form.PaintPicture(image, (form.Width() - picture.Width()) / 2, (form.Height() - picture.Height()) / 2,

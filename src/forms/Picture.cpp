@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
@@ -17,6 +18,26 @@
 namespace forms {
 
 double Picture::Width() const { return ToTwips(image_.width()); }
+
+Picture::Picture(QImage image, QByteArray vectors)
+    : image_(std::move(image)), vectors_(std::make_shared<Vectors>(Vectors{std::move(vectors), {}})) {}
+
+QImage Picture::DrawnAt(QSize pixels) const {
+  // A drawing no smaller than the size asked is scaled down as sharp as it
+  // would be drawn.
+  if (!vectors_ || pixels.isEmpty() || (pixels.width() <= image_.width() && pixels.height() <= image_.height()))
+    return image_;
+  if (vectors_->drawn.size() == pixels) return vectors_->drawn;
+  QBuffer buffer(&vectors_->bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  reader.setScaledSize(pixels);
+  QImage drawn = reader.read();
+  if (drawn.isNull()) return image_;
+  vectors_->drawn = std::move(drawn).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return vectors_->drawn;
+}
 double Picture::Height() const { return ToTwips(image_.height()); }
 
 namespace {
@@ -32,10 +53,14 @@ qint64 PictureFileLimit() {
 
 Error InvalidPicture() { return Error(ErrInvalidPicture, QStringLiteral("Invalid picture")); }
 
+// The formats drawn from vectors: their pictures keep the file's bytes to
+// be drawn again at the size they are shown.
+bool DrawnFromVectors(const QByteArray& format) { return format == "wmf" || format == "emf"; }
+
 // The picture in a file. Only a regular file is read, and never one larger
 // than a picture can be: a pipe or a device chosen as a picture would hold
 // the window up for good.
-QImage Decode(const QString& path) {
+Picture Decode(const QString& path) {
   QFile file;
   storage::OpenRegularForReading(file, path);
   if (file.size() > PictureFileLimit()) throw InvalidPicture();
@@ -43,15 +68,21 @@ QImage Decode(const QString& path) {
   // .cur an icon file.
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  // Asked before the reading, which leaves the file at its end.
+  const QByteArray format = reader.format();
   QImage image = reader.read();
   if (image.isNull()) throw InvalidPicture();
   // Converted in place: a large photo is never held twice.
-  return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (!DrawnFromVectors(format)) return Picture(std::move(image));
+  file.seek(0);
+  QByteArray bytes = file.readAll();  // no larger than the limit, as its size said
+  return Picture(std::move(image), std::move(bytes));
 }
 
 struct Preloaded {
   QString path;
-  std::future<QImage> image;
+  std::future<Picture> image;
 };
 
 std::optional<Preloaded>& PreloadSlot() {
@@ -69,11 +100,11 @@ Picture LoadPicture(const QString& path) {
   if (path.isEmpty()) return Picture();
   // A preloaded picture comes with the error its reading met, if any.
   if (std::optional<Preloaded>& slot = PreloadSlot(); slot && slot->path == path) {
-    std::future<QImage> image = std::move(slot->image);
+    std::future<Picture> image = std::move(slot->image);
     slot.reset();
-    return Picture(image.get());
+    return image.get();
   }
-  return Picture(Decode(path));
+  return Decode(path);
 }
 
 Picture LoadPixels(const QString& path) {

@@ -1,10 +1,14 @@
 #pragma once
-// A picture loaded from a file: bmp, dib, gif, jpg, ico and cur files. A
-// missing file, one that is no regular file (a pipe, a device) and one that
-// holds no readable picture are run-time errors, never a crash or a wait.
+// A picture loaded from a file: bmp, dib, gif, jpg, png, ico, cur files and
+// Windows metafiles (wmf, emf). A missing file, one that is no regular file
+// (a pipe, a device) and one that holds no readable picture are run-time
+// errors, never a crash or a wait.
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <memory>
 
 namespace forms {
 
@@ -12,6 +16,9 @@ class Picture {
  public:
   Picture() = default;
   explicit Picture(QImage image, bool readInPlace = false) : image_(std::move(image)), readInPlace_(readInPlace) {}
+  // A picture drawn from vectors (a metafile), which keeps its file's bytes
+  // to draw itself again at another size.
+  Picture(QImage image, QByteArray vectors);
 
   bool IsEmpty() const { return image_.isNull(); }
   const QImage& Image() const { return image_; }
@@ -22,9 +29,20 @@ class Picture {
   // a resource stored uncompressed).
   bool ReadInPlace() const { return readInPlace_; }
 
+  // The picture at `pixels`: one drawn from vectors is drawn anew at that
+  // size when it is larger than its own, crisp (the last such drawing is
+  // kept); any other is its image, for the painter to scale. Its image as
+  // well when the new drawing fails.
+  QImage DrawnAt(QSize pixels) const;
+
  private:
+  struct Vectors {
+    QByteArray bytes;
+    QImage drawn;
+  };
   QImage image_;
   bool readInPlace_ = false;
+  std::shared_ptr<Vectors> vectors_;
 };
 
 // An empty path gives the empty picture.

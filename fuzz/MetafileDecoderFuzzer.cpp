@@ -1,0 +1,26 @@
+// The metafile road: the header reading that picks and sizes a metafile by
+// content, and the decoder's drawing through libwmf, libemf2svg and librsvg,
+// over any bytes. The program runs the drawing in a process of its own; a
+// crash found here is one that process takes instead of the program.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/qt/metafile/Drawing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace platform::metafile;
+  std::vector<unsigned char> bytes(data, data + size);
+  const Kind kind = KindOf(bytes.data(), bytes.size());
+  if (kind == Kind::None) return 0;
+  const Size own = HeaderSize(kind, bytes.data());
+  (void)Drawable(own, MaxPixelBytes);
+  // Small, so that the fuzzer spends its time in the parsers, not the pixels.
+  Pixels pixels;
+  if (kind == Kind::Emf)
+    DrawEmf(bytes, {64, 64}, pixels);
+  else
+    DrawWmf(bytes, {64, 64}, pixels);
+  return 0;
+}

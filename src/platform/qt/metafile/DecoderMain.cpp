@@ -1,0 +1,55 @@
+#include "platform/qt/metafile/DecoderMain.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace platform::metafile {
+
+namespace {
+
+// The largest metafile read: the program refuses larger ones before.
+constexpr std::size_t MaxFileBytes = 256u * 1024 * 1024;
+
+bool ReadAll(std::vector<unsigned char>& bytes) {
+  unsigned char chunk[65536];
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n == 0) return true;
+    if (n < 0) return false;
+    if (bytes.size() + static_cast<std::size_t>(n) > MaxFileBytes) return false;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+}
+
+bool WriteAll(const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  while (size > 0) {
+    const ssize_t n = write(STDOUT_FILENO, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+int DecoderMain(int argc, char** argv, Kind drawn, Draw draw) {
+  if (argc != 3) return 2;
+  const Size asked{std::atoi(argv[1]), std::atoi(argv[2])};
+  std::vector<unsigned char> bytes;
+  if (!ReadAll(bytes)) return 1;
+  Kind kind = KindOf(bytes.data(), bytes.size());
+  if (kind == Kind::PlainWmf) kind = Kind::PlaceableWmf;
+  Pixels pixels;
+  if (kind != drawn || !draw(bytes, asked, pixels)) return 1;
+  const std::uint32_t header[2] = {static_cast<std::uint32_t>(pixels.size.width),
+                                   static_cast<std::uint32_t>(pixels.size.height)};
+  if (!WriteAll(header, sizeof header) || !WriteAll(pixels.argb.data(), pixels.argb.size() * 4)) return 1;
+  return 0;
+}
+
+}  // namespace platform::metafile

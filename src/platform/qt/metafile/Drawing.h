@@ -1,0 +1,27 @@
+#pragma once
+// A metafile drawn as pixels: 32-bit premultiplied ARGB in this machine's
+// byte order, a row after another.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/qt/MetafileKind.h"
+
+namespace platform::metafile {
+
+struct Pixels {
+  Size size;
+  std::vector<std::uint32_t> argb;
+};
+
+// Each draws the metafile at `size`, or at its own size when `size` is
+// empty, and fails (false) on a file its library cannot read or a size
+// that cannot be drawn.
+bool DrawWmf(std::vector<unsigned char>& bytes, Size size, Pixels& out);
+bool DrawEmf(std::vector<unsigned char>& bytes, Size size, Pixels& out);
+
+// The largest picture drawn, in bytes of its pixels: the picture reader's
+// default allocation limit.
+constexpr double MaxPixelBytes = 256.0 * 1024 * 1024;
+
+}  // namespace platform::metafile

@@ -1,0 +1,7 @@
+// The EMF decoder (DecoderMain.h).
+#include "platform/qt/metafile/DecoderMain.h"
+
+int main(int argc, char** argv) {
+  using namespace platform::metafile;
+  return DecoderMain(argc, argv, Kind::Emf, DrawEmf);
+}
