@@ -6,7 +6,7 @@ set -euo pipefail
 LADOVIR_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LADOVIR_BUILD="${LADOVIR_BUILD:-$LADOVIR_SOURCE/build}"
 
-packages=(cmake ninja-build make g++ clang-format python3 qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-liberation fortunes-ru)
+packages=(cmake ninja-build make g++ clang-format python3 qt6-base-dev libx11-dev libxfixes-dev libxcursor-dev xvfb qt6-translations-l10n libgtest-dev libgmock-dev fonts-liberation fortunes-ru)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -18,7 +18,8 @@
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
 #include "platform/qt/SystemClock.h"
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/EndSignals.h"
+#include "platform/qt/SystemPointer.h"
 
 namespace platform {
 
@@ -36,7 +37,7 @@ class SystemPlatform {
   QtColourDialog colourDialog;
   QtFontDialog fontDialog;
   QtTrayIcon tray;
-  WindowPointer pointer;
+  SystemPointer pointer;
   KeyEventHotKeys hotKeys;
   NetworkDownloader downloader;
   DesktopLauncher launcher;
@@ -45,6 +46,8 @@ class SystemPlatform {
   SeededRandom random;
   ApplicationProcess process;
   QtMessageBox messageBox;
+  // A desktop pointer changed by the program goes back at a signal's end.
+  EndSignals endSignals{[this] { pointer.RestoreArrow(); }};
 
  private:
   Platform platform_;
