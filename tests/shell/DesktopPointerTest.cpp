@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int ScreenWidth = 800, ScreenHeight = 600;
+constexpr int ScreenWidth = 1600, ScreenHeight = 900;
 // Where the pointer stands over the other client's window, and over the
 // program's window (its background, away from the task panel and dialog).
 const QPoint OverOtherClient(40, 40), OverProgram(ScreenWidth - 20, ScreenHeight - 20);
@@ -107,25 +107,60 @@ class OtherClient {
     if (display_) XCloseDisplay(display_);
   }
   bool Up() const { return display_ && arrow_; }
+  // The size and name of the pointer seen last, for a failure's message.
+  QString last;
   void Raise() {
     XRaiseWindow(display_, window_);
     XSync(display_, False);
   }
   // The pointer shown with the pointer at `at` of the screen.
+  // Right after the pointer enters a window the server may still report a
+  // blank placeholder (an animated cursor before its first step): what is
+  // shown is what follows it.
   int ShownAt(QPoint at) {
     XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, at.x(), at.y());
     XSync(display_, False);
-    return ShownNow();
+    QElapsedTimer clock;
+    clock.start();
+    int shown = ShownNow();
+    while (shown == Other && clock.elapsed() < 500) {
+      QTest::qWait(5);
+      shown = ShownNow();
+    }
+    return shown;
   }
+  // Read through a connection of its own: the window's owner may be told an
+  // old image of a cursor it holds once the program that changed it is gone.
   int ShownNow() {
-    XFixesCursorImage* cursor = XFixesGetCursorImage(display_);
+    ::Display* eyes = XOpenDisplay(DisplayString(display_));
+    if (!eyes) return Other;
+    const int shown = Read(eyes);
+    XCloseDisplay(eyes);
+    return shown;
+  }
+  int Read(::Display* eyes) {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(eyes);
     if (!cursor) return Other;
+    last = QStringLiteral("%1x%2 %3").arg(cursor->width).arg(cursor->height).arg(QString::fromLatin1(cursor->name ? cursor->name : ""));
     QImage image(cursor->width, cursor->height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < cursor->height; ++y)
       for (int x = 0; x < cursor->width; ++x)
         image.setPixel(x, y, static_cast<QRgb>(cursor->pixels[y * cursor->width + x]));
     XFree(cursor);
     return Recognise(image);
+  }
+  // The pointer shown at `at` once it is `expected`, or after a second.
+  // While the X server takes the leaving program's resources away the
+  // pointer may show a blank for a moment.
+  int SettlesAt(QPoint at, int expected) {
+    QElapsedTimer clock;
+    clock.start();
+    int shown = ShownAt(at);
+    while (shown != expected && clock.elapsed() < 1000) {
+      QTest::qWait(5);
+      shown = ShownNow();
+    }
+    return shown;
   }
   // The frames shown in a while at `at`, each change once.
   QList<int> StepsAt(QPoint at, int milliseconds) {
@@ -135,6 +170,7 @@ class OtherClient {
     clock.start();
     while (clock.elapsed() < milliseconds) {
       const int now = ShownNow();
+      if (now == Other && seen.isEmpty()) continue;
       if (seen.isEmpty() || seen.last() != now) seen.append(now);
       QTest::qWait(3);
     }
@@ -285,7 +321,7 @@ TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
     if (!program) program = std::make_unique<Program>(server->Display(), icons);
     ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
     other->Raise();
-    EXPECT_EQ(Shown(), ThemeArrow);
+    EXPECT_EQ(Shown(), ThemeArrow) << other->last.toStdString();
     ASSERT_EQ(program->Send(QStringLiteral("choose ") + Animated()), QStringLiteral("ok desktop"));
     ASSERT_NE(Shown(), ThemeArrow);
     if (c.signal)
@@ -301,7 +337,7 @@ TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
     } else {
       program.reset();
     }
-    EXPECT_EQ(other->ShownAt(OverOtherClient), Theme);
+    EXPECT_EQ(other->SettlesAt(OverOtherClient, Theme), Theme) << other->last.toStdString();
   }
 }
 

@@ -21,6 +21,12 @@ QByteArray CursorFileBytes(const QImage& picture, QPoint hotSpot);
 // The parts of an animated cursor. The header's frame and step counts are
 // those of the lists unless given; no sequence or rates leaves the chunk out.
 struct AnimatedCursor {
+  AnimatedCursor(QList<QByteArray> frameFiles, QList<quint32> sequenceOfSteps = {}, QList<quint32> ratesOfSteps = {},
+                 quint32 rate = 10)
+      : frames(std::move(frameFiles)),
+        sequence(std::move(sequenceOfSteps)),
+        rates(std::move(ratesOfSteps)),
+        displayRate(rate) {}
   QList<QByteArray> frames;
   QList<quint32> sequence;
   QList<quint32> rates;
