@@ -223,16 +223,20 @@ class Program {
 
 class DesktopPointer : public testing::Test {
  protected:
-  void Start(const QStringList& serverOptions = {}) {
+  // An X server with the options given; the other client watches it when
+  // the server can tell what it shows.
+  void Start(const QStringList& serverOptions = {}, bool watched = true) {
     server = std::make_unique<XServer>(serverOptions);
     ASSERT_FALSE(server->Display().isEmpty()) << "no X server (Xvfb, installed by scripts/setup.sh)";
     icons = WriteTheme();
     qputenv("XCURSOR_PATH", icons.toLocal8Bit());
     qputenv("XCURSOR_THEME", "default");
-    other = std::make_unique<OtherClient>(server->Display());
-    ASSERT_TRUE(other->Up());
+    if (watched) {
+      other = std::make_unique<OtherClient>(server->Display());
+      ASSERT_TRUE(other->Up());
+    }
     program = std::make_unique<Program>(server->Display(), icons);
-    other->Raise();
+    if (watched) other->Raise();
   }
   void TearDown() override {
     program.reset();
@@ -344,7 +348,7 @@ TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
 // Without XFixes the chosen pointer covers the program's own windows only,
 // and the other program keeps its arrow.
 TEST_F(DesktopPointer, WithoutXFixesTheProgramsOwnWindowsOnly) {
-  ASSERT_NO_FATAL_FAILURE(Start({QStringLiteral("-extension"), QStringLiteral("XFIXES")}));
+  ASSERT_NO_FATAL_FAILURE(Start({QStringLiteral("-extension"), QStringLiteral("XFIXES")}, false));
   ASSERT_EQ(program->ready, QStringLiteral("ready windows arrow"));
   EXPECT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok windows picture"));
   EXPECT_EQ(program->Send(QStringLiteral("default")), QStringLiteral("ok windows arrow"));
