@@ -13,9 +13,9 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <QTest>
 #include "PointerFileBytes.h"
 #include "TestFolders.h"
-#include <QTest>
 #include "platform/qt/PointerFiles.h"
 
 namespace platform {
@@ -45,7 +45,9 @@ QString WritePng(const QString& name) { return WriteFile(name, PngBytes()); }
 
 // Three frames told apart by colour and hot spot.
 const QColor FrameColours[] = {Qt::red, Qt::green, Qt::blue};
-QByteArray Frame(int i) { return support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), QPoint(i + 1, i + 2)); }
+QByteArray Frame(int i) {
+  return support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), QPoint(i + 1, i + 2));
+}
 QList<QByteArray> ThreeFrames() { return {Frame(0), Frame(1), Frame(2)}; }
 // Which frame a picture is, by the colour at the arrow's heart; -1 for none.
 int FrameOf(const QImage& image) {
@@ -160,7 +162,8 @@ TEST_F(WindowPointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
   } cases[] = {
       {"picture", WritePng(QStringLiteral("arrow.png")), false, QPoint(0, 0)},
       {"cursor", WriteFile(QStringLiteral("arrow.cur"), CursorFileBytes()), true, HotSpot},
-      {"animated cursor", WriteFile(QStringLiteral("arrow.ani"), AnimatedCursorBytes({{CursorFileBytes(), CursorFileBytes()}})), true,
+      {"animated cursor",
+       WriteFile(QStringLiteral("arrow.ani"), AnimatedCursorBytes({{CursorFileBytes(), CursorFileBytes()}})), true,
        HotSpot},
   };
   for (const auto& c : cases) {
@@ -258,7 +261,8 @@ TEST_F(WindowPointerTest, RestoringTakesOffOnlyWhatWasPut) {
 TEST_F(WindowPointerTest, AnAnimatedPointerStepsThroughItsFramesWhileChosen) {
   if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
   // Two jiffies a step, in the order 2, 0, 1.
-  const QString ani = WriteFile(QStringLiteral("steps.ani"), AnimatedCursorBytes({ThreeFrames(), {2, 0, 1}, {2, 2, 2}}));
+  const QString ani =
+      WriteFile(QStringLiteral("steps.ani"), AnimatedCursorBytes({ThreeFrames(), {2, 0, 1}, {2, 2, 2}}));
   const auto shownFrame = [&] { return FrameOf(window.cursor().pixmap().toImage()); };
   const auto shownHotSpot = [&] { return window.cursor().hotSpot(); };
 

@@ -53,7 +53,8 @@ class XServer {
   explicit XServer(const QStringList& extra) {
     process_.setProgram(QStringLiteral("Xvfb"));
     process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                      QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
                                       QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
                           extra);
     process_.start();
@@ -141,7 +142,10 @@ class OtherClient {
   int Read(::Display* eyes) {
     XFixesCursorImage* cursor = XFixesGetCursorImage(eyes);
     if (!cursor) return Other;
-    last = QStringLiteral("%1x%2 %3").arg(cursor->width).arg(cursor->height).arg(QString::fromLatin1(cursor->name ? cursor->name : ""));
+    last = QStringLiteral("%1x%2 %3")
+               .arg(cursor->width)
+               .arg(cursor->height)
+               .arg(QString::fromLatin1(cursor->name ? cursor->name : ""));
     QImage image(cursor->width, cursor->height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < cursor->height; ++y)
       for (int x = 0; x < cursor->width; ++x)
@@ -251,8 +255,7 @@ class DesktopPointer : public testing::Test {
   }
   static QString Animated() {
     QList<QByteArray> frames;
-    for (int i = 0; i < 3; ++i)
-      frames.append(support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), {i, i}));
+    for (int i = 0; i < 3; ++i) frames.append(support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), {i, i}));
     // Three jiffies a step, in the order 2, 0, 1.
     return support::WriteTestFile(QStringLiteral("steps.ani"),
                                   support::AnimatedCursorBytes({frames, {2, 0, 1}, {3, 3, 3}}));

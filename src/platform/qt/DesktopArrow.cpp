@@ -139,8 +139,8 @@ void DesktopArrow::PutBackAfterAKilledRun() {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display_, DefaultRootWindow(display_), mark, 0, 256, False, XA_STRING, &type, &format,
-                         &count, &after, &data) != Success)
+  if (XGetWindowProperty(display_, DefaultRootWindow(display_), mark, 0, 256, False, XA_STRING, &type, &format, &count,
+                         &after, &data) != Success)
     return;
   const QByteArray who(reinterpret_cast<const char*>(data), data ? static_cast<qsizetype>(count) : 0);
   if (data) XFree(data);

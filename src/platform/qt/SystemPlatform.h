@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/ApplicationProcess.h"
 #include "platform/qt/DesktopLauncher.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "platform/qt/LinuxSystemInfo.h"
 #include "platform/qt/LockFileInstanceGuard.h"
@@ -18,7 +19,6 @@
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
 #include "platform/qt/SystemClock.h"
-#include "platform/qt/EndSignals.h"
 #include "platform/qt/SystemPointer.h"
 
 namespace platform {

@@ -48,7 +48,7 @@ class Probe {
     QString where = QStringLiteral("desktop");
     if (!services.pointer.ReachesTheDesktop())
       where = form.Widget()->cursor().shape() == Qt::BitmapCursor ? QStringLiteral("windows picture")
-                                                                   : QStringLiteral("windows arrow");
+                                                                  : QStringLiteral("windows arrow");
     std::printf("%s %s\n", what, qPrintable(where));
     std::fflush(stdout);
   }
