@@ -260,9 +260,9 @@ TEST_F(WindowPointerTest, RestoringTakesOffOnlyWhatWasPut) {
 // and the arrow keep no timer.
 TEST_F(WindowPointerTest, AnAnimatedPointerStepsThroughItsFramesWhileChosen) {
   if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
-  // Two jiffies a step, in the order 2, 0, 1.
+  // Six jiffies (a tenth of a second) a step, long beside the sampling, in the order 2, 0, 1.
   const QString ani =
-      WriteFile(QStringLiteral("steps.ani"), AnimatedCursorBytes({ThreeFrames(), {2, 0, 1}, {2, 2, 2}}));
+      WriteFile(QStringLiteral("steps.ani"), AnimatedCursorBytes({ThreeFrames(), {2, 0, 1}, {6, 6, 6}}));
   const auto shownFrame = [&] { return FrameOf(window.cursor().pixmap().toImage()); };
   const auto shownHotSpot = [&] { return window.cursor().hotSpot(); };
 

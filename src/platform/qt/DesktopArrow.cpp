@@ -89,15 +89,11 @@ DesktopArrow::~DesktopArrow() { Restore(); }
 bool DesktopArrow::Replace(const PointerSteps& steps) {
   const CursorImages built(steps);
   if (built.images->nimage != steps.size() || steps.isEmpty()) return false;
-  for (const QByteArray& name : ArrowNames()) {
-    // One cursor a name, each named so, so that a program that asks for any
-    // of the names later still finds the chosen pointer.
-    const Cursor cursor = XcursorImagesLoadCursor(display_, built.images);
-    if (cursor == 0) return false;
-    XFixesSetCursorName(display_, cursor, name.constData());
-    XFixesChangeCursorByName(display_, cursor, name.constData());
-    XFreeCursor(display_, cursor);
-  }
+  // A server that cannot make the cursor (no RENDER) changes nothing.
+  const Cursor tried = XcursorImagesLoadCursor(display_, built.images);
+  if (tried == 0) return false;
+  XFreeCursor(display_, tried);
+  ChangeArrows([&](const QByteArray&) { return XcursorImagesLoadCursor(display_, built.images); });
   replaced_ = true;
   Mark(true);
   XSync(display_, False);
@@ -106,18 +102,26 @@ bool DesktopArrow::Replace(const PointerSteps& steps) {
 
 void DesktopArrow::Restore() {
   if (!replaced_) return;
-  for (const QByteArray& name : ArrowNames()) {
+  ChangeArrows([&](const QByteArray& name) {
     // A theme that lacks one of the names has the first one at least.
-    Cursor arrow = XcursorLibraryLoadCursor(display_, name.constData());
-    if (arrow == 0) arrow = XcursorLibraryLoadCursor(display_, ArrowNames().front().constData());
-    if (arrow == 0) continue;
-    XFixesSetCursorName(display_, arrow, name.constData());
-    XFixesChangeCursorByName(display_, arrow, name.constData());
-    XFreeCursor(display_, arrow);
-  }
+    const Cursor arrow = XcursorLibraryLoadCursor(display_, name.constData());
+    return arrow != 0 ? arrow : XcursorLibraryLoadCursor(display_, ArrowNames().front().constData());
+  });
   replaced_ = false;
   Mark(false);
   XSync(display_, False);
+}
+
+// One cursor a name, each named so, so that a program that asks for any of
+// the names later finds the same pointer as the programs that hold one.
+void DesktopArrow::ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make) {
+  for (const QByteArray& name : ArrowNames()) {
+    const Cursor cursor = make(name);
+    if (cursor == 0) continue;
+    XFixesSetCursorName(display_, cursor, name.constData());
+    XFixesChangeCursorByName(display_, cursor, name.constData());
+    XFreeCursor(display_, cursor);
+  }
 }
 
 void DesktopArrow::Mark(bool on) {

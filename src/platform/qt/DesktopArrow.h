@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/qt/PointerFiles.h"
@@ -42,6 +43,10 @@ class DesktopArrow {
  private:
   explicit DesktopArrow(_XDisplay* display);
   void PutBackAfterAKilledRun();
+  // Every cursor of each of the arrow's names, whichever program made it,
+  // shows from now on the cursor `make` gives for that name (an X cursor id;
+  // none leaves the name as it is).
+  void ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make);
   void Mark(bool on);
 
   _XDisplay* display_;
