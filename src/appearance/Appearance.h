@@ -113,8 +113,6 @@ class Appearance {
   void TaskPanelRelayout(Relayout variant);
 
   // --- Mouse pointer items ---
-  // The pointer file chosen last that gave a pointer; empty at start.
-  QString CursorFile;
   // "Выбрать указатель мыши": asks for a pointer file and puts its pointer
   // in place of the arrow; a file that gives no pointer changes nothing and
   // the user is told beside section 1.

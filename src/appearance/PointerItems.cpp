@@ -27,14 +27,15 @@ void Appearance::OpenMenu1112FMN1() {
   const std::optional<QString> chosen = form.shell.GetOpenFileName({PointerFiles});
   if (!chosen) return;
   const QString path = chosen->trimmed();
-  // A file that gives no pointer is refused as a whole: the pointer in use,
-  // the window's setting and the file chosen before all stay.
+  // A file that gives no pointer is refused as a whole: the pointer in use
+  // and the window's setting stay. The platform keeps the pointer shown; the
+  // path chosen is not kept, since nothing reads it again (the file dialog
+  // offers its own last path).
   if (!form.platform.pointer.ReplaceArrow(path)) {
     form.panel.RaiseNotice(1, QStringLiteral("Не удалось загрузить указатель мыши"), storage::FileName(path));
     return;
   }
   form.SetMousePointer(CustomPointer);
-  CursorFile = path;
 }
 
 void Appearance::OpenMenu1123FMN1() {

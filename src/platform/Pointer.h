@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// The arrow pointer. On this desktop a replacement covers the program's own
-// windows only.
+// The arrow pointer: of the whole desktop where the system lets a program
+// replace it (X11), else of the program's own windows.
 class Pointer {
  public:
   virtual ~Pointer() = default;

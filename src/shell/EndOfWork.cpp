@@ -79,6 +79,8 @@ void Shell::Form_Unload() {
   // work: the action log stays for the next start to report.
   if (WorkEnded) return;
   WorkEnded = true;
+  // A pointer chosen for the whole desktop must not outlive the program.
+  form.platform.pointer.RestoreArrow();
   Skip([&] { UnloadTray(); });
   form.platform.instanceGuard.Release();
   form.platform.process.End();

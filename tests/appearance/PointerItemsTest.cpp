@@ -5,7 +5,6 @@
 // pointer changes nothing, and the user is told.
 
 #include "../dialog/OpenDialogFixture.h"
-#include "AppearanceProbe.h"
 #include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
@@ -55,7 +54,6 @@ TEST_F(PointerItems, AChosenFileReplacesTheArrowAndTheDialogAsksForPointerFiles)
 
   EXPECT_TRUE(Pointer().replaced);
   EXPECT_EQ(Pointer().current, first);
-  EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), first);
   EXPECT_EQ(F().MousePointer(), 99);
 
   // The next choice starts where the last one ended, and replaces again.
@@ -64,7 +62,6 @@ TEST_F(PointerItems, AChosenFileReplacesTheArrowAndTheDialogAsksForPointerFiles)
   ASSERT_EQ(services.fileDialog.requests.size(), 2);
   EXPECT_EQ(services.fileDialog.requests[1].initialPath, first);
   EXPECT_EQ(Pointer().current, second);
-  EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), second);
   EXPECT_EQ(Pointer().restores, 0);
 }
 
@@ -74,7 +71,6 @@ TEST_F(PointerItems, CancelChangesNothing) {
   EXPECT_EQ(services.fileDialog.requests.size(), 2);
   EXPECT_EQ(Pointer().files, QStringList{File("first.cur")});
   EXPECT_EQ(Pointer().current, File("first.cur"));
-  EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), File("first.cur"));
 }
 
 // The default item gives back the arrow of the start, not the pointer that
@@ -99,10 +95,7 @@ TEST_F(PointerItems, TheDefaultItemGivesBackTheArrowOfTheStart) {
     EXPECT_EQ(F().MousePointer(), 99);
     DefaultPointer();
     EXPECT_FALSE(Pointer().replaced);
-    // The file chosen last is still known; a new choice works as the first.
-    if (!c.chosen.isEmpty()) {
-      EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), c.chosen.last());
-    }
+    // A new choice works as the first.
     ChoosePointer(File("again.cur"));
     EXPECT_TRUE(Pointer().replaced);
     EXPECT_EQ(Pointer().current, File("again.cur"));
@@ -119,7 +112,6 @@ TEST_F(PointerItems, AFileThatGivesNoPointerChangesNothingAndTheUserIsTold) {
     if (chosenBefore) ChoosePointer(File("good.cur"));
     const bool replacedBefore = Pointer().replaced;
     const QString currentBefore = Pointer().current;
-    const QString cursorFileBefore = AppearanceProbe::CursorFile(F().appearance);
 
     Pointer().answers.push_back(false);
     ChoosePointer(File("broken.cur"));
@@ -128,7 +120,6 @@ TEST_F(PointerItems, AFileThatGivesNoPointerChangesNothingAndTheUserIsTold) {
     EXPECT_EQ(Pointer().files.last(), File("broken.cur"));
     EXPECT_EQ(Pointer().replaced, replacedBefore);
     EXPECT_EQ(Pointer().current, currentBefore);
-    EXPECT_EQ(AppearanceProbe::CursorFile(F().appearance), cursorFileBefore);
     EXPECT_EQ(F().Label27.Caption(), QStringLiteral("Не удалось загрузить указатель мыши"));
     EXPECT_TRUE(F().Label27.Visible());
     EXPECT_EQ(F().Label27.ToolTipText(), QStringLiteral("broken.cur"));

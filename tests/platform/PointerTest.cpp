@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <QTest>
+#include "PointerFileBytes.h"
 #include "TestFolders.h"
 #include "platform/qt/PointerFiles.h"
 
@@ -20,62 +23,15 @@ namespace {
 
 const QPoint HotSpot(5, 7);
 
-QImage Arrow() {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setBrush(Qt::black);
-  painter.drawPolygon(QPolygon({{0, 0}, {0, 20}, {12, 12}}));
-  return image;
-}
+using support::AnimatedCursor;
+using support::AnimatedCursorBytes;
+using support::WriteTestFile;
 
+QImage Arrow() { return support::ArrowPicture(Qt::black); }
+QByteArray CursorFileBytes() { return support::CursorFileBytes(Arrow(), HotSpot); }
 void PutWord(QByteArray& bytes, int at, quint16 value) { qToLittleEndian(value, bytes.data() + at); }
-
 bool CanReadIcons() { return QImageReader::supportedImageFormats().contains("ico"); }
-
-// A cursor file: Qt writes an icon file, and a cursor file is an icon file of
-// type 2 whose directory entry holds the hot spot where an icon has planes
-// and bit count.
-QByteArray CursorFileBytes() {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "ico");
-  if (!writer.write(Arrow())) return {};
-  PutWord(bytes, 2, 2);
-  PutWord(bytes, 6 + 4, static_cast<quint16>(HotSpot.x()));
-  PutWord(bytes, 6 + 6, static_cast<quint16>(HotSpot.y()));
-  return bytes;
-}
-
-QByteArray Chunk(const char* tag, const QByteArray& data) {
-  QByteArray chunk(tag, 4);
-  QByteArray size(4, '\0');
-  qToLittleEndian(static_cast<quint32>(data.size()), size.data());
-  chunk += size + data;
-  if (data.size() % 2) chunk += '\0';
-  return chunk;
-}
-
-// An animated cursor of two frames, with an odd-sized chunk before the frames.
-QByteArray AnimatedCursorBytes(const QByteArray& firstFrame) {
-  QByteArray header(36, '\0');
-  qToLittleEndian<quint32>(36, header.data());       // header size
-  qToLittleEndian<quint32>(2, header.data() + 4);    // frames
-  qToLittleEndian<quint32>(2, header.data() + 8);    // steps
-  qToLittleEndian<quint32>(10, header.data() + 28);  // rate
-  qToLittleEndian<quint32>(1, header.data() + 32);   // frames are icon files
-  const QByteArray info = Chunk("LIST", QByteArray("INFO") + Chunk("INAM", "arrow"));
-  const QByteArray frames = Chunk("LIST", QByteArray("fram") + Chunk("icon", firstFrame) + Chunk("icon", "second"));
-  return Chunk("RIFF", QByteArray("ACON") + Chunk("anih", header) + info + frames);
-}
-
-QString WriteFile(const QString& name, const QByteArray& bytes) {
-  const QString path = QDir(support::TestFolder()).filePath(name);
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-  return path;
-}
+QString WriteFile(const QString& name, const QByteArray& bytes) { return WriteTestFile(name, bytes); }
 
 QByteArray PngBytes() {
   QByteArray bytes;
@@ -86,6 +42,20 @@ QByteArray PngBytes() {
 }
 
 QString WritePng(const QString& name) { return WriteFile(name, PngBytes()); }
+
+// Three frames told apart by colour and hot spot.
+const QColor FrameColours[] = {Qt::red, Qt::green, Qt::blue};
+QByteArray Frame(int i) {
+  return support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), QPoint(i + 1, i + 2));
+}
+QList<QByteArray> ThreeFrames() { return {Frame(0), Frame(1), Frame(2)}; }
+// Which frame a picture is, by the colour at the arrow's heart; -1 for none.
+int FrameOf(const QImage& image) {
+  const QColor heart = image.pixelColor(3, 10);
+  for (int i = 0; i < 3; ++i)
+    if (heart == FrameColours[i]) return i;
+  return -1;
+}
 
 TEST(PointerFiles, ReadTheHotSpotOfACursorFile) {
   if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
@@ -99,24 +69,71 @@ TEST(PointerFiles, ReadTheHotSpotOfACursorFile) {
   EXPECT_EQ(CursorHotSpot(QByteArray()), std::nullopt);
 }
 
-TEST(PointerFiles, FindTheFirstFrameOfAnAnimatedCursor) {
-  const QByteArray frame = "first frame, odd";
-  const QByteArray ani = AnimatedCursorBytes(frame + 'x');
-  EXPECT_EQ(FirstAnimatedCursorFrame(ani), frame + 'x');
+// Every step of an animated cursor: the frames in the order of its sequence
+// (of the frames when there is none), each for its rate (the header's when
+// there are no rates), each with its own hot spot.
+TEST(PointerFiles, AnAnimatedCursorGivesEveryStepInTheOrderAndTimeOfTheFile) {
+  if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
+  const struct {
+    const char* what;
+    AnimatedCursor parts;
+    QList<int> frames;
+    QList<int> jiffies;
+  } cases[] = {
+      {"frames in order at the header's rate", {ThreeFrames(), {}, {}, 6}, {0, 1, 2}, {6, 6, 6}},
+      {"a sequence with its rates", {ThreeFrames(), {2, 0, 0, 1}, {3, 4, 5, 6}, 99}, {2, 0, 0, 1}, {3, 4, 5, 6}},
+      {"rates without a sequence", {ThreeFrames(), {}, {1, 2, 30}, 99}, {0, 1, 2}, {1, 2, 30}},
+      {"a rate of no time lasts a jiffy", {ThreeFrames(), {}, {0, 0, 0}, 99}, {0, 1, 2}, {1, 1, 1}},
+      {"one frame", {{Frame(1)}, {}, {}, 10}, {1}, {10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<PointerSteps> steps = ReadPointerSteps(AnimatedCursorBytes(c.parts));
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->size(), c.frames.size());
+    for (qsizetype i = 0; i < steps->size(); ++i) {
+      EXPECT_EQ(FrameOf((*steps)[i].image), c.frames[i]) << "step " << i;
+      EXPECT_EQ((*steps)[i].hotSpot, QPoint(c.frames[i] + 1, c.frames[i] + 2)) << "step " << i;
+      EXPECT_EQ((*steps)[i].jiffies, c.jiffies[i]) << "step " << i;
+    }
+  }
+}
 
+// A damaged animated cursor is refused as a whole, never shown in part.
+TEST(PointerFiles, ADamagedAnimatedCursorIsRefused) {
+  const QByteArray good = AnimatedCursorBytes({ThreeFrames(), {0, 1, 2}, {5, 5, 5}});
+  AnimatedCursor noIcons{ThreeFrames()};
+  noIcons.flags = 0;
+  AnimatedCursor noFrames{{}};
+  noFrames.framesInHeader = 0;
+  AnimatedCursor noSteps{ThreeFrames()};
+  noSteps.stepsInHeader = 0;
+  AnimatedCursor absurdSteps{ThreeFrames()};
+  absurdSteps.stepsInHeader = 0x7fffffff;
+  AnimatedCursor moreFramesClaimed{ThreeFrames()};
+  moreFramesClaimed.framesInHeader = 4;
+  AnimatedCursor moreStepsThanFrames{ThreeFrames()};
+  moreStepsThanFrames.stepsInHeader = 4;
   const struct {
     const char* what;
     QByteArray bytes;
-  } notAnimated[] = {
-      {"cut inside the frames", ani.left(ani.size() - 12)},
-      {"not RIFF", QByteArray("JUNK") + ani.mid(4)},
-      {"a RIFF of another kind", ani.left(8) + "WAVE" + ani.mid(12)},
-      {"no frames", Chunk("RIFF", QByteArray("ACON") + Chunk("anih", QByteArray(36, '\0')))},
-      {"empty", QByteArray()},
+  } cases[] = {
+      {"a sequence past the frames", AnimatedCursorBytes({ThreeFrames(), {0, 3, 1}})},
+      {"no frames", AnimatedCursorBytes(noFrames)},
+      {"no steps", AnimatedCursorBytes(noSteps)},
+      {"an absurd step count", AnimatedCursorBytes(absurdSteps)},
+      {"frames that are not icons", AnimatedCursorBytes(noIcons)},
+      {"a frame that is no picture", AnimatedCursorBytes({{Frame(0), "not an icon", Frame(2)}})},
+      {"fewer frames than the header says", AnimatedCursorBytes(moreFramesClaimed)},
+      {"more steps than frames and no sequence", AnimatedCursorBytes(moreStepsThanFrames)},
+      {"rates cut short", AnimatedCursorBytes({ThreeFrames(), {}, {5, 5}})},
+      {"cut inside the frames", good.left(good.size() - 12)},
+      {"no header", good.left(12) + good.mid(12 + 8 + 36)},
   };
-  for (const auto& c : notAnimated) {
+  EXPECT_TRUE(ReadPointerSteps(good) || !CanReadIcons());
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_TRUE(FirstAnimatedCursorFrame(c.bytes).isEmpty());
+    EXPECT_FALSE(ReadPointerSteps(c.bytes).has_value());
   }
 }
 
@@ -145,7 +162,8 @@ TEST_F(WindowPointerTest, APointerFileReplacesTheArrowWithItsHotSpot) {
   } cases[] = {
       {"picture", WritePng(QStringLiteral("arrow.png")), false, QPoint(0, 0)},
       {"cursor", WriteFile(QStringLiteral("arrow.cur"), CursorFileBytes()), true, HotSpot},
-      {"animated cursor", WriteFile(QStringLiteral("arrow.ani"), AnimatedCursorBytes(CursorFileBytes())), true,
+      {"animated cursor",
+       WriteFile(QStringLiteral("arrow.ani"), AnimatedCursorBytes({{CursorFileBytes(), CursorFileBytes()}})), true,
        HotSpot},
   };
   for (const auto& c : cases) {
@@ -235,6 +253,48 @@ TEST_F(WindowPointerTest, RestoringTakesOffOnlyWhatWasPut) {
   pointer.RestoreArrow();
   EXPECT_EQ(busy.cursor().shape(), Qt::WaitCursor);
   EXPECT_EQ(window.cursor().shape(), Qt::CrossCursor);
+}
+
+// An animated pointer steps through its frames over the window in the order
+// and at the pace of its file, and only while it is chosen: a still pointer
+// and the arrow keep no timer.
+TEST_F(WindowPointerTest, AnAnimatedPointerStepsThroughItsFramesWhileChosen) {
+  if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
+  // Six jiffies (a tenth of a second) a step, long beside the sampling, in the order 2, 0, 1.
+  const QString ani =
+      WriteFile(QStringLiteral("steps.ani"), AnimatedCursorBytes({ThreeFrames(), {2, 0, 1}, {6, 6, 6}}));
+  const auto shownFrame = [&] { return FrameOf(window.cursor().pixmap().toImage()); };
+  const auto shownHotSpot = [&] { return window.cursor().hotSpot(); };
+
+  ASSERT_TRUE(pointer.ReplaceArrow(ani));
+  EXPECT_TRUE(pointer.Animating());
+  EXPECT_EQ(shownFrame(), 2);
+  EXPECT_EQ(shownHotSpot(), QPoint(3, 4));
+  QList<int> seen{shownFrame()};
+  QElapsedTimer clock;
+  clock.start();
+  while (seen.size() < 7 && clock.elapsed() < 5000) {
+    QTest::qWait(2);
+    if (shownFrame() != seen.last()) seen.append(shownFrame());
+  }
+  EXPECT_EQ(seen, (QList<int>{2, 0, 1, 2, 0, 1, 2}));
+  EXPECT_EQ(shownHotSpot(), QPoint(seen.last() + 1, seen.last() + 2));
+  // The text box keeps its I-beam through the steps.
+  EXPECT_EQ(box.cursor().shape(), Qt::IBeamCursor);
+
+  // A still pointer chosen next stops the steps, and so does the arrow.
+  ASSERT_TRUE(pointer.ReplaceArrow(WriteFile(QStringLiteral("still.cur"), Frame(1))));
+  EXPECT_FALSE(pointer.Animating());
+  EXPECT_EQ(shownFrame(), 1);
+  QTest::qWait(100);
+  EXPECT_EQ(shownFrame(), 1);
+  ASSERT_TRUE(pointer.ReplaceArrow(ani));
+  EXPECT_TRUE(pointer.Animating());
+  pointer.RestoreArrow();
+  EXPECT_FALSE(pointer.Animating());
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+  QTest::qWait(100);
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

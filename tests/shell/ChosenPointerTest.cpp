@@ -105,7 +105,6 @@ TEST_F(ChosenPointerTest, APipeOrALinkToADeviceIsRefusedAtOnceAndTheUserIsTold) 
     EXPECT_EQ(form->Label27.Caption(), QStringLiteral("Не удалось загрузить указатель мыши"));
     EXPECT_TRUE(form->Label27.Visible());
     EXPECT_EQ(form->Label27.ToolTipText(), QFileInfo(c.path).fileName());
-    EXPECT_TRUE(AppearanceProbe::CursorFile(form->appearance).isEmpty());
     input->Click(form->Picture38);  // the notice's close button
   }
   services.fileDialog.Answer(PointerPicture());

@@ -16,7 +16,6 @@ struct AppearanceProbe {
   static qint32 PictureGrabX(const Look& a) { return a.PictureGrabX; }
   static qint32 PictureGrabY(const Look& a) { return a.PictureGrabY; }
   static bool FontChosen(const Look& a) { return a.FontChosen; }
-  static QString CursorFile(const Look& a) { return a.CursorFile; }
   static int SlideShowFadeStep(const Look& a) { return a.SlideShowFadeStep; }
   static bool SlideShowStarted(const Look& a) { return a.SlideShowStarted; }
   static QString SlideShowFolder(const Look& a) { return a.SlideShowFolder; }

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPixmap>
 #include <QRect>
 #include <QtEndian>
 #include <algorithm>
@@ -21,7 +20,7 @@ bool HasTag(const QByteArray& bytes, qsizetype at, const char (&tag)[5]) {
 }
 
 // Calls visit(tag offset, data offset, data size) for each chunk in
-// [begin, end) until it returns true; chunks are padded to even sizes.
+// [begin, end); chunks are padded to even sizes.
 template <class Visit>
 void ForEachChunk(const QByteArray& bytes, qsizetype begin, qsizetype end, Visit visit) {
   qsizetype at = begin;
@@ -29,19 +28,85 @@ void ForEachChunk(const QByteArray& bytes, qsizetype begin, qsizetype end, Visit
     const qsizetype size = DoubleWord(bytes, at + 4);
     const qsizetype data = at + 8;
     if (size > end - data) return;  // a truncated file: nothing past this is trustworthy
-    if (visit(at, data, size)) return;
+    visit(at, data, size);
     at = data + size + (size & 1);
   }
 }
 
-std::optional<QImage> ReadImage(const QByteArray& bytes, const QByteArray& format = {}) {
+bool IconOrCursorHeader(const QByteArray& bytes) {
+  return bytes.size() >= 6 && Word(bytes, 0) == 0 && (Word(bytes, 2) == 1 || Word(bytes, 2) == 2);
+}
+
+// One still picture with its hot spot, kept inside the picture.
+std::optional<PointerStep> ReadStill(const QByteArray& bytes, bool iconOnly) {
+  // Cursor and icon files are named by their header, whatever the suffix.
+  const bool icon = IconOrCursorHeader(bytes);
+  if (iconOnly && !icon) return std::nullopt;
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
+  QImageReader reader(&buffer, icon ? QByteArray("ico") : QByteArray());
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;
-  return image;
+  QPoint spot = CursorHotSpot(bytes).value_or(QPoint(0, 0));
+  if (!QRect(QPoint(0, 0), image.size()).contains(spot)) spot = QPoint(0, 0);
+  return PointerStep{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), spot, 0};
+}
+
+// The parts of an animated cursor, as found.
+struct AnimatedParts {
+  QByteArray header, rates, sequence;
+  QList<QByteArray> frames;
+};
+
+AnimatedParts TakeApart(const QByteArray& file) {
+  AnimatedParts parts;
+  const qsizetype end = std::min<qsizetype>(file.size(), 8 + qsizetype{DoubleWord(file, 4)});
+  ForEachChunk(file, 12, end, [&](qsizetype tag, qsizetype data, qsizetype size) {
+    if (HasTag(file, tag, "anih")) parts.header = file.mid(data, size);
+    if (HasTag(file, tag, "rate")) parts.rates = file.mid(data, size);
+    if (HasTag(file, tag, "seq ")) parts.sequence = file.mid(data, size);
+    if (!HasTag(file, tag, "LIST") || size < 4 || !HasTag(file, data, "fram")) return;
+    ForEachChunk(file, data + 4, data + size, [&](qsizetype inner, qsizetype innerData, qsizetype innerSize) {
+      if (HasTag(file, inner, "icon")) parts.frames.append(file.mid(innerData, innerSize));
+    });
+  });
+  return parts;
+}
+
+std::optional<PointerSteps> ReadAnimated(const QByteArray& file) {
+  const AnimatedParts parts = TakeApart(file);
+  constexpr qsizetype headerSize = 36;
+  constexpr quint32 framesAreIcons = 1;
+  if (parts.header.size() < headerSize) return std::nullopt;
+  const quint32 frames = DoubleWord(parts.header, 4);
+  const quint32 steps = DoubleWord(parts.header, 8);
+  const quint32 displayRate = DoubleWord(parts.header, 28);
+  const quint32 flags = DoubleWord(parts.header, 32);
+  if (frames == 0 || steps == 0 || frames > MaxPointerSteps || steps > MaxPointerSteps) return std::nullopt;
+  if (!(flags & framesAreIcons) || parts.frames.size() < qsizetype{frames}) return std::nullopt;
+  const qsizetype listSize = qsizetype{steps} * 4;
+  if (!parts.rates.isEmpty() && parts.rates.size() < listSize) return std::nullopt;
+  if (!parts.sequence.isEmpty() && parts.sequence.size() < listSize) return std::nullopt;
+
+  QList<PointerStep> pictures;
+  for (quint32 frame = 0; frame < frames; ++frame) {
+    std::optional<PointerStep> picture = ReadStill(parts.frames[frame], true);
+    if (!picture) return std::nullopt;
+    pictures.append(*picture);
+  }
+  PointerSteps result;
+  for (quint32 step = 0; step < steps; ++step) {
+    const quint32 frame = parts.sequence.isEmpty() ? step : DoubleWord(parts.sequence, step * 4);
+    if (frame >= frames) return std::nullopt;
+    PointerStep shown = pictures[frame];
+    const quint32 rate = parts.rates.isEmpty() ? displayRate : DoubleWord(parts.rates, step * 4);
+    // A step of no time would spin; the shortest step is one jiffy, and the
+    // longest a minute.
+    shown.jiffies = static_cast<int>(std::clamp<quint32>(rate, 1, 60 * JiffiesPerSecond));
+    result.append(shown);
+  }
+  return result;
 }
 
 }  // namespace
@@ -53,42 +118,19 @@ std::optional<QPoint> CursorHotSpot(const QByteArray& file) {
   return QPoint(Word(file, 6 + 4), Word(file, 6 + 6));
 }
 
-QByteArray FirstAnimatedCursorFrame(const QByteArray& file) {
-  if (!HasTag(file, 0, "RIFF") || !HasTag(file, 8, "ACON")) return {};
-  const qsizetype end = std::min<qsizetype>(file.size(), 8 + qsizetype{DoubleWord(file, 4)});
-  QByteArray frame;
-  ForEachChunk(file, 12, end, [&](qsizetype tag, qsizetype data, qsizetype size) {
-    if (!HasTag(file, tag, "LIST") || size < 4 || !HasTag(file, data, "fram")) return false;
-    ForEachChunk(file, data + 4, data + size, [&](qsizetype inner, qsizetype innerData, qsizetype innerSize) {
-      if (!HasTag(file, inner, "icon")) return false;
-      frame = file.mid(innerData, innerSize);
-      return true;
-    });
-    return true;
-  });
-  return frame;
+std::optional<PointerSteps> ReadPointerSteps(const QByteArray& bytes) {
+  if (HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "ACON")) return ReadAnimated(bytes);
+  std::optional<PointerStep> still = ReadStill(bytes, false);
+  if (!still) return std::nullopt;
+  return PointerSteps{*still};
 }
 
-std::optional<QCursor> LoadPointerFile(const QString& path) {
-  QByteArray bytes;
+std::optional<PointerSteps> LoadPointerFile(const QString& path) {
   try {
-    bytes = storage::ReadRegularFile(path, MaxPointerFileBytes);
+    return ReadPointerSteps(storage::ReadRegularFile(path, MaxPointerFileBytes));
   } catch (const storage::FileError&) {
     return std::nullopt;
   }
-
-  const QByteArray frame = FirstAnimatedCursorFrame(bytes);
-  if (!frame.isEmpty()) bytes = frame;
-
-  // Cursor and icon files are named by their header, whatever the suffix.
-  const std::optional<QPoint> hotSpot = CursorHotSpot(bytes);
-  const bool iconHeader = bytes.size() >= 6 && Word(bytes, 0) == 0 && (Word(bytes, 2) == 1 || Word(bytes, 2) == 2);
-  const std::optional<QImage> image = ReadImage(bytes, iconHeader ? QByteArray("ico") : QByteArray());
-  if (!image) return std::nullopt;
-
-  QPoint spot = hotSpot.value_or(QPoint(0, 0));
-  if (!QRect(QPoint(0, 0), image->size()).contains(spot)) spot = QPoint(0, 0);
-  return QCursor(QPixmap::fromImage(*image), spot.x(), spot.y());
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/qt/ApplicationProcess.h"
 #include "platform/qt/DesktopLauncher.h"
 #include "platform/qt/DialogSettings.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "platform/qt/LinuxSystemInfo.h"
 #include "platform/qt/LockFileInstanceGuard.h"
@@ -19,7 +20,7 @@
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
 #include "platform/qt/SystemClock.h"
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/SystemPointer.h"
 
 namespace platform {
 
@@ -37,7 +38,7 @@ class SystemPlatform {
   QtColourDialog colourDialog;
   QtFontDialog fontDialog;
   QtTrayIcon tray;
-  WindowPointer pointer;
+  SystemPointer pointer;
   KeyEventHotKeys hotKeys;
   NetworkDownloader downloader;
   DesktopLauncher launcher;
@@ -47,6 +48,8 @@ class SystemPlatform {
   ApplicationProcess process;
   QtMessageBox messageBox;
   QtDialogSettingsPlace dialogSettings;
+  // A desktop pointer changed by the program goes back at a signal's end.
+  EndSignals endSignals{[this] { pointer.RestoreArrow(); }};
 
  private:
   Platform platform_;

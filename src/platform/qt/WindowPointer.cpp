@@ -2,34 +2,63 @@
 
 #include <QApplication>
 #include <QEvent>
-
-#include "platform/qt/PointerFiles.h"
+#include <QPixmap>
 
 namespace platform {
+
+WindowPointer::WindowPointer() {
+  stepTimer_.setSingleShot(true);
+  stepTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&stepTimer_, &QTimer::timeout, this, [this] { NextStep(); });
+}
 
 WindowPointer::~WindowPointer() { RestoreArrow(); }
 
 bool WindowPointer::ReplaceArrow(const QString& pointerFile) {
-  const std::optional<QCursor> cursor = LoadPointerFile(pointerFile);
-  if (!cursor) return false;
-  if (!chosen_) qApp->installEventFilter(this);
-  chosen_ = *cursor;
-  for (QWidget* window : QApplication::topLevelWidgets()) Apply(*window);
+  const std::optional<PointerSteps> steps = LoadPointerFile(pointerFile);
+  if (!steps) return false;
+  Show(*steps);
   return true;
 }
 
+void WindowPointer::Show(const PointerSteps& steps) {
+  if (steps.isEmpty()) return;
+  if (steps_.isEmpty()) qApp->installEventFilter(this);
+  steps_.clear();
+  for (const PointerStep& step : steps)
+    steps_.append({QCursor(QPixmap::fromImage(step.image), step.hotSpot.x(), step.hotSpot.y()),
+                   step.jiffies * 1000 / JiffiesPerSecond});
+  shown_ = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) Apply(*window);
+  // A still pointer needs no timer: the program sleeps as it did.
+  stepTimer_.stop();
+  if (steps_.size() > 1) stepTimer_.start(steps_.front().milliseconds);
+}
+
+void WindowPointer::NextStep() {
+  if (steps_.size() < 2) return;
+  shown_ = (shown_ + 1) % steps_.size();
+  windows_.removeAll(nullptr);
+  for (const QPointer<QWidget>& window : std::as_const(windows_))
+    if (Ours(*window)) window->setCursor(steps_[shown_].cursor);
+  stepTimer_.start(steps_[shown_].milliseconds);
+}
+
 void WindowPointer::RestoreArrow() {
-  if (!chosen_) return;
+  if (steps_.isEmpty()) return;
+  stepTimer_.stop();
   qApp->removeEventFilter(this);
   for (const QPointer<QWidget>& window : std::as_const(windows_))
     if (window && Ours(*window)) window->unsetCursor();
   windows_.clear();
-  chosen_.reset();
+  steps_.clear();
 }
 
 bool WindowPointer::Ours(const QWidget& window) const {
-  return window.cursor().shape() == Qt::BitmapCursor &&
-         window.cursor().pixmap().cacheKey() == chosen_->pixmap().cacheKey();
+  if (window.cursor().shape() != Qt::BitmapCursor) return false;
+  const qint64 key = window.cursor().pixmap().cacheKey();
+  return std::any_of(steps_.cbegin(), steps_.cend(),
+                     [key](const Step& step) { return step.cursor.pixmap().cacheKey() == key; });
 }
 
 // A window with no pointer of its own shows the arrow (Qt keeps a window's
@@ -44,12 +73,12 @@ void WindowPointer::Apply(QWidget& window) {
     windows_.removeAll(nullptr);
     windows_.append(&window);
   }
-  window.setCursor(*chosen_);
+  window.setCursor(steps_[shown_].cursor);
 }
 
 bool WindowPointer::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (chosen_ && (type == QEvent::Show || type == QEvent::CursorChange) && watched->isWidgetType()) {
+  if (!steps_.isEmpty() && (type == QEvent::Show || type == QEvent::CursorChange) && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A window that shows the arrow again takes the chosen pointer back.
     if (widget->isWindow() && widget->cursor().shape() == Qt::ArrowCursor) Apply(*widget);

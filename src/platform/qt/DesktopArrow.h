@@ -1,0 +1,56 @@
+#pragma once
+// The arrow of the whole desktop on an X11 session. The XFixes extension
+// changes every cursor of a given name, whichever program made it, so the
+// chosen pointer built as an X cursor (Xcursor animates its steps in the
+// server) is given each name the desktop's arrow goes by. The arrow comes
+// back from the desktop's cursor theme under the same names.
+//
+// A change of the desktop must not outlive the program by accident: while it
+// lasts, the root window carries a mark naming this process, and a start that
+// finds the mark of a process that is gone puts the arrow back first.
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/PointerFiles.h"
+
+struct _XDisplay;
+
+namespace platform {
+
+class DesktopArrow {
+ public:
+  // The names the desktop's arrow goes by.
+  static const QList<QByteArray>& ArrowNames();
+  // The desktop of this program's display; nullptr unless Qt runs on X11
+  // (the xcb platform), the server has XFixes 2 or later and the desktop has
+  // a cursor theme (whose arrows go by name). Puts back an
+  // arrow that a killed run of the program left changed.
+  static std::unique_ptr<DesktopArrow> OfThisDisplay();
+  ~DesktopArrow();
+  DesktopArrow(const DesktopArrow&) = delete;
+  DesktopArrow& operator=(const DesktopArrow&) = delete;
+
+  // Shows the steps wherever the desktop shows the arrow; false when the
+  // server cannot make the cursor (nothing changes then).
+  bool Replace(const PointerSteps& steps);
+  // Gives the desktop its theme's arrow back and takes the mark off.
+  void Restore();
+  bool Replaced() const { return replaced_; }
+
+ private:
+  explicit DesktopArrow(_XDisplay* display);
+  void PutBackAfterAKilledRun();
+  // Every cursor of each of the arrow's names, whichever program made it,
+  // shows from now on the cursor `make` gives for that name (an X cursor id;
+  // none leaves the name as it is).
+  void ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make);
+  void Mark(bool on);
+
+  _XDisplay* display_;
+  bool replaced_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,363 @@
+// The chosen pointer as the arrow of the whole desktop, on an X server of the
+// test's own: the program runs as its own client (the real platform, Qt's
+// real file dialog), a second client shows a window with the cursor theme's
+// arrow, and the X server's own record of the pointer shown (XFixes' cursor
+// image) tells what the user sees over either window. The theme is the
+// test's own, a plain square, so that its arrow is told apart at a glance.
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+#include "PointerFileBytes.h"
+#include "TestFolders.h"
+
+// The X headers come last: their macros (None, Bool, Status) clash with Qt's.
+#include <X11/Xcursor/Xcursor.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace {
+
+constexpr int ScreenWidth = 1600, ScreenHeight = 900;
+// Where the pointer stands over the other client's window, and over the
+// program's window (its background, away from the task panel and dialog).
+const QPoint OverOtherClient(40, 40), OverProgram(ScreenWidth - 20, ScreenHeight - 20);
+const QColor ThemeColour(255, 0, 255);
+const QColor FrameColours[] = {Qt::red, Qt::green, Qt::blue};
+
+// What the X server shows as the pointer: the theme's arrow, one of the
+// test's frames, or something else.
+enum Shown { Theme = -2, Other = -1 };
+
+int Recognise(const QImage& image) {
+  if (image.isNull()) return Other;
+  if (image.size() == QSize(16, 16) && image.pixelColor(8, 8) == ThemeColour) return Theme;
+  if (image.size() != QSize(32, 32)) return Other;
+  const QColor heart = image.pixelColor(3, 10);
+  for (int i = 0; i < 3; ++i)
+    if (heart == FrameColours[i]) return i;
+  return Other;
+}
+
+// An X server of the test's own on a display number it picks itself.
+class XServer {
+ public:
+  explicit XServer(const QStringList& extra) {
+    process_.setProgram(QStringLiteral("Xvfb"));
+    process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                          extra);
+    process_.start();
+    if (!process_.waitForStarted(5000)) return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!process_.canReadLine() && clock.elapsed() < 15000) process_.waitForReadyRead(100);
+    const QByteArray number = process_.readLine().trimmed();
+    if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
+  }
+  ~XServer() {
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) process_.kill();
+    process_.waitForFinished(2000);
+  }
+  QString Display() const { return display_; }
+
+ private:
+  QProcess process_;
+  QString display_;
+};
+
+// A cursor theme of the test's own: the arrow is a 16-pixel magenta square.
+QString WriteTheme() {
+  const QString icons = support::TestFolder() + QStringLiteral("/icons");
+  QDir().mkpath(icons + QStringLiteral("/default/cursors"));
+  XcursorImage* image = XcursorImageCreate(16, 16);
+  image->xhot = 2;
+  image->yhot = 3;
+  for (int i = 0; i < 16 * 16; ++i) image->pixels[i] = ThemeColour.rgba();
+  XcursorImages* images = XcursorImagesCreate(1);
+  images->images[images->nimage++] = image;
+  XcursorFilenameSaveImages(qPrintable(icons + QStringLiteral("/default/cursors/left_ptr")), images);
+  XcursorImagesDestroy(images);
+  return icons;
+}
+
+// The other program: a window at the screen's top-left corner with the
+// theme's arrow, and the eyes of the test on what the server shows.
+class OtherClient {
+ public:
+  explicit OtherClient(const QString& display) : display_(XOpenDisplay(qPrintable(display))) {
+    if (!display_) return;
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 150, 150, 0, 0, 0xffffff);
+    arrow_ = XcursorLibraryLoadCursor(display_, "left_ptr");
+    XDefineCursor(display_, window_, arrow_);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+  }
+  ~OtherClient() {
+    if (display_) XCloseDisplay(display_);
+  }
+  bool Up() const { return display_ && arrow_; }
+  // The size and name of the pointer seen last, for a failure's message.
+  QString last;
+  void Raise() {
+    XRaiseWindow(display_, window_);
+    XSync(display_, False);
+  }
+  // The pointer shown with the pointer at `at` of the screen.
+  // Right after the pointer enters a window the server may still report a
+  // blank placeholder (an animated cursor before its first step): what is
+  // shown is what follows it.
+  int ShownAt(QPoint at) {
+    XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, at.x(), at.y());
+    XSync(display_, False);
+    QElapsedTimer clock;
+    clock.start();
+    int shown = ShownNow();
+    while (shown == Other && clock.elapsed() < 500) {
+      QTest::qWait(5);
+      shown = ShownNow();
+    }
+    return shown;
+  }
+  // Read through a connection of its own: the window's owner may be told an
+  // old image of a cursor it holds once the program that changed it is gone.
+  int ShownNow() {
+    ::Display* eyes = XOpenDisplay(DisplayString(display_));
+    if (!eyes) return Other;
+    const int shown = Read(eyes);
+    XCloseDisplay(eyes);
+    return shown;
+  }
+  int Read(::Display* eyes) {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(eyes);
+    if (!cursor) return Other;
+    last = QStringLiteral("%1x%2 %3")
+               .arg(cursor->width)
+               .arg(cursor->height)
+               .arg(QString::fromLatin1(cursor->name ? cursor->name : ""));
+    QImage image(cursor->width, cursor->height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < cursor->height; ++y)
+      for (int x = 0; x < cursor->width; ++x)
+        image.setPixel(x, y, static_cast<QRgb>(cursor->pixels[y * cursor->width + x]));
+    XFree(cursor);
+    return Recognise(image);
+  }
+  // The pointer shown at `at` once it is `expected`, or after a second.
+  // While the X server takes the leaving program's resources away the
+  // pointer may show a blank for a moment.
+  int SettlesAt(QPoint at, int expected) {
+    QElapsedTimer clock;
+    clock.start();
+    int shown = ShownAt(at);
+    while (shown != expected && clock.elapsed() < 1000) {
+      QTest::qWait(5);
+      shown = ShownNow();
+    }
+    return shown;
+  }
+  // The frames shown in a while at `at`, each change once.
+  QList<int> StepsAt(QPoint at, int milliseconds) {
+    ShownAt(at);
+    QList<int> seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+      const int now = ShownNow();
+      if (now == Other && seen.isEmpty()) continue;
+      if (seen.isEmpty() || seen.last() != now) seen.append(now);
+      QTest::qWait(3);
+    }
+    return seen;
+  }
+
+ private:
+  ::Display* display_;
+  Window window_ = 0;
+  Cursor arrow_ = 0;
+};
+
+// The program, driven from outside through its probe.
+class Program {
+ public:
+  Program(const QString& display, const QString& icons) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XCURSOR_PATH"), icons);
+    env.insert(QStringLiteral("XCURSOR_THEME"), QStringLiteral("default"));
+    process.setProcessEnvironment(env);
+    process.setProgram(QStringLiteral(LADOVIR_DESKTOP_POINTER_PROBE));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start();
+    ready = Answer();
+  }
+  ~Program() {
+    if (process.state() == QProcess::NotRunning) return;
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  QString Answer() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 60000)
+      process.waitForReadyRead(100);
+    return QString::fromLocal8Bit(process.readLine()).trimmed();
+  }
+  QString Send(const QString& command) {
+    process.write((command + QLatin1Char('\n')).toLocal8Bit());
+    process.waitForBytesWritten(5000);
+    return Answer();
+  }
+  bool EndsWithin(int milliseconds) { return process.waitForFinished(milliseconds); }
+
+  QProcess process;
+  QString ready;
+};
+
+class DesktopPointer : public testing::Test {
+ protected:
+  // An X server with the options given; the other client watches it when
+  // the server can tell what it shows.
+  void Start(const QStringList& serverOptions = {}, bool watched = true) {
+    server = std::make_unique<XServer>(serverOptions);
+    ASSERT_FALSE(server->Display().isEmpty()) << "no X server (Xvfb, installed by scripts/setup.sh)";
+    icons = WriteTheme();
+    qputenv("XCURSOR_PATH", icons.toLocal8Bit());
+    qputenv("XCURSOR_THEME", "default");
+    if (watched) {
+      other = std::make_unique<OtherClient>(server->Display());
+      ASSERT_TRUE(other->Up());
+    }
+    program = std::make_unique<Program>(server->Display(), icons);
+    if (watched) other->Raise();
+  }
+  void TearDown() override {
+    program.reset();
+    other.reset();
+    server.reset();
+  }
+  // What the user sees over the other client's window and over the program's.
+  std::pair<int, int> Shown() { return {other->ShownAt(OverOtherClient), other->ShownAt(OverProgram)}; }
+  static QString Still(int frame) {
+    return support::WriteTestFile(QStringLiteral("still%1.cur").arg(frame),
+                                  support::CursorFileBytes(support::ArrowPicture(FrameColours[frame]), {frame, frame}));
+  }
+  static QString Animated() {
+    QList<QByteArray> frames;
+    for (int i = 0; i < 3; ++i) frames.append(support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), {i, i}));
+    // Three jiffies a step, in the order 2, 0, 1.
+    return support::WriteTestFile(QStringLiteral("steps.ani"),
+                                  support::AnimatedCursorBytes({frames, {2, 0, 1}, {3, 3, 3}}));
+  }
+
+  std::unique_ptr<XServer> server;
+  QString icons;
+  std::unique_ptr<OtherClient> other;
+  std::unique_ptr<Program> program;
+};
+
+const std::pair<int, int> ThemeArrow{Theme, Theme};
+
+// Whether the frames seen step in the order of the sequence 2, 0, 1.
+bool StepsInOrder(const QList<int>& seen) {
+  static const QList<int> next{1, 2, 0};  // the frame after frame i
+  if (seen.size() < 5) return false;
+  for (qsizetype i = 1; i < seen.size(); ++i)
+    if (seen[i - 1] < 0 || seen[i] != next[seen[i - 1]]) return false;
+  return true;
+}
+
+TEST_F(DesktopPointer, AChosenPointerReplacesTheArrowOfEveryProgramUntilTheDefaultItem) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+  EXPECT_EQ(Shown(), ThemeArrow);
+
+  // "default" with nothing chosen leaves the arrow as it is.
+  EXPECT_EQ(program->Send(QStringLiteral("default")), QStringLiteral("ok desktop"));
+  EXPECT_EQ(Shown(), ThemeArrow);
+
+  // A still pointer, over both windows.
+  EXPECT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok desktop"));
+  EXPECT_EQ(Shown(), std::make_pair(1, 1));
+
+  // A second choice, then "default": the theme's arrow, not the first choice.
+  EXPECT_EQ(program->Send(QStringLiteral("choose ") + Still(2)), QStringLiteral("ok desktop"));
+  EXPECT_EQ(Shown(), std::make_pair(2, 2));
+  EXPECT_EQ(program->Send(QStringLiteral("default")), QStringLiteral("ok desktop"));
+  EXPECT_EQ(Shown(), ThemeArrow);
+
+  // An animated pointer steps through its frames in its order over both.
+  EXPECT_EQ(program->Send(QStringLiteral("choose ") + Animated()), QStringLiteral("ok desktop"));
+  const QList<int> overOther = other->StepsAt(OverOtherClient, 600);
+  const QList<int> overProgram = other->StepsAt(OverProgram, 600);
+  EXPECT_TRUE(StepsInOrder(overOther)) << testing::PrintToString(overOther);
+  EXPECT_TRUE(StepsInOrder(overProgram)) << testing::PrintToString(overProgram);
+  EXPECT_EQ(program->Send(QStringLiteral("default")), QStringLiteral("ok desktop"));
+  EXPECT_EQ(Shown(), ThemeArrow);
+}
+
+// Every end the program sees puts the arrow back; after a kill that it cannot
+// see, its next start does.
+TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
+  const struct {
+    const char* what;
+    QString command;
+    int signal;
+  } cases[] = {
+      {"the end of work", QStringLiteral("end"), 0},
+      {"the close box", QStringLiteral("close"), 0},
+      {"SIGTERM", {}, SIGTERM},
+      {"SIGHUP", {}, SIGHUP},
+      {"SIGINT", {}, SIGINT},
+      {"SIGKILL, then the next start", {}, SIGKILL},
+  };
+  ASSERT_NO_FATAL_FAILURE(Start());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!program) program = std::make_unique<Program>(server->Display(), icons);
+    ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+    other->Raise();
+    EXPECT_EQ(Shown(), ThemeArrow) << other->last.toStdString();
+    ASSERT_EQ(program->Send(QStringLiteral("choose ") + Animated()), QStringLiteral("ok desktop"));
+    ASSERT_NE(Shown(), ThemeArrow);
+    if (c.signal)
+      ::kill(static_cast<pid_t>(program->process.processId()), c.signal);
+    else
+      program->process.write((c.command + QLatin1Char('\n')).toLocal8Bit());
+    ASSERT_TRUE(program->EndsWithin(30000));
+    if (c.signal == SIGKILL) {
+      EXPECT_NE(other->ShownAt(OverOtherClient), Theme);  // nothing could put it back
+      program = std::make_unique<Program>(server->Display(), icons);
+      ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+      other->Raise();
+    } else {
+      program.reset();
+    }
+    EXPECT_EQ(other->SettlesAt(OverOtherClient, Theme), Theme) << other->last.toStdString();
+  }
+}
+
+// Without XFixes the chosen pointer covers the program's own windows only,
+// and the other program keeps its arrow.
+TEST_F(DesktopPointer, WithoutXFixesTheProgramsOwnWindowsOnly) {
+  ASSERT_NO_FATAL_FAILURE(Start({QStringLiteral("-extension"), QStringLiteral("XFIXES")}, false));
+  ASSERT_EQ(program->ready, QStringLiteral("ready windows arrow"));
+  EXPECT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok windows picture"));
+  EXPECT_EQ(program->Send(QStringLiteral("default")), QStringLiteral("ok windows arrow"));
+  EXPECT_EQ(program->Send(QStringLiteral("choose ") + Animated()), QStringLiteral("ok windows picture"));
+  program->process.write("end\n");
+  EXPECT_TRUE(program->EndsWithin(30000));
+}
+
+}  // namespace
