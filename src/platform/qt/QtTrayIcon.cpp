@@ -32,7 +32,9 @@ QSystemTrayIcon::MessageIcon BalloonIcon(int icon) {
 const QString EmbeddedIconName = QStringLiteral("QSystemTrayIconSys");
 
 // Passes on every pointer move over the icon's embedded window, the pointer
-// coming in included: that one moved over the icon too.
+// coming in included: that one moved over the icon too. The tip's own event
+// counts as well: it comes only after the pointer rested over the icon, and
+// a loaded desktop may deliver it before the move it follows.
 class HoverWatch : public QObject {
  public:
   HoverWatch(QWidget* window, std::function<void()> moved) : window_(window), moved_(std::move(moved)) {
@@ -44,7 +46,14 @@ class HoverWatch : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) moved_();
+    switch (event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::Enter:
+      case QEvent::HoverEnter:
+      case QEvent::HoverMove:
+      case QEvent::ToolTip: moved_(); break;
+      default: break;
+    }
     return false;
   }
 
