@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
@@ -34,31 +35,32 @@ const QString EmbeddedIconName = QStringLiteral("QSystemTrayIconSys");
 // Passes on every pointer move over the icon's embedded window, the pointer
 // coming in included: that one moved over the icon too. The tip's own event
 // counts as well: it comes only after the pointer rested over the icon, and
-// a loaded desktop may deliver it before the move it follows.
+// a loaded desktop may deliver it before the move it follows. Qt makes that
+// window anew when the notification area announces itself again, so the
+// watch is on every such window of the application, not on one.
 class HoverWatch : public QObject {
  public:
-  HoverWatch(QWidget* window, std::function<void()> moved) : window_(window), moved_(std::move(moved)) {
-    window->installEventFilter(this);
+  explicit HoverWatch(std::function<void()> moved) : moved_(std::move(moved)) {
+    QCoreApplication::instance()->installEventFilter(this);
   }
-  ~HoverWatch() override {
-    if (window_) window_->removeEventFilter(this);
-  }
+  ~HoverWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::MouseMove:
       case QEvent::Enter:
       case QEvent::HoverEnter:
       case QEvent::HoverMove:
-      case QEvent::ToolTip: moved_(); break;
+      case QEvent::ToolTip:
+        if (watched->isWidgetType() && watched->objectName() == EmbeddedIconName) moved_();
+        break;
       default: break;
     }
     return false;
   }
 
  private:
-  QPointer<QWidget> window_;
   std::function<void()> moved_;
 };
 
@@ -102,7 +104,7 @@ void QtTrayIcon::WatchHovering(const QList<QWidget*>& windowsBefore) {
   if (!icon_->isVisible()) return;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() != EmbeddedIconName || windowsBefore.contains(window)) continue;
-    hoverWatch_ = std::make_unique<HoverWatch>(window, [this] { CallHandler("Tray_MouseMove", onMouseMove); });
+    hoverWatch_ = std::make_unique<HoverWatch>([this] { CallHandler("Tray_MouseMove", onMouseMove); });
     return;
   }
   // The host shows the tip by itself, unasked and untold: the icon counts as
