@@ -226,5 +226,31 @@ TEST(MetafileDecoder, MemoryIsBounded) {
   EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = time, .memory = 256 * mb}).isNull());
 }
 
+// What the decoder writes is bounded as well: one that writes without end
+// is stopped at the bound, long before its time is out, and the program
+// never holds more of it than a picture's pixels.
+TEST(MetafileDecoder, EndlessOutputIsStoppedAtItsBound) {
+  const QString program = Decoder("cat >/dev/null; exec yes ladovir\n");
+  const qint64 mb = 1024 * 1024;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(60000), .output = 16 * mb})
+                  .isNull());
+  EXPECT_LT(clock.elapsed(), 30000);
+}
+
+// A picture of exactly the bound's size is taken whole.
+TEST(MetafileDecoder, APictureAsLargeAsTheBoundIsTaken) {
+  // 2 x 1 pixels: 8 bytes of size, 8 of pixels.
+  const QString program = Decoder(
+      "cat >/dev/null; printf '\\002\\000\\000\\000\\001\\000\\000\\000"
+      "\\000\\000\\377\\377\\377\\000\\000\\377'\n");
+  const QImage image = RunMetafileDecoder(program, mf::Emf(), {}, {.output = 16});
+  ASSERT_EQ(image.size(), QSize(2, 1));
+  EXPECT_EQ(image.pixel(0, 0), Red);
+  EXPECT_EQ(image.pixel(1, 0), Blue);
+  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.output = 15}).isNull());
+}
+
 }  // namespace
 }  // namespace platform

@@ -15,6 +15,8 @@ struct DecoderLimits {
   std::chrono::milliseconds time{5000};
   // Of the decoder's address space, bytes.
   qint64 memory = qint64{2} * 1024 * 1024 * 1024;
+  // Of what it writes, bytes: the largest picture's pixels and their size.
+  qint64 output = qint64{256} * 1024 * 1024 + 8;
 };
 
 // The picture the decoder at `program` draws of `metafile` at `size` (an
