@@ -61,10 +61,12 @@ void Appearance::PictureTopLeft() {
 
 void Appearance::BackgroundLayoutItem(int k) {
   dialog::Dialog& d = form.dialog;
-  const bool onPage = form.panel.CurrentSection == 1 && d.SectionPage[1] == 1;
-  if (onPage) d.SecondMenuSetColor_111();
+  const auto onPage = [&] { return form.panel.CurrentSection == 1 && d.SectionPage[1] == 1; };
+  if (onPage()) d.SecondMenuSetColor_111();
   OpenPicture();
-  if (onPage) {
+  // Asked again: the window answers while the picture is read, and a click
+  // meanwhile may have brought another page whose items these labels are.
+  if (onPage()) {
     forms::Label* items[] = {&form.Label7, &form.Label8, &form.Label9, &form.Label10};
     items[k - 1]->SetForeColor(static_cast<forms::Colour>(d.SupMenuHighlightColor.AsLong()));
   }

@@ -1,21 +1,30 @@
 // Windows metafiles where the user meets pictures: chosen with the layout
-// items of page 1.1 and the scripted picture dialog, shown centred at their
-// own size, stretched over the window from their vectors, tiled and placed
-// by hand; among the pictures of a slide show's folder, shown in their
-// turn; a broken one refused with the picture notice.
+// items of page 1.1 and the scripted picture dialog or Qt's own, shown
+// centred at their own size, stretched over the window from their vectors,
+// tiled and placed by hand; among the pictures of a slide show's folder,
+// shown in their turn; a broken one refused with the picture notice; the
+// window answering while one is decoded.
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QtPlugin>
+#include <functional>
+#include <memory>
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
 #include "MetafileFiles.h"
 #include "TestFolders.h"
+#include "WhenShown.h"
 #include "appearance/Appearance.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "platform/qt/QtFileDialog.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
 
@@ -37,10 +46,32 @@ class MetafileBackground : public dialogtest::OpenDialogFixture {
     forms::Label* items[] = {&F().Label7, &F().Label8, &F().Label9, &F().Label10};
     return *items[k - 1];
   }
-  // The picture chosen in the picture dialog that layout k's item opens.
+  // The picture chosen in the picture dialog that layout k's item opens:
+  // the scripted one, or Qt's own where the program was started with it.
   void Choose(int k, const QString& path) {
-    services.fileDialog.Answer(path);
+    if (real) {
+      support::WhenShown<QFileDialog>([path](QFileDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+      });
+    } else {
+      services.fileDialog.Answer(path);
+    }
     input->Click(Layout(k));
+  }
+  // The program started with Qt's own file dialog in place of the scripted
+  // one, the dialog open on page 1.1.
+  void StartWithQtsFileDialog() {
+    real = std::make_unique<platform::Platform>(services.With({.fileDialog = &qtFileDialog}));
+    form = std::make_unique<Form1>(*real);
+    form->RunLoad();
+    input = std::make_unique<support::UserInput>(*form);
+    ASSERT_TRUE(input->WindowShown());
+    OpenOn(1, 1);
+  }
+  void TearDown() override {
+    input.reset();
+    OpenDialogFixture::TearDown();
   }
   // What the window itself shows, as if no control covered it.
   QImage WindowBehindControls() {
@@ -49,6 +80,62 @@ class MetafileBackground : public dialogtest::OpenDialogFixture {
     return window;
   }
   QColor Plain() { return forms::ToQColor(F().BackColor()); }
+
+  // Centred at its own size of w x h pixels, the window's colour around it.
+  void ExpectCentred(const QColor& right) {
+    const QImage shown = WindowBehindControls();
+    const int w = F().Picture9.Picture().Image().width(), h = F().Picture9.Picture().Image().height();
+    const int left = (shown.width() - w) / 2, top = (shown.height() - h) / 2;
+    EXPECT_EQ(shown.pixelColor(left + w / 4, top + h / 2), Red);
+    EXPECT_EQ(shown.pixelColor(left + 3 * w / 4, top + h / 2), right);
+    if (left > 5) {
+      EXPECT_EQ(shown.pixelColor(left - 5, top + h / 2), Plain());
+    }
+  }
+  // Over the whole window, with a sharp edge between its halves.
+  void ExpectStretched(const QColor& right) {
+    const QImage shown = WindowBehindControls();
+    const int y = shown.height() / 2;
+    EXPECT_EQ(shown.pixelColor(shown.width() / 4, y), Red);
+    EXPECT_EQ(shown.pixelColor(3 * shown.width() / 4, y), right);
+    EXPECT_EQ(shown.pixelColor(2, 2), Red);
+    int blurred = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      if (c != Red && c != right) ++blurred;
+    }
+    EXPECT_LE(blurred, 2) << "blown up from a small raster";
+  }
+  // Tiles of 96 x 48 pixels from the window's top-left corner.
+  void ExpectTiled() {
+    const QImage shown = WindowBehindControls();
+    for (const QPoint& p : {QPoint(10, 10), QPoint(106, 10), QPoint(10, 58), QPoint(202, 106)})
+      EXPECT_EQ(shown.pixelColor(p), Red) << p.x() << "," << p.y();
+    for (const QPoint& p : {QPoint(58, 10), QPoint(154, 58), QPoint(250, 106)})
+      EXPECT_EQ(shown.pixelColor(p), Blue) << p.x() << "," << p.y();
+  }
+  // The placing box holds the picture at its own size; dragged by hand, the
+  // window shows it where the drag let it go.
+  void DragAndExpectPlaced() {
+    Form1& f = F();
+    ASSERT_TRUE(f.Picture9.Visible());
+    EXPECT_DOUBLE_EQ(f.Picture9.Width(), 96 * forms::TwipsPerPixel);
+    const QPointF grab(150, 90);
+    input->Move(f.Picture9, grab);
+    const QPoint start = input->WindowPoint(f.Picture9, grab);
+    const QPoint shift(-200, -150);
+    input->Press(f.Picture9, forms::LeftButton, grab);
+    for (int step = 1; step <= 3; ++step) input->Move(f, QPointF(start + shift * step / 3) * forms::TwipsPerPixel);
+    input->Release(f, forms::LeftButton, QPointF(start + shift) * forms::TwipsPerPixel);
+    const int left = start.x() + shift.x() - 10, top = start.y() + shift.y() - 6;
+    const QImage shown = WindowBehindControls();
+    EXPECT_EQ(shown.pixelColor(left + 24, top + 24), Red);
+    EXPECT_EQ(shown.pixelColor(left + 72, top + 24), Blue);
+    EXPECT_FALSE(f.Picture9.Visible());
+  }
+
+  platform::QtFileDialog qtFileDialog;
+  std::unique_ptr<platform::Platform> real;
 };
 
 struct Row {
@@ -72,28 +159,10 @@ TEST_P(MetafileLayouts, CentredAtItsOwnSizeAndStretchedFromItsVectors) {
   ASSERT_TRUE(AppearanceProbe::BackgroundPictureLoaded(F().appearance));
   EXPECT_NEAR(F().Picture9.Width(), row.own.width() * forms::TwipsPerPixel, forms::TwipsPerPixel);
   EXPECT_NEAR(F().Picture9.Height(), row.own.height() * forms::TwipsPerPixel, forms::TwipsPerPixel);
-  QImage shown = WindowBehindControls();
   const QColor right = row.rightHalfDrawn ? Blue : Plain();
-  const int w = F().Picture9.Picture().Image().width(), h = F().Picture9.Picture().Image().height();
-  const int left = (shown.width() - w) / 2, top = (shown.height() - h) / 2;
-  EXPECT_EQ(shown.pixelColor(left + w / 4, top + h / 2), Red);
-  EXPECT_EQ(shown.pixelColor(left + 3 * w / 4, top + h / 2), right);
-  if (left > 5) {
-    EXPECT_EQ(shown.pixelColor(left - 5, top + h / 2), Plain());
-  }
-
+  ExpectCentred(right);
   input->Click(Layout(1));
-  shown = WindowBehindControls();
-  const int y = shown.height() / 2;
-  EXPECT_EQ(shown.pixelColor(shown.width() / 4, y), Red);
-  EXPECT_EQ(shown.pixelColor(3 * shown.width() / 4, y), right);
-  EXPECT_EQ(shown.pixelColor(2, 2), Red);
-  int blurred = 0;
-  for (int x = 0; x < shown.width(); ++x) {
-    const QColor c = shown.pixelColor(x, y);
-    if (c != Red && c != right) ++blurred;
-  }
-  EXPECT_LE(blurred, 2) << "blown up from a small raster";
+  ExpectStretched(right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metafiles, MetafileLayouts,
@@ -104,35 +173,82 @@ INSTANTIATE_TEST_SUITE_P(Metafiles, MetafileLayouts,
                                          Row{"ClippedEmf", mf::ClippedEmf, {96, 48}, false}),
                          RowName);
 
-// Tiles of 96 x 48 pixels from the window's top-left corner.
 TEST_F(MetafileBackground, ATiledMetafileRepeatsAtItsOwnSize) {
   Choose(2, mf::Saved(QStringLiteral("tiles.wmf"), mf::PlaceableWmf()));
-  const QImage shown = WindowBehindControls();
-  for (const QPoint& p : {QPoint(10, 10), QPoint(106, 10), QPoint(10, 58), QPoint(202, 106)})
-    EXPECT_EQ(shown.pixelColor(p), Red) << p.x() << "," << p.y();
-  for (const QPoint& p : {QPoint(58, 10), QPoint(154, 58), QPoint(250, 106)})
-    EXPECT_EQ(shown.pixelColor(p), Blue) << p.x() << "," << p.y();
+  ExpectTiled();
 }
 
-// Placed by hand: the placing box holds the metafile at its own size, and
-// the window shows it where the drag let it go.
 TEST_F(MetafileBackground, AMetafilePlacedByHandLiesWhereItWasDropped) {
-  Form1& f = F();
   Choose(4, mf::Saved(QStringLiteral("placed.emf"), mf::Emf()));
-  ASSERT_TRUE(f.Picture9.Visible());
-  EXPECT_DOUBLE_EQ(f.Picture9.Width(), 96 * forms::TwipsPerPixel);
-  const QPointF grab(150, 90);
-  input->Move(f.Picture9, grab);
-  const QPoint start = input->WindowPoint(f.Picture9, grab);
-  const QPoint shift(-200, -150);
-  input->Press(f.Picture9, forms::LeftButton, grab);
-  for (int step = 1; step <= 3; ++step) input->Move(f, QPointF(start + shift * step / 3) * forms::TwipsPerPixel);
-  input->Release(f, forms::LeftButton, QPointF(start + shift) * forms::TwipsPerPixel);
-  const int left = start.x() + shift.x() - 10, top = start.y() + shift.y() - 6;
-  const QImage shown = WindowBehindControls();
-  EXPECT_EQ(shown.pixelColor(left + 24, top + 24), Red);
-  EXPECT_EQ(shown.pixelColor(left + 72, top + 24), Blue);
-  EXPECT_FALSE(f.Picture9.Visible());
+  DragAndExpectPlaced();
+}
+
+// Each layout's item with the metafile chosen in Qt's own file dialog.
+struct QtDialogRow {
+  const char* name;
+  int layout;
+  const char* file;
+  QByteArray (*make)();
+};
+
+void PrintTo(const QtDialogRow& row, std::ostream* out) { *out << row.name; }
+
+class MetafileThroughQtsDialog : public MetafileBackground, public testing::WithParamInterface<QtDialogRow> {
+ protected:
+  void SetUp() override { StartWithQtsFileDialog(); }
+};
+
+TEST_P(MetafileThroughQtsDialog, IsShownInItsLayout) {
+  const QtDialogRow& row = GetParam();
+  Choose(row.layout, mf::Saved(QString::fromLatin1(row.file), row.make()));
+  ASSERT_TRUE(AppearanceProbe::BackgroundPictureLoaded(F().appearance));
+  const std::function<void()> expectations[] = {[this] { ExpectStretched(Blue); }, [this] { ExpectTiled(); },
+                                                [this] { ExpectCentred(Blue); }, [this] { DragAndExpectPlaced(); }};
+  expectations[row.layout - 1]();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MetafileThroughQtsDialog,
+                         testing::Values(QtDialogRow{"Stretched", 1, "stretched.emf", mf::EmfPlusDual},
+                                         QtDialogRow{"Tiled", 2, "tiled.wmf", mf::PlaceableWmf},
+                                         QtDialogRow{"Centred", 3, "centred.wmf", mf::PlainWmf},
+                                         QtDialogRow{"PlacedByHand", 4, "placed.emf", mf::Emf}),
+                         [](const testing::TestParamInfo<QtDialogRow>& row) { return std::string(row.param.name); });
+
+// A metafile that keeps its decoder busy past its time: while it is decoded
+// the window answers a click on a page link at once, and the file is then
+// refused with the notice. The layout item's mark, set once the picture is
+// read, goes to no item of the page the click brought.
+TEST_F(MetafileBackground, TheWindowAnswersAClickWhileAMetafileIsDecoded) {
+  StartWithQtsFileDialog();
+  Form1& f = F();
+  const QString slow = mf::Saved(QStringLiteral("slow.wmf"), mf::SlowWmf(40000));
+  QElapsedTimer clock;
+  qint64 answered = -1;
+  forms::Colour markOnThePageBrought = 0;
+  auto* poll = new QTimer(f.Widget());
+  QObject::connect(poll, &QTimer::timeout, [&] {
+    if (answered >= 0 || !LoggedEvents().contains(QStringLiteral("LABEL15\tCLICK"))) return;
+    answered = clock.elapsed();
+    markOnThePageBrought = f.Label9.ForeColor();
+  });
+  support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(slow);
+    static_cast<QDialog&>(dialog).accept();
+    // The decoding starts as the dialog goes: the click is due 200 ms into it.
+    clock.start();
+    poll->start(5);
+    QTimer::singleShot(200, f.Widget(), [&] { input->Click(f.Label15); });
+  });
+  input->Click(Layout(3));
+  poll->stop();
+  ASSERT_GE(answered, 0) << "the click was never answered";
+  EXPECT_LT(answered, 200 + 500);
+  EXPECT_GT(clock.elapsed(), 2000) << "the file was decoded too soon to show the window answering meanwhile";
+  EXPECT_NE(f.dialog.SectionPage[1], 1);
+  EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось открыть рисунок"));
+  EXPECT_EQ(f.Label27.ToolTipText(), QStringLiteral("slow.wmf"));
+  EXPECT_FALSE(AppearanceProbe::BackgroundPictureLoaded(f.appearance));
+  EXPECT_EQ(f.Label9.ForeColor(), markOnThePageBrought);
 }
 
 // A broken metafile is refused like any file that holds no picture: the

@@ -55,7 +55,7 @@ QByteArray WmfBrush(quint32 colour) {
 
 // Both halves of 1440 x 720 logical units: a null pen, a red brush on the
 // left, a blue one on the right.
-QList<QByteArray> WmfDrawing(int extra) {
+QList<QByteArray> WmfDrawing(int extra, bool whole) {
   QList<QByteArray> records{
       WmfRecord(0x020B, {0, 0}),                                    // SetWindowOrg
       WmfRecord(0x020C, {720, 1440}),                               // SetWindowExt
@@ -73,14 +73,15 @@ QList<QByteArray> WmfDrawing(int extra) {
     const quint32 colour = i % 2 ? Blue : Red;
     const int left = i % 2 ? 720 + (i * 7) % 600 : (i * 7) % 600, top = (i * 13) % 600;
     records << WmfRecord(0x01F0, {1}) << WmfBrush(colour) << WmfRecord(0x012D, {1})
-            << WmfRecord(0x041B, {top + 100, left + 100, top, left});
+            << (whole ? WmfRecord(0x041B, {720, 1440, 0, 0}) : WmfRecord(0x041B, {top + 100, left + 100, top, left}));
   }
   records << WmfRecord(0, {});
   return records;
 }
 
-QByteArray Wmf(bool placeable, int extra = 0) {
-  const QList<QByteArray> records = WmfDrawing(extra);
+// `inch`: the placeable header's logical units per inch.
+QByteArray Wmf(bool placeable, int extra = 0, bool whole = false, int inch = 1440) {
+  const QList<QByteArray> records = WmfDrawing(extra, whole);
   QByteArray body;
   qsizetype largest = 0;
   for (const QByteArray& r : records) {
@@ -90,7 +91,7 @@ QByteArray Wmf(bool placeable, int extra = 0) {
   Bytes b;
   if (placeable) {
     Bytes head;
-    head.U32(0x9AC6CDD7).U16(0).I16(0).I16(0).I16(1440).I16(720).U16(1440).U32(0);
+    head.U32(0x9AC6CDD7).U16(0).I16(0).I16(0).I16(1440).I16(720).U16(inch).U32(0);
     quint16 sum = 0;
     for (int i = 0; i < head.data.size(); i += 2)
       sum ^= qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(head.data.constData()) + i);
@@ -173,6 +174,8 @@ QByteArray EmptyEmf() { return EmfFile({}); }
 QByteArray EmfOfSide(int side) { return EmfFile(EmfHalves(), side, side); }
 
 QByteArray BusyWmf(int count) { return Wmf(true, count); }
+
+QByteArray SlowWmf(int count) { return Wmf(true, count, true, 72); }
 
 QByteArray BusyEmf(int count) {
   QList<QByteArray> records = EmfHalves();

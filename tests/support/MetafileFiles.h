@@ -27,6 +27,9 @@ QByteArray EmfOfSide(int side);
 // the two halves, for the benchmark.
 QByteArray BusyWmf(int count);
 QByteArray BusyEmf(int count);
+// A placeable WMF of 1920 x 960 pixels that fills the whole picture `count`
+// times: enough of them keep its decoder busy past its time.
+QByteArray SlowWmf(int count);
 // An EMF that holds a photograph: one stretched device-independent bitmap
 // of the picture's 24-bit pixels, its frame the photograph's size.
 QByteArray PhotoEmf(const QImage& photo);
