@@ -5,10 +5,12 @@
 // wmf2gd for the WMF, emf2svg-conv followed by rsvg-convert for the EMF.
 // The files: a drawing of 300 rectangles as a placeable WMF and as an EMF,
 // and an EMF that holds a 1600 x 1200 photograph. Then a slide show of
-// metafiles next to one of JPEGs: the load tick of each, its preview
-// scaling included.
+// those metafiles next to one of JPEGs, both run at the timers' own rhythm:
+// the load ticks (the next slide comes on display) and the fade steps. Then
+// the program's memory over many metafiles shown and broken ones refused.
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -18,11 +20,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "BenchApp.h"
 #include "MetafileFiles.h"
 #include "ScriptedPlatform.h"
+#include "SlideShowMeasures.h"
+#include "appearance/Appearance.h"
+#include "forms/Error.h"
 #include "forms/Picture.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
@@ -124,21 +130,61 @@ int main(int argc, char** argv) {
                 shown ? "" : " (FAILED)", load, theirs, converted ? "" : " (FAILED)", ours / theirs);
   }
 
-  // A slide show's load tick: the file read and fitted into the preview.
-  const auto slides = [&](const QString& path) {
-    return MedianMs([&] {
-      const QImage image = forms::LoadPicture(path).Image();
-      const QImage fitted = image.scaled(209, 137, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-      if (fitted.isNull()) std::printf("(no picture)\n");
-    });
-  };
-  const QString jpeg = dir + QStringLiteral("/photo.jpg");
-  Photo(1600, 1200).save(jpeg, "JPEG", 90);
-  const double jpegTick = slides(jpeg);
-  std::printf("slide show load tick, median of %d:\n  JPEG 1600 x 1200 %7.1f ms\n", Rounds, jpegTick);
-  for (const File& file : files) {
-    const double tick = slides(file.path);
-    std::printf("  %-24s %7.1f ms, ratio to the JPEG %.2f\n", file.what, tick, tick / jpegTick);
+  // The slide shows: a folder of six JPEG photographs, one of the three
+  // metafiles twice over; a transition to each.
+  QTemporaryDir jpegs, metafiles;
+  for (int k = 0; k < 6; ++k) Photo(1600, 1200).save(jpegs.filePath(QStringLiteral("p%1.jpg").arg(k)), "JPEG", 90);
+  for (const char* round : {"1-", "2-"})
+    for (const File& file : files)
+      QFile::copy(file.path, metafiles.filePath(QLatin1String(round) + QFileInfo(file.path).fileName()));
+  support::ScriptedPlatform services;
+  Form1 form(services.Get());
+  if (!bench::ShowPreview(form)) {
+    std::printf("the dialog's preview is not shown\n");
+    return 1;
   }
+  std::printf("slide show at the timers' rhythm, %d transitions:\n", 6);
+  for (const auto& [what, shown, first] :
+       {std::tuple{"JPEG photographs", jpegs.path(), QStringLiteral("p0.jpg")},
+        std::tuple{"metafiles", metafiles.path(), QStringLiteral("1-busy.emf")}}) {
+    // A show over the folder of the file chosen, from its first file.
+    services.fileDialog.Answer(shown + QLatin1Char('/') + first);
+    form.AnimationPassCounter = 2;
+    form.appearance.SlideShowOpenPicture();
+    bench::ShowTicks ticks = bench::RunShow(form, 6);
+    form.Label51.Click();  // stopped
+    // The very first step allocates the previews' surfaces; the first load
+    // tick reads its file itself, every later one finds its file read
+    // meanwhile.
+    ticks.steps.erase(ticks.steps.begin());
+    std::printf("  %s\n    first load tick: clock %.3f ms, processor %.3f ms\n", what, ticks.loads.front(),
+                ticks.loadsCpu.front());
+    ticks.loads.erase(ticks.loads.begin());
+    ticks.loadsCpu.erase(ticks.loadsCpu.begin());
+    bench::PrintCosts("    later load ticks, clock", ticks.loads);
+    bench::PrintCosts("    later load ticks, processor", ticks.loadsCpu);
+    bench::PrintCosts("    fade step, clock", ticks.steps);
+  }
+
+  // Memory: 50 rounds of the three metafiles shown stretched and three
+  // broken ones refused.
+  const QString broken[] = {Save(dir, QStringLiteral("cut.emf"), support::metafiles::BusyEmf(300).left(4000)),
+                            Save(dir, QStringLiteral("cut.wmf"), support::metafiles::BusyWmf(300).left(4000)),
+                            Save(dir, QStringLiteral("side.emf"), support::metafiles::EmfOfSide(100000))};
+  const long before = bench::ResidentKilobytes();
+  int refused = 0;
+  for (int round = 1; round <= 50; ++round) {
+    for (const File& file : files) (void)forms::LoadPicture(file.path).DrawnAt(Window);
+    for (const QString& path : broken) {
+      try {
+        (void)forms::LoadPicture(path).DrawnAt(Window);
+      } catch (const forms::Error&) {
+        ++refused;
+      }
+    }
+    if (round == 1 || round % 10 == 0) std::printf("  round %2d: resident %ld KB\n", round, bench::ResidentKilobytes());
+  }
+  std::printf("memory over 150 metafiles shown and %d refused: %ld KB before, %ld KB after\n", refused, before,
+              bench::ResidentKilobytes());
   return 0;
 }
