@@ -87,17 +87,17 @@ void RmDir(const QString& path) {
 
 QString MakeFreshFolder(const QString& folder, const QString& prefix) {
   const QString stem = folder + QLatin1Char('/') + prefix + QLatin1Char('.');
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString path = stem + QString::fromLatin1(UniqueSuffix());
-    try {
+  QString path;
+  try {
+    const bool made = MakeUnderUniqueName([&](const QByteArray& suffix) {
+      path = stem + QString::fromLatin1(suffix);
       const EntryPlace place(path);
-      if (::mkdirat(place.Folder(), place.Name(), 0700) == 0) return path;
-      if (errno != EEXIST) return QString();
-    } catch (const FileError&) {
-      return QString();
-    }
+      return ::mkdirat(place.Folder(), place.Name(), 0700) == 0;
+    });
+    return made ? path : QString();
+  } catch (const FileError&) {
+    return QString();
   }
-  return QString();
 }
 
 bool RemoveStrayEntry(const QString& path, EntryKind expected) {

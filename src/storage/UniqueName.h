@@ -4,6 +4,7 @@
 // it exclusively (O_EXCL, mkdir) and draws again when the name is taken.
 
 #include <QByteArray>
+#include <functional>
 
 namespace storage {
 
@@ -11,5 +12,11 @@ inline constexpr int UniqueSuffixLength = 6;
 
 // Six letters or digits, drawn at random.
 QByteArray UniqueSuffix();
+
+// Makes an entry under a name of a fresh suffix: `make` is given suffixes
+// until it makes its entry (true), fails for another reason than the name
+// being taken (errno other than EEXIST), or a hundred names were taken.
+// Gives whether the entry was made.
+bool MakeUnderUniqueName(const std::function<bool(const QByteArray& suffix)>& make);
 
 }  // namespace storage

@@ -51,14 +51,13 @@ void SyncFolder(const EntryPlace& place) {
 // six letters or digits in place of the X's. Never through a link: the name
 // is new.
 int MakeTemporary(const EntryPlace& place, QByteArray& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = QByteArray(place.Name()) + '.' + UniqueSuffix();
-    const int fd =
-        ::openat(place.Folder(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
+  int fd = -1;
+  MakeUnderUniqueName([&](const QByteArray& suffix) {
+    name = QByteArray(place.Name()) + '.' + suffix;
+    fd = ::openat(place.Folder(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd >= 0;
+  });
+  return fd;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/DataRoot.h"
+#include "storage/FileSystem.h"
 
 namespace platform {
 namespace {
@@ -56,10 +57,8 @@ bool LockFileInstanceGuard::Acquire(const QString& name) {
   // place.
   int fd = -1;
   for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    if (!storage::RemoveStrayEntry(QFile::decodeName(path), storage::EntryKind::File)) break;
     struct stat st {};
-    if (lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      if (S_ISDIR(st.st_mode) ? rmdir(path.constData()) : unlink(path.constData())) break;
-    }
     fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
       close(fd);
