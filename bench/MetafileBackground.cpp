@@ -144,9 +144,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("slide show at the timers' rhythm, %d transitions:\n", 6);
-  for (const auto& [what, shown, first] :
-       {std::tuple{"JPEG photographs", jpegs.path(), QStringLiteral("p0.jpg")},
-        std::tuple{"metafiles", metafiles.path(), QStringLiteral("1-busy.emf")}}) {
+  for (const auto& [what, shown, first] : {std::tuple{"JPEG photographs", jpegs.path(), QStringLiteral("p0.jpg")},
+                                           std::tuple{"metafiles", metafiles.path(), QStringLiteral("1-busy.emf")}}) {
     // A show over the folder of the file chosen, from its first file.
     services.fileDialog.Answer(shown + QLatin1Char('/') + first);
     form.AnimationPassCounter = 2;

@@ -1,7 +1,6 @@
 #include "UniqueName.h"
 
 #include <QRandomGenerator>
-#include <cerrno>
 
 namespace storage {
 
@@ -11,15 +10,6 @@ QByteArray UniqueSuffix() {
   for (int i = 0; i < UniqueSuffixLength; ++i)
     suffix += letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof letters - 1))];
   return suffix;
-}
-
-bool MakeUnderUniqueName(const std::function<bool(const QByteArray& suffix)>& make) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (make(UniqueSuffix())) return true;
-    if (errno != EEXIST) return false;
-  }
-  errno = EEXIST;
-  return false;
 }
 
 }  // namespace storage

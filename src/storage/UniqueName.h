@@ -4,7 +4,7 @@
 // it exclusively (O_EXCL, mkdir) and draws again when the name is taken.
 
 #include <QByteArray>
-#include <functional>
+#include <cerrno>
 
 namespace storage {
 
@@ -17,6 +17,14 @@ QByteArray UniqueSuffix();
 // until it makes its entry (true), fails for another reason than the name
 // being taken (errno other than EEXIST), or a hundred names were taken.
 // Gives whether the entry was made.
-bool MakeUnderUniqueName(const std::function<bool(const QByteArray& suffix)>& make);
+template <typename Make>
+bool MakeUnderUniqueName(Make make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (make(UniqueSuffix())) return true;
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
 
 }  // namespace storage
