@@ -18,7 +18,7 @@ if [ -z "$table" ]; then
   exit 1
 fi
 status=0
-counted=$(python3 "$script" "$source") || status=$?
+counted=$(python3 -B "$script" "$source") || status=$?
 if ((status != 0)) || [ -z "$counted" ]; then
   echo "FAIL: $script ended with status $status and printed no table"
   exit 1

@@ -11,7 +11,7 @@ set -uo pipefail
 
 script="$1"
 case="${2%/}"
-output=$(python3 "$script" "$case/Counted.h" Counted --list 2>&1)
+output=$(python3 -B "$script" "$case/Counted.h" Counted --list 2>&1)
 if ! diff "$case/expected.txt" <(printf '%s\n' "$output") >/dev/null; then
   echo "FAIL: the count differs from the expected one (< expected, > counted):"
   diff "$case/expected.txt" <(printf '%s\n' "$output")

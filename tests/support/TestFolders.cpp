@@ -67,6 +67,14 @@ void KeepCachesOutOfHome() {
   qputenv("XDG_CACHE_HOME", QFile::encodeName(caches));
 }
 
+void KeepRuntimeFilesOutOfTheSession() {
+  const QString runtime = QDir(ProcessSettings().path()).filePath(QStringLiteral("runtime"));
+  QDir().mkpath(runtime);
+  // Only its owner may enter it, or Qt refuses it.
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+}
+
 void InstallTestFolders() {
   KeepQtSettingsIn(SettingsFolder());
   testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);

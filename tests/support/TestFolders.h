@@ -32,6 +32,10 @@ void KeepQtSettingsIn(const QString& folder);
 // the process's own folder too; called by the test main before the
 // application, whose fonts are the first to use them.
 void KeepCachesOutOfHome();
+// Points the session's runtime folder into the process's own folder too:
+// with none named Qt makes /tmp/runtime-<user>, and with the session's a
+// test would use the real user's.
+void KeepRuntimeFilesOutOfTheSession();
 
 // Installs the listener that makes the folders, and moves Qt's settings into
 // the process's own folder; called once by the test main.

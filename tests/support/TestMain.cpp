@@ -2,7 +2,7 @@
 // platform with pinned DPI, locale and fonts, no animation pacing, a
 // private temporary folder per test, and Qt's own settings kept in a
 // temporary folder of the process rather than in the home folder, and so
-// are the caches of the libraries under it.
+// are the caches of the libraries under it and the session's runtime folder.
 
 #include <gmock/gmock.h>
 #include <QApplication>
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   qputenv("LC_ALL", "C.UTF-8");
   QLocale::setDefault(QLocale::c());
   support::KeepCachesOutOfHome();
+  support::KeepRuntimeFilesOutOfTheSession();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir-tests"));
 
