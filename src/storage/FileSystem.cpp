@@ -86,15 +86,16 @@ void RmDir(const QString& path) {
 }
 
 QString MakeFreshFolder(const QString& folder, const QString& prefix) {
-  const QString stem = folder + QLatin1Char('/') + prefix + QLatin1Char('.');
-  QString path;
   try {
-    const bool made = MakeUnderUniqueName([&](const QByteArray& suffix) {
-      path = stem + QString::fromLatin1(suffix);
-      const EntryPlace place(path);
-      return ::mkdirat(place.Folder(), place.Name(), 0700) == 0;
+    // Every name tried lies in the one folder, reached once.
+    const QString stem = folder + QLatin1Char('/') + prefix;
+    const EntryPlace place(stem);
+    QByteArray made;
+    const bool madeOne = MakeUnderUniqueName([&](const QByteArray& suffix) {
+      made = suffix;
+      return ::mkdirat(place.Folder(), (QByteArray(place.Name()) + '.' + suffix).constData(), 0700) == 0;
     });
-    return made ? path : QString();
+    return madeOne ? stem + QLatin1Char('.') + QString::fromLatin1(made) : QString();
   } catch (const FileError&) {
     return QString();
   }

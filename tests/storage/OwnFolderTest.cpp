@@ -231,19 +231,25 @@ TEST_F(OwnFolder, AStrayEntryGoesWhereItHoldsNothingOfItsOwn) {
   }
 }
 
+// Below the own folder and outside it alike.
 TEST_F(OwnFolder, AFreshFolderIsNewAndOnlyItsOwnersToEnter) {
-  const QString first = storage::MakeFreshFolder(Own(QStringLiteral("System")), QStringLiteral("Dialogs"));
-  const QString second = storage::MakeFreshFolder(Own(QStringLiteral("System")), QStringLiteral("Dialogs"));
-  ASSERT_FALSE(first.isEmpty());
-  ASSERT_FALSE(second.isEmpty());
-  EXPECT_NE(first, second);
-  EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("Dialogs.")));
-  EXPECT_EQ(QFileInfo(first).fileName().size(), 14);
-  EXPECT_EQ(QFileInfo(first).absolutePath(), Own(QStringLiteral("System")));
-  struct stat info {};
-  ASSERT_EQ(::lstat(QFile::encodeName(first).constData(), &info), 0);
-  EXPECT_TRUE(S_ISDIR(info.st_mode));
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  const QString elsewhere = PathIn(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  for (const QString& where : {Own(QStringLiteral("System")), elsewhere}) {
+    SCOPED_TRACE(where.toStdString());
+    const QString first = storage::MakeFreshFolder(where, QStringLiteral("Dialogs"));
+    const QString second = storage::MakeFreshFolder(where, QStringLiteral("Dialogs"));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("Dialogs.")));
+    EXPECT_EQ(QFileInfo(first).fileName().size(), 14);
+    EXPECT_EQ(QFileInfo(first).absolutePath(), where);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(first).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+  }
   EXPECT_TRUE(storage::MakeFreshFolder(Own(QStringLiteral("Missing")), QStringLiteral("Dialogs")).isEmpty());
 }
 
