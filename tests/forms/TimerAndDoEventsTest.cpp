@@ -142,12 +142,16 @@ TEST_F(Pacing, ATimerHeldUpFarLongerLetsTheTicksDueMeanwhileGo) {
   int ticks = 0, afterHoldUp = -1;
   QElapsedTimer clock;
   QEventLoop loop;
+  // Three ticks after the hold-up end the wait, however busy the machine is
+  // (at most two seconds of it).
   timer.Tick = [&] {
-    if (++ticks != 2) return;
+    ++ticks;
+    if (afterHoldUp >= 0 && ticks - afterHoldUp == 3) loop.quit();
+    if (ticks != 2) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(100 * Interval));
     clock.start();
     afterHoldUp = ticks;
-    QTimer::singleShot(5 * Interval, &loop, &QEventLoop::quit);
+    QTimer::singleShot(200 * Interval, &loop, &QEventLoop::quit);
   };
   timer.SetInterval(Interval);
   timer.SetEnabled(true);
@@ -155,9 +159,9 @@ TEST_F(Pacing, ATimerHeldUpFarLongerLetsTheTicksDueMeanwhileGo) {
   const qint64 elapsed = clock.elapsed();
   timer.SetEnabled(false);
   ASSERT_GE(afterHoldUp, 0);
-  // The ticks of the time since the hold-up, and no burst of the hundred due
-  // in it.
-  EXPECT_GE(ticks - afterHoldUp, 2);
+  // The timer goes on after the hold-up at its rhythm: no burst of the
+  // hundred ticks due in it.
+  EXPECT_GE(ticks - afterHoldUp, 3) << "the timer stopped after the hold-up";
   EXPECT_LE(ticks - afterHoldUp, elapsed / Interval + 2) << elapsed << " ms after the hold-up";
 }
 
