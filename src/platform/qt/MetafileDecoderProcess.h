@@ -9,6 +9,8 @@
 #include <QString>
 #include <chrono>
 
+#include "platform/qt/MetafileKind.h"
+
 namespace platform {
 
 struct DecoderLimits {
@@ -16,7 +18,7 @@ struct DecoderLimits {
   // Of the decoder's address space, bytes.
   qint64 memory = qint64{2} * 1024 * 1024 * 1024;
   // Of what it writes, bytes: the largest picture's pixels and their size.
-  qint64 output = qint64{256} * 1024 * 1024 + 8;
+  qint64 output = static_cast<qint64>(metafile::MaxPixelBytes) + 2 * qint64{sizeof(quint32)};
 };
 
 // The picture the decoder at `program` draws of `metafile` at `size` (an

@@ -14,6 +14,10 @@ enum class Kind { None, PlaceableWmf, PlainWmf, Emf };
 // The largest picture a metafile is drawn as, in pixels of a side.
 constexpr int MaxSide = 16384;
 
+// The largest picture drawn, in bytes of its pixels: the picture reader's
+// default allocation limit.
+constexpr double MaxPixelBytes = 256.0 * 1024 * 1024;
+
 inline std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 inline std::uint32_t Dword(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |

@@ -20,8 +20,4 @@ struct Pixels {
 bool DrawWmf(std::vector<unsigned char>& bytes, Size size, Pixels& out);
 bool DrawEmf(std::vector<unsigned char>& bytes, Size size, Pixels& out);
 
-// The largest picture drawn, in bytes of its pixels: the picture reader's
-// default allocation limit.
-constexpr double MaxPixelBytes = 256.0 * 1024 * 1024;
-
 }  // namespace platform::metafile
