@@ -1,8 +1,9 @@
 #pragma once
 // An X server of the test's own: Xvfb on a display it picks free itself,
 // with, when asked, an XEmbed notification area (trayer) docked on it at the
-// bottom right, its panel trayHeight pixels high. Both end with the object. A case that needs a real X desktop runs its
-// steps in a child process (InChild.h) pointed at this display.
+// bottom right, its panel trayHeight pixels high. Both end with the object.
+// A case that needs a real X desktop runs its steps in a child process
+// (InChild.h) pointed at this display.
 
 #include <QProcess>
 #include <QString>
