@@ -151,7 +151,8 @@ void QtTrayIcon::ShowBalloon(const QString& title, const QString& message, int i
 bool QtTrayIcon::IconPlaced() const {
   if (!embedded_) return true;
   // Until the notification area takes it in, the icon's window stands alone
-  // at the screen's origin, where no docked icon lies.
+  // at the screen's origin. An icon docked right there (a panel at the top
+  // left) is taken for one not docked yet, and its balloon waits the while.
   const QRect place = icon_->geometry();
   return place.isValid() && place.topLeft() != QPoint(0, 0);
 }
