@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -118,6 +121,65 @@ TEST(KeyEventHotKeys, NothingIsLatchedWhileTheWindowIsNotActive) {
   window.Click(Qt::Key_Escape);
   EXPECT_EQ(keys.AsyncKeyState(HotKeys::Escape), 1);
 }
+
+// A popup of the watched window takes the keyboard while the window stays
+// the active one; the keys that come to the window then are the popup's.
+struct PopupCase {
+  const char* name;
+  // Opens the popup over the window and returns it.
+  std::function<QWidget*(Window&)> open;
+};
+
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+
+class KeysOfAPopup : public testing::TestWithParam<PopupCase> {};
+
+TEST_P(KeysOfAPopup, AreThePopupsAndTheHotKeysWorkOnceItIsGone) {
+  Window window;
+  KeyEventHotKeys keys(&window.widget);
+  ASSERT_TRUE(window.Activate());
+  for (const KeyCase& k : hotKeys) {
+    SCOPED_TRACE(k.virtualKey);
+    ASSERT_TRUE(window.Activate());
+    QWidget* popup = GetParam().open(window);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == popup; }, 5000));
+    ASSERT_EQ(QApplication::activeWindow(), &window.widget) << "the window stays the active one";
+    // The key comes to the window, which hands it to the popup.
+    window.Click(k.qtKey);
+    EXPECT_EQ(keys.AsyncKeyState(k.virtualKey), 0);
+    EXPECT_FALSE(keys.AnythingToRead());
+    // Escape closes either popup, Space chooses in a combo box's list.
+    if (QApplication::activePopupWidget()) popup->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+  }
+
+  ASSERT_TRUE(window.Activate());
+  for (const KeyCase& k : hotKeys) {
+    SCOPED_TRACE(k.virtualKey);
+    window.Click(k.qtKey);
+    EXPECT_EQ(keys.AsyncKeyState(k.virtualKey), 1) << "once the popup is gone the key is a hot key again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, KeysOfAPopup,
+                         testing::Values(PopupCase{"Menu",
+                                                   [](Window& window) -> QWidget* {
+                                                     auto* menu = new QMenu(&window.widget);
+                                                     menu->addAction(QStringLiteral("Восстановить окно программы"));
+                                                     menu->addAction(QStringLiteral("Выйти из программы"));
+                                                     menu->popup(window.widget.mapToGlobal(QPoint(10, 10)));
+                                                     return menu;
+                                                   }},
+                                         PopupCase{"ComboBoxList",
+                                                   [](Window& window) -> QWidget* {
+                                                     auto* combo = new QComboBox(&window.widget);
+                                                     combo->addItems({QStringLiteral("один"), QStringLiteral("два")});
+                                                     combo->show();
+                                                     combo->showPopup();
+                                                     return QApplication::activePopupWidget();
+                                                   }}),
+                         [](const testing::TestParamInfo<PopupCase>& row) { return std::string(row.param.name); });
 
 TEST(KeyEventHotKeys, TheyHaveSomethingToReadOnlyWhileAKeyIsDownOrLatchedAndAPressWakesThePoll) {
   Window window;

@@ -18,7 +18,7 @@ void End(QProcess& process) {
 
 }  // namespace
 
-OwnXServer::OwnXServer(bool withTray) : server_(std::make_unique<QProcess>()) {
+OwnXServer::OwnXServer(bool withTray, int trayHeight) : server_(std::make_unique<QProcess>()) {
   // The server writes the number of the display it found free to the
   // descriptor named, here its output, once it takes clients.
   server_->start(QStringLiteral("Xvfb"),
@@ -47,8 +47,9 @@ OwnXServer::OwnXServer(bool withTray) : server_(std::make_unique<QProcess>()) {
   environment.insert(QStringLiteral("DISPLAY"), display_);
   tray_->setProcessEnvironment(environment);
   tray_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  tray_->start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                                          QStringLiteral("right"), QStringLiteral("--height"), QStringLiteral("32")});
+  tray_->start(QStringLiteral("trayer"),
+               {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"), QStringLiteral("right"),
+                QStringLiteral("--height"), QString::number(trayHeight)});
   if (!tray_->waitForStarted(10000)) {
     error_ = QStringLiteral("trayer did not start (install trayer): ") + tray_->errorString();
     display_.clear();

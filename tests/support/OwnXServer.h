@@ -1,8 +1,9 @@
 #pragma once
 // An X server of the test's own: Xvfb on a display it picks free itself,
-// with, when asked, an XEmbed notification area (trayer) docked on it. Both
-// end with the object. A case that needs a real X desktop runs its steps in
-// a child process (InChild.h) pointed at this display.
+// with, when asked, an XEmbed notification area (trayer) docked on it at the
+// bottom right, its panel trayHeight pixels high. Both end with the object.
+// A case that needs a real X desktop runs its steps in a child process
+// (InChild.h) pointed at this display.
 
 #include <QProcess>
 #include <QString>
@@ -12,7 +13,7 @@ namespace support {
 
 class OwnXServer {
  public:
-  explicit OwnXServer(bool withTray);
+  explicit OwnXServer(bool withTray, int trayHeight = 32);
   ~OwnXServer();
   OwnXServer(const OwnXServer&) = delete;
   OwnXServer& operator=(const OwnXServer&) = delete;

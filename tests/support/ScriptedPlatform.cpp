@@ -18,7 +18,7 @@ platform::Platform ScriptedPlatform::Compose(const RealServices& real) {
                             clipboard,
                             either(real.fileDialog, fileDialog),
                             either(real.colourDialog, colourDialog),
-                            fontDialog,
+                            either(real.fontDialog, fontDialog),
                             either(real.trayIcon, tray),
                             either(real.pointer, pointer),
                             either(real.hotKeys, hotKeys),

@@ -37,6 +37,7 @@ class ScriptedPlatform {
     platform::InstanceGuard* instanceGuard = nullptr;
     platform::FileDialog* fileDialog = nullptr;
     platform::ColourDialog* colourDialog = nullptr;
+    platform::FontDialog* fontDialog = nullptr;
     platform::DialogSettingsPlace* dialogSettings = nullptr;
     platform::TrayIcon* trayIcon = nullptr;
   };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 #include <utility>
 
 namespace platform {
@@ -60,13 +61,30 @@ bool KeyEventHotKeys::WindowIsActive() const {
   return active == window_->window();
 }
 
+bool KeyEventHotKeys::KeyIsTheWindows(const QObject* receiver) const {
+  // A popup (a menu, a combo box's list) keeps the window active while it
+  // takes the keyboard: its keys are its own, and so are a modal dialog's.
+  if (QApplication::activePopupWidget()) return false;
+  QWidget* own = window_.isNull() ? QApplication::activeWindow() : window_->window();
+  if (!own) return false;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != own) return false;
+  // The key passes the window's platform window on its way to the widget.
+  if (receiver->isWindowType()) return receiver == own->windowHandle();
+  if (!receiver->isWidgetType()) return false;
+  return static_cast<const QWidget*>(receiver)->window() == own;
+}
+
 void KeyEventHotKeys::ReleaseAll() {
-  escape_.down = false;
-  space_.down = false;
+  for (KeyState* state : {&escape_, &space_}) {
+    state->down = false;
+    state->othersPress = false;
+    state->beginning = false;
+  }
 }
 
 bool KeyEventHotKeys::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       KeyState* state = StateOf(static_cast<QKeyEvent*>(event)->key());
@@ -74,9 +92,23 @@ bool KeyEventHotKeys::eventFilter(QObject* watched, QEvent* event) {
       if (event->type() == QEvent::KeyRelease) {
         // A release ends the key wherever it lands.
         state->down = false;
+        state->othersPress = false;
+        state->beginning = false;
         break;
       }
-      if (!WindowIsActive() || IsTextInput(QApplication::focusWidget())) break;
+      if (event->type() == QEvent::ShortcutOverride) {
+        // Each press is offered as a shortcut before it comes. A popup may
+        // take the key then and close (a combo box's list on Escape), and
+        // the press itself goes on to the window under it: it is the
+        // popup's all the same.
+        if (!std::exchange(state->beginning, true)) state->othersPress = false;
+        if (!KeyIsTheWindows(watched)) state->othersPress = true;
+        break;
+      }
+      state->beginning = false;
+      if (state->othersPress || !WindowIsActive() || !KeyIsTheWindows(watched) ||
+          IsTextInput(QApplication::focusWidget()))
+        break;
       // The filter sees a key at each widget it passes: the poll is woken
       // once, when the key comes.
       const bool news = !state->pressed;

@@ -3,7 +3,9 @@
 // system-wide key state, so an application event filter watches the key
 // presses that reach the program's main window while it is the active window,
 // and latches them until the next read. Keys typed into a text input are the
-// input's own and are not latched.
+// input's own and are not latched, and so are the keys of a popup menu, a
+// combo box's list or a dialog, which leave the main window active (a
+// popup) or come while it waits (a modal dialog).
 
 #include <QObject>
 #include <QPointer>
@@ -40,9 +42,18 @@ class KeyEventHotKeys : public QObject, public HotKeys {
   struct KeyState {
     bool down = false;
     bool pressed = false;
+    // The press under way was offered to another window than the watched
+    // one (a popup, a dialog) as a shortcut: it is that window's key.
+    bool othersPress = false;
+    // The press is being offered as a shortcut; it has not come yet.
+    bool beginning = false;
   };
   KeyState* StateOf(int qtKey);
   bool WindowIsActive() const;
+  // Whether a key the filter sees at `receiver` is meant for the watched
+  // window itself: no popup or other modal window has the keyboard, and the
+  // receiver is that window or one of its widgets.
+  bool KeyIsTheWindows(const QObject* receiver) const;
   void ReleaseAll();
 
   QPointer<QWidget> window_;

@@ -32,6 +32,12 @@ QSystemTrayIcon::MessageIcon BalloonIcon(int icon) {
 // Qt's window for the icon in an XEmbed notification area goes by this name.
 const QString EmbeddedIconName = QStringLiteral("QSystemTrayIconSys");
 
+// How often a waiting balloon looks for the icon's place, and how long it
+// waits at most: a notification area docks a new icon within a few
+// hundredths of a second, and a busy one should not hold the notice long.
+constexpr int PlaceLookMs = 20;
+constexpr int PlaceWaitMs = 1500;
+
 // Passes on every pointer move over the icon's embedded window, the pointer
 // coming in included: that one moved over the icon too. The tip's own event
 // counts as well: it comes only after the pointer rested over the icon, and
@@ -69,8 +75,11 @@ class HoverWatch : public QObject {
 QtTrayIcon::QtTrayIcon()
     : icon_(std::make_unique<QSystemTrayIcon>()),
       menu_(std::make_unique<QMenu>()),
-      balloonTimer_(std::make_unique<QTimer>()) {
+      balloonTimer_(std::make_unique<QTimer>()),
+      placeWatch_(std::make_unique<QTimer>()) {
   balloonTimer_->setSingleShot(true);
+  placeWatch_->setInterval(PlaceLookMs);
+  QObject::connect(placeWatch_.get(), &QTimer::timeout, [this] { ShowWaitingBalloon(); });
   QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); });
   QObject::connect(icon_.get(), &QSystemTrayIcon::messageClicked, [this] { OnMessageClicked(); });
@@ -83,6 +92,7 @@ QtTrayIcon::~QtTrayIcon() {
   hoverWatch_.reset();
   icon_->disconnect();
   balloonTimer_->disconnect();
+  placeWatch_->disconnect();
   if (icon_->isVisible()) icon_->hide();
 }
 
@@ -96,14 +106,16 @@ void QtTrayIcon::Add(const QImage& icon, const QString& toolTip) {
   if (!Available() || icon_->isVisible()) return;
   const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
   icon_->show();
-  WatchHovering(windowsBefore);
+  embedded_.clear();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == EmbeddedIconName && !windowsBefore.contains(window)) embedded_ = window;
+  WatchHovering();
 }
 
-void QtTrayIcon::WatchHovering(const QList<QWidget*>& windowsBefore) {
+void QtTrayIcon::WatchHovering() {
   hoverWatch_.reset();
   if (!icon_->isVisible()) return;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() != EmbeddedIconName || windowsBefore.contains(window)) continue;
+  if (embedded_) {
     hoverWatch_ = std::make_unique<HoverWatch>([this] { CallHandler("Tray_MouseMove", onMouseMove); });
     return;
   }
@@ -116,6 +128,7 @@ void QtTrayIcon::WatchHovering(const QList<QWidget*>& windowsBefore) {
 
 void QtTrayIcon::Remove() {
   hoverWatch_.reset();
+  DropWaitingBalloon();
   if (balloonTimer_->isActive()) EndBalloon();
   if (icon_->isVisible()) icon_->hide();
 }
@@ -128,11 +141,40 @@ void QtTrayIcon::SetToolTip(const QString& toolTip) { icon_->setToolTip(toolTip)
 
 void QtTrayIcon::ShowBalloon(const QString& title, const QString& message, int icon, int timeoutMs) {
   if (!icon_->isVisible() || !SupportsBalloons()) return;
-  icon_->showMessage(title, message, BalloonIcon(icon), timeoutMs);
+  // A newer balloon takes the place of one still waiting.
+  const bool waiting = waitingBalloon_.has_value();
+  waitingBalloon_ = Balloon{title, message, icon, timeoutMs};
+  if (!waiting) placeDeadline_ = QDeadlineTimer(PlaceWaitMs);
+  ShowWaitingBalloon();
+}
+
+bool QtTrayIcon::IconPlaced() const {
+  if (!embedded_) return true;
+  // Until the notification area takes it in, the icon's window stands alone
+  // at the screen's origin. An icon docked right there (a panel at the top
+  // left) is taken for one not docked yet, and its balloon waits the while.
+  const QRect place = icon_->geometry();
+  return place.isValid() && place.topLeft() != QPoint(0, 0);
+}
+
+void QtTrayIcon::ShowWaitingBalloon() {
+  if (!waitingBalloon_) return;
+  if (!IconPlaced() && !placeDeadline_.hasExpired()) {
+    if (!placeWatch_->isActive()) placeWatch_->start();
+    return;
+  }
+  const Balloon balloon = *std::exchange(waitingBalloon_, std::nullopt);
+  placeWatch_->stop();
+  icon_->showMessage(balloon.title, balloon.message, BalloonIcon(balloon.icon), balloon.timeoutMs);
   // Desktops do not report when a notice closes by itself; our own timer
   // stands in for that.
-  balloonTimer_->start(std::max(0, timeoutMs));
+  balloonTimer_->start(std::max(0, balloon.timeoutMs));
   CallHandler("Tray_BalloonShown", onBalloonShown);
+}
+
+void QtTrayIcon::DropWaitingBalloon() {
+  waitingBalloon_.reset();
+  placeWatch_->stop();
 }
 
 void QtTrayIcon::SetMenu(const QList<TrayMenuEntry>& entries, int defaultIndex) {
