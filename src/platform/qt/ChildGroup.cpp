@@ -17,9 +17,9 @@ namespace platform {
 
 namespace {
 
-// Everything the keeper and the child need, made before the fork: in the
-// child of a program of many threads only calls that take no lock may run,
-// so nothing is allocated there.
+// Everything the keeper needs, made before the fork: in the child of a
+// program of many threads only calls that take no lock may run, so nothing
+// is allocated there.
 struct Prepared {
   pid_t program;
   std::vector<QByteArray> strings;
@@ -30,61 +30,46 @@ struct Prepared {
   std::vector<ChildStart::Limit> limits;
 };
 
-// The program's handlers of these would run in the keeper or in the child
-// before its program starts: the end signals' handler writes into the
-// program's own pipe.
+// The program's handlers of these would run in the keeper before it
+// becomes the shell: the end signals' handler writes into the program's own
+// pipe.
 constexpr int Defaulted[] = {SIGTERM, SIGHUP, SIGINT, SIGCHLD, SIGPIPE};
 
-// The child, started by the keeper: it ends with the keeper (which ends
-// only with the group or after the child), then becomes the program asked for.
-[[noreturn]] void BecomeChild(const Prepared& p, pid_t keeper) {
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != keeper) _exit(127);
-  if (dup2(p.input, STDIN_FILENO) < 0 || dup2(p.output, STDOUT_FILENO) < 0 || dup2(p.nowhere, STDERR_FILENO) < 0)
-    _exit(127);
-  for (const ChildStart::Limit& limit : p.limits) {
-    const rlimit value{limit.soft, limit.hard};
-    setrlimit(limit.resource, &value);
-  }
-  execv(p.arguments[0], p.arguments.data());
-  _exit(127);
-}
+// The keeper, the leader of the group: a shell, so that it holds none of the
+// program's memory (a forked copy kept for the whole run would make every
+// page the program writes meanwhile a copy). Told (SIGTERM) when the thread
+// that started it ends, it stops the whole group; else it starts the child,
+// its standard input on descriptor 3 (a child started in the background
+// gets none of its own), and ends with its status.
+constexpr char KeeperScript[] = "trap 'kill -KILL 0' TERM; \"$@\" <&3 3<&- & wait $!";
 
-// The keeper: the leader of the group. Told (SIGTERM) when the thread that
-// started it ends, it stops the whole group; when the child ends, it ends
-// with the child's status, and the program stops what is left.
 [[noreturn]] void Keep(const Prepared& p) {
   struct sigaction byDefault = {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);
   for (const int signal : Defaulted) sigaction(signal, &byDefault, nullptr);
-  sigset_t waited;
-  sigemptyset(&waited);
-  sigaddset(&waited, SIGTERM);
-  sigaddset(&waited, SIGCHLD);
-  sigprocmask(SIG_SETMASK, &waited, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   // The program ended before the keeper could be told: nothing to keep.
   if (getppid() != p.program) _exit(127);
   setpgid(0, 0);
-  const pid_t self = getpid();
-  const pid_t child = vfork();
-  if (child == 0) BecomeChild(p, self);
-  if (child < 0) _exit(127);
-  // The keeper holds none of the program's files: a pipe or a lock of the
-  // program's stays with the program alone.
-  close_range(0, ~0U, 0);
-  for (;;) {
-    siginfo_t info;
-    const int signal = sigwaitinfo(&waited, &info);
-    if (signal == SIGTERM) kill(0, SIGKILL);
-    int status = 0;
-    if (signal == SIGCHLD && waitpid(child, &status, WNOHANG) == child)
-      _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  // Out of the way first, so that no descriptor is put over one still to
+  // be moved; these go with the exec.
+  const int input = fcntl(p.input, F_DUPFD_CLOEXEC, 10), output = fcntl(p.output, F_DUPFD_CLOEXEC, 10),
+            nowhere = fcntl(p.nowhere, F_DUPFD_CLOEXEC, 10);
+  if (input < 0 || output < 0 || nowhere < 0) _exit(127);
+  if (dup2(input, 3) < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0) _exit(127);
+  const int nothing = open("/dev/null", O_RDONLY);
+  if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(127);
+  if (nothing != STDIN_FILENO) close(nothing);
+  for (const ChildStart::Limit& limit : p.limits) {
+    const rlimit value{limit.soft, limit.hard};
+    setrlimit(limit.resource, &value);
   }
+  execv("/bin/sh", p.arguments.data());
+  _exit(127);
 }
 
 }  // namespace
@@ -92,6 +77,7 @@ constexpr int Defaulted[] = {SIGTERM, SIGHUP, SIGINT, SIGCHLD, SIGPIPE};
 ChildGroup::ChildGroup(const ChildStart& start) {
   Prepared p{getpid(), {}, {}, start.input, start.output, open("/dev/null", O_WRONLY | O_CLOEXEC), {}};
   if (p.nowhere < 0) return;
+  for (const char* keeper : {"sh", "-c", KeeperScript, "sh"}) p.strings.emplace_back(keeper);
   p.strings.push_back(start.program);
   for (const QByteArray& argument : start.arguments) p.strings.push_back(argument);
   for (QByteArray& s : p.strings) p.arguments.push_back(s.data());

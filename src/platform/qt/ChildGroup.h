@@ -1,11 +1,11 @@
 #pragma once
 // A program the program runs as a child, such as a metafile decoder, in a
 // process group of its own that ends with the program, however the program
-// ends: a small keeper process leads the group and starts the child in it;
-// the keeper is told when the thread that started it ends (and so when the
+// ends: a keeper (a shell) leads the group and starts the child in it; the
+// keeper is told when the thread that started it ends (and so when the
 // program ends, even killed) and then stops the whole group, the child's own
 // children included. Stopped early, or after the child ended on its own,
-// the group goes whole too.
+// the group goes whole too. The limits hold for the keeper and the child.
 //
 // The thread that makes a ChildGroup must outlive it: the keeper is tied to
 // that thread, and Stop() (or the destructor) waits for the group.
