@@ -19,12 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Kind kind = KindOf(bytes.data(), bytes.size());
   if (kind == Kind::None) return 0;
   const Size own = HeaderSize(kind, bytes.data());
-  (void)Drawable(own, MaxPixelBytes);
-  // Small, so that the fuzzer spends its time in the parsers, not the pixels.
+  // Small, so that the fuzzer spends its time in the parsers, not the pixels:
+  // the bound is the picture asked for.
+  constexpr std::int64_t Side = 64, Bound = Side * Side * 4;
+  (void)Drawable(own, Bound);
   Pixels pixels;
   if (kind == Kind::Emf)
-    DrawEmf(bytes, {64, 64}, pixels);
+    DrawEmf(bytes, {Side, Side}, Bound, pixels);
   else
-    DrawWmf(bytes, {64, 64}, pixels);
+    DrawWmf(bytes, {Side, Side}, Bound, pixels);
   return 0;
 }

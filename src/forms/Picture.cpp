@@ -13,6 +13,7 @@
 
 #include "forms/Error.h"
 #include "forms/Twips.h"
+#include "storage/PictureLimit.h"
 #include "storage/RegularFile.h"
 
 namespace forms {
@@ -42,15 +43,6 @@ double Picture::Height() const { return ToTwips(image_.height()); }
 
 namespace {
 
-// The largest picture file read: the image reader's allocation limit. A
-// file larger than that cannot be decoded under it, since even a file of
-// uncompressed pixels is no larger than the picture decoded from it.
-qint64 PictureFileLimit() {
-  constexpr int DefaultMegabytes = 256;  // Qt's own default
-  const int megabytes = QImageReader::allocationLimit();
-  return qint64{megabytes > 0 ? megabytes : DefaultMegabytes} * 1024 * 1024;
-}
-
 Error InvalidPicture() { return Error(ErrInvalidPicture, QStringLiteral("Invalid picture")); }
 
 // The formats drawn from vectors: their pictures keep the file's bytes to
@@ -63,7 +55,7 @@ bool DrawnFromVectors(const QByteArray& format) { return format == "wmf" || form
 Picture Decode(const QString& path) {
   QFile file;
   storage::OpenRegularForReading(file, path);
-  if (file.size() > PictureFileLimit()) throw InvalidPicture();
+  if (file.size() > storage::LargestPicture(QImageReader::allocationLimit())) throw InvalidPicture();
   // The content decides the format, not the name: a .dib is a bitmap, a
   // .cur an icon file.
   QImageReader reader(&file);

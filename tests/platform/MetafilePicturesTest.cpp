@@ -6,16 +6,26 @@
 #include "platform/qt/MetafilePictures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 #include <QtPlugin>
+#include <algorithm>
+#include <csignal>
+#include <thread>
 
 #include "MetafileFiles.h"
+#include "RowName.h"
 #include "TestFolders.h"
 #include "platform/qt/MetafileDecoderProcess.h"
 
@@ -251,6 +261,165 @@ TEST(MetafileDecoder, APictureAsLargeAsTheBoundIsTaken) {
   EXPECT_EQ(image.pixel(1, 0), Blue);
   EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.output = 15}).isNull());
 }
+
+// With the picture reader's allocation limit lowered, a metafile whose own
+// size needs more pixels is refused like a file larger than the limit:
+// the decoder is told the bound and draws nothing past it.
+TEST(MetafileDecoder, DrawsNothingPastTheReadersLimit) {
+  const struct KeptLimit {
+    int megabytes = QImageReader::allocationLimit();
+    ~KeptLimit() { QImageReader::setAllocationLimit(megabytes); }
+  } kept;
+  QImageReader::setAllocationLimit(1);  // megabytes: 512 x 512 pixels
+  EXPECT_EQ(Read(mf::EmfOfSide(500)).size(), QSize(500, 500));
+  EXPECT_TRUE(Read(mf::EmfOfSide(600)).isNull());
+}
+
+// A picture no decoder may draw, a side past a metafile's, is not taken
+// from one either, even within the bound of the bytes.
+TEST(MetafileDecoder, APictureWiderThanAMetafileCanBeIsRefused) {
+  // 20000 x 1 pixels, all clear.
+  const QString program = Decoder(
+      "cat >/dev/null; printf '\\040\\116\\000\\000\\001\\000\\000\\000'; "
+      "head -c 80000 /dev/zero\n");
+  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}).isNull());
+}
+
+// Whether the process `pid` still runs: one that ended and waits to be
+// reaped by whoever took it over (a zombie) does not.
+bool Runs(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype name = line.lastIndexOf(')');
+  return name >= 0 && name + 2 < line.size() && line[name + 2] != 'Z' && line[name + 2] != 'X';
+}
+
+// The decoders below start a child of their own, a sleep, and write their
+// own number and the child's in a file of the test's folder.
+class DecoderWithAChild : public testing::Test {
+ protected:
+  void TearDown() override {
+    // Nothing of a failed case runs on.
+    for (const pid_t pid : pids_)
+      if (Runs(pid)) kill(pid, SIGKILL);
+  }
+
+  static QString PidsPath() { return support::TestFolder() + QStringLiteral("/pids"); }
+
+  // The stand-in: writes the numbers, then does `rest`.
+  static QString StandIn(const QByteArray& rest) {
+    const QByteArray pids = PidsPath().toUtf8();
+    return Decoder("cat >/dev/null\nsleep 60 &\necho $$ $! > '" + pids + ".part' && mv '" + pids + ".part' '" + pids +
+                   "'\n" + rest);
+  }
+
+  // The decoder's number and its child's, once the file is there.
+  bool ReadPids(std::chrono::milliseconds limit) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(PidsPath())) {
+      if (clock.elapsed() > limit.count()) return false;
+      QThread::msleep(10);
+    }
+    QFile file(PidsPath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& number : file.readAll().simplified().split(' ')) pids_.push_back(number.toInt());
+    return pids_.size() == 2 && pids_[0] > 0 && pids_[1] > 0;
+  }
+
+  // True when neither runs any more within `limit`.
+  bool NoneRunsWithin(std::chrono::milliseconds limit) const {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      if (std::none_of(pids_.begin(), pids_.end(), Runs)) return true;
+      if (clock.elapsed() > limit.count()) return false;
+      QThread::msleep(10);
+    }
+  }
+
+  QList<pid_t> pids_;
+};
+
+struct RefusalRow {
+  const char* name;
+  const char* rest;  // of the stand-in, after it started its child
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.name; }
+
+class DecoderRefused : public DecoderWithAChild, public testing::WithParamInterface<RefusalRow> {};
+
+// However the decoder is refused, stopped at its time or ended without a
+// picture, nothing it started is left running.
+TEST_P(DecoderRefused, LeavesNothingItStartedRunning) {
+  const QString program = StandIn(GetParam().rest);
+  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)}).isNull());
+  ASSERT_TRUE(ReadPids(std::chrono::milliseconds(0)));
+  EXPECT_TRUE(NoneRunsWithin(std::chrono::milliseconds(1000)))
+      << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, DecoderRefused,
+                         testing::Values(RefusalRow{"out of time", "exec sleep 60\n"},
+                                         RefusalRow{"ended without a picture", "exit 1\n"}),
+                         [](const testing::TestParamInfo<RefusalRow>& row) {
+                           return support::RowName(row.param.name);
+                         });
+
+// The program killed during a decode is this test binary started again
+// with LADOVIR_TEST_DECODE_WITH=<stand-in>: before main it decodes with it,
+// on its main thread or, as the slide show does, on a thread of its own,
+// until it is killed.
+constexpr char DecodeVariable[] = "LADOVIR_TEST_DECODE_WITH";
+constexpr char OnAThreadVariable[] = "LADOVIR_TEST_DECODE_ON_A_THREAD";
+
+[[maybe_unused]] const bool decodingProgramRan = [] {
+  if (!qEnvironmentVariableIsSet(DecodeVariable)) return false;
+  static int argc = 1;
+  static char name[] = "decoding";
+  static char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+  const auto decode = [] {
+    RunMetafileDecoder(qEnvironmentVariable(DecodeVariable), mf::Emf(), {}, {.time = std::chrono::minutes(1)});
+  };
+  if (qEnvironmentVariableIsSet(OnAThreadVariable))
+    std::thread(decode).join();
+  else
+    decode();
+  _exit(0);
+}();
+
+struct KilledRow {
+  const char* name;
+  bool onAThread;
+};
+
+void PrintTo(const KilledRow& row, std::ostream* out) { *out << row.name; }
+
+class DecoderOfAKilledProgram : public DecoderWithAChild, public testing::WithParamInterface<KilledRow> {};
+
+TEST_P(DecoderOfAKilledProgram, EndsWithinASecondAndSoDoesItsChild) {
+  QProcess decoding;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(DecodeVariable), StandIn("exec sleep 60\n"));
+  if (GetParam().onAThread) environment.insert(QString::fromLatin1(OnAThreadVariable), QStringLiteral("1"));
+  decoding.setProcessEnvironment(environment);
+  decoding.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=-*")});
+  ASSERT_TRUE(decoding.waitForStarted(10000));
+  const bool started = ReadPids(std::chrono::milliseconds(20000));
+  decoding.kill();  // SIGKILL: the program has no say
+  decoding.waitForFinished(10000);
+  ASSERT_TRUE(started) << "the decoder never started";
+  EXPECT_TRUE(NoneRunsWithin(std::chrono::milliseconds(1000)))
+      << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, DecoderOfAKilledProgram,
+                         testing::Values(KilledRow{"on the window thread", false},
+                                         KilledRow{"on a thread of its own", true}),
+                         [](const testing::TestParamInfo<KilledRow>& row) { return support::RowName(row.param.name); });
 
 }  // namespace
 }  // namespace platform

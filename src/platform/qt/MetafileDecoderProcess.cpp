@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 #include <algorithm>
 #include <cstring>
+
+#include "platform/qt/ChildGroup.h"
 
 namespace platform {
 
@@ -51,17 +53,19 @@ class MemoryFile {
   int fd_;
 };
 
-constexpr qsizetype HeaderBytes = 2 * sizeof(quint32);
+constexpr qsizetype HeaderBytes = DecoderLimits::Header;
 
 // The pixels the decoder wrote: width and height as two 32-bit numbers,
 // then premultiplied ARGB, in this machine's byte order. The picture reads
 // them where they lie in the file's memory, which goes with its last copy.
-QImage PictureOf(const MemoryFile& output, QSize asked) {
+// Taken only when no decoder may draw a larger one: within the largest
+// picture, `maxPixelBytes`, and no side past a metafile's.
+QImage PictureOf(const MemoryFile& output, QSize asked, qint64 maxPixelBytes) {
   const qint64 bytes = output.Size();
   quint32 size[2] = {0, 0};
   if (bytes < HeaderBytes || pread(output.Fd(), size, sizeof size, 0) != ssize_t(sizeof size)) return {};
   const qint64 width = size[0], height = size[1];
-  if (width == 0 || height == 0 || width > 65535 || height > 65535) return {};
+  if (!metafile::Drawable(width, height, maxPixelBytes)) return {};
   if (bytes != HeaderBytes + width * height * 4) return {};
   if (asked.isValid() && !asked.isEmpty() && (asked.width() != width || asked.height() != height)) return {};
   void* mapped = mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ, MAP_SHARED, output.Fd(), 0);
@@ -87,49 +91,37 @@ QImage PictureOf(const MemoryFile& output, QSize asked) {
 QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QSize size, const DecoderLimits& limits) {
   const MemoryFile input, output;
   if (input.Fd() < 0 || output.Fd() < 0 || !input.WriteAll(metafile)) return {};
-  QProcess decoder;
-  decoder.setProgram(program);
   const bool own = !size.isValid() || size.isEmpty();
-  decoder.setArguments({QString::number(own ? 0 : size.width()), QString::number(own ? 0 : size.height())});
-  decoder.setStandardInputFile(QProcess::nullDevice());
-  decoder.setStandardOutputFile(QProcess::nullDevice());
-  decoder.setStandardErrorFile(QProcess::nullDevice());
   const rlim_t memory = static_cast<rlim_t>(limits.memory);
   const rlim_t written = static_cast<rlim_t>(limits.output);
   const rlim_t seconds = static_cast<rlim_t>((limits.time.count() + 999) / 1000);
-  const int in = input.Fd(), out = output.Fd();
-  // Set in the child before the decoder runs: the memory files in place of
-  // its standard input and output; its memory bounded, and so is what it
-  // writes (more ends it) and its processor time should it outlive the
-  // deadline unseen.
-  decoder.setChildProcessModifier([=] {
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    const rlimit space{memory, memory};
-    setrlimit(RLIMIT_AS, &space);
-    const rlimit file{written, written};
-    setrlimit(RLIMIT_FSIZE, &file);
-    const rlimit processor{seconds, seconds + 1};
-    setrlimit(RLIMIT_CPU, &processor);
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-  });
+  // The memory files in place of its standard input and output; its memory
+  // bounded, and so is what it writes (more ends it) and its processor time
+  // should it outlive the deadline unseen. It is told the largest picture
+  // it may draw, what its output may hold beside the size.
+  ChildGroup decoder({QFile::encodeName(program),
+                      {QByteArray::number(own ? 0 : size.width()), QByteArray::number(own ? 0 : size.height()),
+                       QByteArray::number(limits.output - HeaderBytes)},
+                      input.Fd(),
+                      output.Fd(),
+                      {{RLIMIT_AS, memory, memory},
+                       {RLIMIT_FSIZE, written, written},
+                       {RLIMIT_CPU, seconds, seconds + 1},
+                       {RLIMIT_CORE, 0, 0}}});
+  if (!decoder.Started()) return {};
   const QDeadlineTimer deadline(limits.time);
-  decoder.start(QIODevice::NotOpen);
-  if (!decoder.waitForStarted(static_cast<int>(deadline.remainingTime()))) return {};
-  const bool windowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
-  while (decoder.state() != QProcess::NotRunning) {
-    if (deadline.hasExpired()) {
-      decoder.kill();
-      decoder.waitForFinished(-1);
-      return {};
-    }
-    decoder.waitForFinished(windowThread ? 20 : static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100)));
+  const QCoreApplication* application = QCoreApplication::instance();
+  const bool windowThread = application && QThread::currentThread() == application->thread();
+  using std::chrono::milliseconds;
+  while (!decoder.Ended(milliseconds(windowThread ? 20 : std::clamp<qint64>(deadline.remainingTime(), 0, 100)))) {
+    if (deadline.hasExpired()) break;
     // The window answers while the file is decoded.
     if (windowThread) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
-  if (decoder.exitStatus() != QProcess::NormalExit || decoder.exitCode() != 0) return {};
-  return PictureOf(output, size);
+  // The whole group goes, whether the decoder ended or ran out of its time:
+  // nothing it started lives on.
+  if (!decoder.Stop()) return {};
+  return PictureOf(output, size, limits.output - HeaderBytes);
 }
 
 QString MetafileDecoderPath(bool emf) {

@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QSize>
 #include <QString>
 #include <chrono>
 
 #include "platform/qt/MetafileKind.h"
+#include "storage/PictureLimit.h"
 
 namespace platform {
 
@@ -17,15 +19,18 @@ struct DecoderLimits {
   std::chrono::milliseconds time{5000};
   // Of the decoder's address space, bytes.
   qint64 memory = qint64{2} * 1024 * 1024 * 1024;
-  // Of what it writes, bytes: the largest picture's pixels and their size.
-  qint64 output = static_cast<qint64>(metafile::MaxPixelBytes) + 2 * qint64{sizeof(quint32)};
+  // Of what it writes, bytes: the largest picture's pixels, the bound the
+  // decoder is told, and their size before them.
+  static constexpr qint64 Header = 2 * qint64{sizeof(quint32)};
+  qint64 output = storage::LargestPicture(QImageReader::allocationLimit()) + Header;
 };
 
 // The picture the decoder at `program` draws of `metafile` at `size` (an
 // empty size: the metafile's own), or a null image when it fails, runs out
 // of its limits or gives anything but a whole picture. On the thread of
 // the window the events go on meanwhile, so that the window answers while
-// a file is decoded.
+// a file is decoded. Nothing the decoder starts outlives its picture or
+// the program (ChildGroup.h).
 QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QSize size,
                           const DecoderLimits& limits = {});
 

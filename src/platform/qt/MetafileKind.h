@@ -11,12 +11,10 @@ namespace platform::metafile {
 
 enum class Kind { None, PlaceableWmf, PlainWmf, Emf };
 
-// The largest picture a metafile is drawn as, in pixels of a side.
+// The largest picture a metafile is drawn as, in pixels of a side; in
+// bytes of its pixels, the largest picture the program reads
+// (storage/PictureLimit.h), which the program tells its decoders.
 constexpr int MaxSide = 16384;
-
-// The largest picture drawn, in bytes of its pixels: the picture reader's
-// default allocation limit.
-constexpr double MaxPixelBytes = 256.0 * 1024 * 1024;
 
 inline std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 inline std::uint32_t Dword(const unsigned char* p) {
@@ -47,6 +45,17 @@ struct Size {
   int height = 0;
 };
 
+// A size measured in fractions of a pixel, made whole: a side past the
+// limit (or none at all, NaN) stays past it, to be refused rather than
+// wrapped.
+inline Size SizeOf(double width, double height) {
+  const auto side = [](double length) {
+    if (length < 0) length = -length;
+    return length < MaxSide + 0.5 ? static_cast<int>(length + 0.5) : MaxSide + 1;
+  };
+  return {side(width), side(height)};
+}
+
 // The size a metafile gives itself in its header, at 96 dots per inch: a
 // placeable WMF's bounding box at its units per inch, an EMF's frame in
 // hundredths of a millimetre. Zero for a plain WMF, whose size only its
@@ -69,9 +78,9 @@ inline Size HeaderSize(Kind kind, const unsigned char* bytes) {
 
 // A size the picture can be drawn at: some area, no side past the limit,
 // its pixels within `maxBytes`.
-inline bool Drawable(Size size, double maxBytes) {
-  return size.width > 0 && size.height > 0 && size.width <= MaxSide && size.height <= MaxSide &&
-         4.0 * size.width * size.height <= maxBytes;
+inline bool Drawable(std::int64_t width, std::int64_t height, std::int64_t maxBytes) {
+  return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide && 4 * width * height <= maxBytes;
 }
+inline bool Drawable(Size size, std::int64_t maxBytes) { return Drawable(size.width, size.height, maxBytes); }
 
 }  // namespace platform::metafile

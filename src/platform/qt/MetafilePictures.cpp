@@ -1,7 +1,6 @@
 #include "platform/qt/MetafilePictures.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QVariant>
 
 #include "platform/qt/MetafileDecoderProcess.h"
@@ -21,12 +20,6 @@ Kind KindOf(const QByteArray& head) {
                           static_cast<std::size_t>(head.size()));
 }
 
-// The largest metafile read, as the picture reader's largest allocation.
-qint64 FileLimit() {
-  const int megabytes = QImageReader::allocationLimit();
-  return qint64{megabytes > 0 ? megabytes : 256} * 1024 * 1024;
-}
-
 }  // namespace
 
 bool MetafileHandler::CanRead(QIODevice* device) { return KindOf(Head(device)) != Kind::None; }
@@ -41,13 +34,15 @@ bool MetafileHandler::canRead() const {
 bool MetafileHandler::read(QImage* image) {
   const Kind kind = KindOf(Head(device()));
   if (kind == Kind::None) return false;
+  // The file, the picture asked for and what the decoder draws, all within
+  // the largest picture (DecoderLimits).
+  const DecoderLimits limits;
+  const qint64 largest = limits.output - DecoderLimits::Header;
   QIODevice* file = device();
-  if (file->size() > FileLimit()) return false;
+  if (file->size() > largest) return false;
   const QByteArray bytes = file->readAll();  // no larger than the limit, as its size says
-  if (scaledSize_.isValid() &&
-      !metafile::Drawable({scaledSize_.width(), scaledSize_.height()}, static_cast<double>(FileLimit())))
-    return false;
-  QImage drawn = RunMetafileDecoder(MetafileDecoderPath(kind == Kind::Emf), bytes, scaledSize_);
+  if (scaledSize_.isValid() && !metafile::Drawable({scaledSize_.width(), scaledSize_.height()}, largest)) return false;
+  QImage drawn = RunMetafileDecoder(MetafileDecoderPath(kind == Kind::Emf), bytes, scaledSize_, limits);
   if (drawn.isNull()) return false;
   *image = std::move(drawn);
   return true;

@@ -10,16 +10,15 @@ namespace platform::metafile {
 
 namespace {
 
-// The largest metafile read: the program refuses larger ones before.
-constexpr std::size_t MaxFileBytes = 256u * 1024 * 1024;
-
-bool ReadAll(std::vector<unsigned char>& bytes) {
+// The metafile, no larger than `maxBytes`: the program refuses larger ones
+// before.
+bool ReadAll(std::vector<unsigned char>& bytes, std::int64_t maxBytes) {
   unsigned char chunk[65536];
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
     if (n == 0) return true;
     if (n < 0) return false;
-    if (bytes.size() + static_cast<std::size_t>(n) > MaxFileBytes) return false;
+    if (static_cast<std::int64_t>(bytes.size()) + n > maxBytes) return false;
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
 }
@@ -38,14 +37,16 @@ bool WriteAll(const void* data, std::size_t size) {
 }  // namespace
 
 int DecoderMain(int argc, char** argv, Kind drawn, Draw draw) {
-  if (argc != 3) return 2;
+  if (argc != 4) return 2;
   const Size asked{std::atoi(argv[1]), std::atoi(argv[2])};
+  const std::int64_t maxBytes = std::atoll(argv[3]);
+  if (maxBytes <= 0) return 2;
   std::vector<unsigned char> bytes;
-  if (!ReadAll(bytes)) return 1;
+  if (!ReadAll(bytes, maxBytes)) return 1;
   Kind kind = KindOf(bytes.data(), bytes.size());
   if (kind == Kind::PlainWmf) kind = Kind::PlaceableWmf;
   Pixels pixels;
-  if (kind != drawn || !draw(bytes, asked, pixels)) return 1;
+  if (kind != drawn || !draw(bytes, asked, maxBytes, pixels)) return 1;
   const std::uint32_t header[2] = {static_cast<std::uint32_t>(pixels.size.width),
                                    static_cast<std::uint32_t>(pixels.size.height)};
   if (!WriteAll(header, sizeof header) || !WriteAll(pixels.argb.data(), pixels.argb.size() * 4)) return 1;

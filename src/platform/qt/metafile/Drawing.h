@@ -16,8 +16,8 @@ struct Pixels {
 
 // Each draws the metafile at `size`, or at its own size when `size` is
 // empty, and fails (false) on a file its library cannot read or a size
-// that cannot be drawn.
-bool DrawWmf(std::vector<unsigned char>& bytes, Size size, Pixels& out);
-bool DrawEmf(std::vector<unsigned char>& bytes, Size size, Pixels& out);
+// that cannot be drawn, its pixels more than `maxBytes`.
+bool DrawWmf(std::vector<unsigned char>& bytes, Size size, std::int64_t maxBytes, Pixels& out);
+bool DrawEmf(std::vector<unsigned char>& bytes, Size size, std::int64_t maxBytes, Pixels& out);
 
 }  // namespace platform::metafile

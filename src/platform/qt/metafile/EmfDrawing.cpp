@@ -30,9 +30,9 @@ void Unref(RsvgHandle* p) { g_object_unref(p); }
 
 }  // namespace
 
-bool DrawEmf(std::vector<unsigned char>& bytes, Size size, Pixels& out) {
+bool DrawEmf(std::vector<unsigned char>& bytes, Size size, std::int64_t maxBytes, Pixels& out) {
   if (size.width <= 0 || size.height <= 0) size = HeaderSize(Kind::Emf, bytes.data());
-  if (!Drawable(size, MaxPixelBytes)) return false;
+  if (!Drawable(size, maxBytes)) return false;
   // The SVG in the metafile's own device units, its origin at the bounds'
   // top-left corner.
   char svgNamespace[] = "";

@@ -5,8 +5,6 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
-#include <cmath>
-
 #include "platform/qt/metafile/Drawing.h"
 
 namespace platform::metafile {
@@ -31,7 +29,7 @@ struct Api {
 
 }  // namespace
 
-bool DrawWmf(std::vector<unsigned char>& bytes, Size size, Pixels& out) {
+bool DrawWmf(std::vector<unsigned char>& bytes, Size size, std::int64_t maxBytes, Pixels& out) {
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
   // Errors and notes of the library are not the user's business: a file it
@@ -47,13 +45,10 @@ bool DrawWmf(std::vector<unsigned char>& bytes, Size size, Pixels& out) {
     if (size.width <= 0 || size.height <= 0) {
       // A plain metafile is as large as what its records draw, a logical
       // unit a pixel.
-      const double width = std::fabs(static_cast<double>(box.BR.x) - box.TL.x);
-      const double height = std::fabs(static_cast<double>(box.BR.y) - box.TL.y);
-      if (!(width < MaxSide + 1) || !(height < MaxSide + 1)) return false;
-      size = {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+      size = SizeOf(static_cast<double>(box.BR.x) - box.TL.x, static_cast<double>(box.BR.y) - box.TL.y);
     }
   }
-  if (!Drawable(size, MaxPixelBytes)) return false;
+  if (!Drawable(size, maxBytes)) return false;
   wmf_gd_t* device = WMF_GD_GetData(api.api);
   device->type = wmf_gd_image;
   device->bbox = box;

@@ -1,0 +1,131 @@
+#include "platform/qt/ChildGroup.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Everything the keeper needs, made before the fork: in the child of a
+// program of many threads only calls that take no lock may run, so nothing
+// is allocated there.
+struct Prepared {
+  pid_t program;
+  std::vector<QByteArray> strings;
+  std::vector<char*> arguments;
+  int input;
+  int output;
+  int nowhere;
+  std::vector<ChildStart::Limit> limits;
+};
+
+// The program's handlers of these would run in the keeper before it
+// becomes the shell: the end signals' handler writes into the program's own
+// pipe.
+constexpr int Defaulted[] = {SIGTERM, SIGHUP, SIGINT, SIGCHLD, SIGPIPE};
+
+// The keeper, the leader of the group: a shell, so that it holds none of the
+// program's memory (a forked copy kept for the whole run would make every
+// page the program writes meanwhile a copy). Told (SIGTERM) when the thread
+// that started it ends, it stops the whole group; else it starts the child,
+// its standard input on descriptor 3 (a child started in the background
+// gets none of its own), and ends with its status.
+constexpr char KeeperScript[] = "trap 'kill -KILL 0' TERM; \"$@\" <&3 3<&- & wait $!";
+
+[[noreturn]] void Keep(const Prepared& p) {
+  struct sigaction byDefault = {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  for (const int signal : Defaulted) sigaction(signal, &byDefault, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The program ended before the keeper could be told: nothing to keep.
+  if (getppid() != p.program) _exit(127);
+  setpgid(0, 0);
+  // Out of the way first, so that no descriptor is put over one still to
+  // be moved; these go with the exec.
+  const int input = fcntl(p.input, F_DUPFD_CLOEXEC, 10), output = fcntl(p.output, F_DUPFD_CLOEXEC, 10),
+            nowhere = fcntl(p.nowhere, F_DUPFD_CLOEXEC, 10);
+  if (input < 0 || output < 0 || nowhere < 0) _exit(127);
+  if (dup2(input, 3) < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0) _exit(127);
+  const int nothing = open("/dev/null", O_RDONLY);
+  if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(127);
+  if (nothing != STDIN_FILENO) close(nothing);
+  for (const ChildStart::Limit& limit : p.limits) {
+    const rlimit value{limit.soft, limit.hard};
+    setrlimit(limit.resource, &value);
+  }
+  execv("/bin/sh", p.arguments.data());
+  _exit(127);
+}
+
+}  // namespace
+
+ChildGroup::ChildGroup(const ChildStart& start) {
+  Prepared p{getpid(), {}, {}, start.input, start.output, open("/dev/null", O_WRONLY | O_CLOEXEC), {}};
+  if (p.nowhere < 0) return;
+  for (const char* keeper : {"sh", "-c", KeeperScript, "sh"}) p.strings.emplace_back(keeper);
+  p.strings.push_back(start.program);
+  for (const QByteArray& argument : start.arguments) p.strings.push_back(argument);
+  for (QByteArray& s : p.strings) p.arguments.push_back(s.data());
+  p.arguments.push_back(nullptr);
+  p.limits.assign(start.limits.begin(), start.limits.end());
+  const pid_t keeper = fork();
+  if (keeper == 0) Keep(p);
+  close(p.nowhere);
+  if (keeper < 0) return;
+  keeper_ = keeper;
+  // Also here, so that a stop that comes before the keeper made its group
+  // finds it made.
+  setpgid(keeper, keeper);
+  keeperFd_ = static_cast<int>(syscall(SYS_pidfd_open, keeper, 0));
+}
+
+ChildGroup::~ChildGroup() { Stop(); }
+
+bool ChildGroup::Ended(std::chrono::milliseconds wait) {
+  if (ended_ || keeper_ <= 0) return true;
+  const int ms = static_cast<int>(std::max<qint64>(wait.count(), 0));
+  if (ms > 0 && keeperFd_ >= 0) {
+    pollfd ready{keeperFd_, POLLIN, 0};
+    poll(&ready, 1, ms);
+  } else if (ms > 0) {
+    // Without a pidfd (an old kernel): a look every few milliseconds.
+    const timespec step{0, std::min(ms, 5) * 1000000L};
+    nanosleep(&step, nullptr);
+  }
+  // Looked at, not reaped: the group's number stays the keeper's until the
+  // group is stopped.
+  siginfo_t info{};
+  if (waitid(P_PID, static_cast<id_t>(keeper_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == keeper_)
+    ended_ = true;
+  return ended_;
+}
+
+bool ChildGroup::Stop() {
+  if (keeper_ <= 0) return false;
+  kill(-keeper_, SIGKILL);
+  int status = 0;
+  pid_t reaped;
+  do reaped = waitpid(keeper_, &status, 0);
+  while (reaped < 0 && errno == EINTR);
+  if (keeperFd_ >= 0) close(keeperFd_);
+  keeper_ = -1;
+  keeperFd_ = -1;
+  return ended_ && reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace platform

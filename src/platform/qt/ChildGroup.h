@@ -1,0 +1,56 @@
+#pragma once
+// A program the program runs as a child, such as a metafile decoder, in a
+// process group of its own that ends with the program, however the program
+// ends: a keeper (a shell) leads the group and starts the child in it; the
+// keeper is told when the thread that started it ends (and so when the
+// program ends, even killed) and then stops the whole group, the child's own
+// children included. Stopped early, or after the child ended on its own,
+// the group goes whole too. The limits hold for the keeper and the child.
+//
+// The thread that makes a ChildGroup must outlive it: the keeper is tied to
+// that thread, and Stop() (or the destructor) waits for the group.
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QList>
+#include <chrono>
+
+namespace platform {
+
+struct ChildStart {
+  QByteArray program;
+  QList<QByteArray> arguments;
+  // The child's standard input and output; its standard error goes nowhere.
+  int input = -1;
+  int output = -1;
+  struct Limit {
+    int resource;  // RLIMIT_...
+    rlim_t soft;
+    rlim_t hard;
+  };
+  QList<Limit> limits;
+};
+
+class ChildGroup {
+ public:
+  explicit ChildGroup(const ChildStart& start);
+  ~ChildGroup();
+  ChildGroup(const ChildGroup&) = delete;
+  ChildGroup& operator=(const ChildGroup&) = delete;
+
+  bool Started() const { return keeper_ > 0; }
+  // Waits at most `wait` for the child to end; true once it has.
+  bool Ended(std::chrono::milliseconds wait);
+  // Stops whatever of the group still runs and waits for its keeper: true
+  // when the child had ended on its own, with exit code 0.
+  bool Stop();
+
+ private:
+  pid_t keeper_ = -1;
+  int keeperFd_ = -1;  // a pidfd of the keeper, to wait on; -1 without
+  bool ended_ = false;
+};
+
+}  // namespace platform
