@@ -3,17 +3,20 @@
 
 namespace platform {
 
-// The folder that holds the program's data folder, in place of the Windows
-// directory: $LADOVIR_DATA_ROOT when set, else $XDG_DATA_HOME, else
-// ~/.local/share. Always absolute: a relative value is taken from the
-// current folder at the time of the call, so the caller resolves it once, at
-// start, before the program enters a folder of its own. No trailing
-// separator.
-QString DataRoot();
+// Where the program keeps its data: the folder that holds its data folder,
+// in place of the Windows directory. The start makes its data folder there
+// and the single-instance guard keeps its lock in it, so both take it from
+// here and never work it out again.
+class DataPlace {
+ public:
+  virtual ~DataPlace() = default;
+  // Absolute, without a trailing separator, and the same on every call:
+  // the program enters a folder of its own, and a relative root read after
+  // that would point elsewhere.
+  virtual QString Root() const = 0;
+};
 
 // `root` followed by "/LD2".
 QString DataFolderPath(const QString& root);
-// DataRoot() followed by "/LD2".
-QString DataFolderPath();
 
 }  // namespace platform
