@@ -38,6 +38,7 @@ void Measure(const char* what, Form1& form, const std::function<void(int)>& chan
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   form.Widget()->resize(1600, 900);

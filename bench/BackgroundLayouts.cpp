@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   }
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   form.Widget()->showNormal();

@@ -10,10 +10,10 @@
 
 class BenchApp {
  public:
-  BenchApp(int& argc, char** argv) : app_(argc, argv) {
-    forms::InstallFontSubstitutes();
-    qputenv("LADOVIR_DATA_ROOT", dataRoot_.path().toUtf8());
-  }
+  BenchApp(int& argc, char** argv) : app_(argc, argv) { forms::InstallFontSubstitutes(); }
+
+  // The data root to give the program (its platform's data place).
+  QString DataRoot() const { return dataRoot_.path(); }
 
  private:
   static bool OffscreenUnlessNamed() {

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   BenchApp app(argc, argv);
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   std::printf("pass period %lld us\n", static_cast<long long>(forms::Pacing::MinimumPassPeriod().count()));

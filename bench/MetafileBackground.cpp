@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     for (const File& file : files)
       QFile::copy(file.path, metafiles.filePath(QLatin1String(round) + QFileInfo(file.path).fileName()));
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   if (!bench::ShowPreview(form)) {
     std::printf("the dialog's preview is not shown\n");

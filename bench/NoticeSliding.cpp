@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   BenchApp app(argc, argv);
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   std::printf("pass period %lld us, step period %lld us\n",

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   BenchApp app(argc, argv);
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   form.SetWindowState(forms::WindowNormal);

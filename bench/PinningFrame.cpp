@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   BenchApp app(argc, argv);
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   form.Label46.Click();  // the dialog shows page 1.1

@@ -20,7 +20,6 @@
 
 int main(int argc, char** argv) {
   QTemporaryDir root;
-  qputenv("LADOVIR_DATA_ROOT", root.path().toUtf8());
   QApplication app(argc, argv);
   const QString path = root.path() + QStringLiteral("/long.txt");
   {
@@ -30,6 +29,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20000; ++i) file.write(line);
   }
   support::ScriptedPlatform services;
+  services.dataPlace.root = root.path();
   Form1 form(services.Get());
   form.RunLoad();
   const struct {

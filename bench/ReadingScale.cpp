@@ -28,7 +28,6 @@ long PeakKilobytes() {
 
 int main(int argc, char** argv) {
   QTemporaryDir root;
-  qputenv("LADOVIR_DATA_ROOT", root.path().toUtf8());
   QApplication app(argc, argv);
   const QString path = QStringLiteral("/tmp/ladovir-reading-scale.txt");
   {
@@ -40,6 +39,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200; ++i) file.write(block);
   }
   support::ScriptedPlatform services;
+  services.dataPlace.root = root.path();
   Form1 form(services.Get());
   form.RunLoad();
   const long before = PeakKilobytes();

@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
   }
   std::printf("real prose: %.1f MB of the fortunes-ru texts\n", prose.size() / 1e6);
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   QApplication::processEvents();

@@ -52,6 +52,7 @@ void Start(Form1& form, support::ScriptedPlatform& services, const QString& chos
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   if (!bench::ShowPreview(form)) {
     std::printf("the dialog's preview is not shown\n");

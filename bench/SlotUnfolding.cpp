@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   BenchApp app(argc, argv);
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
   form.RunLoad();
   // Section 4 on page 4.2, whose frames unfold one row each.

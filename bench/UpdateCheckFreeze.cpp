@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
   const qint64 floodBytes = (argc > 1 ? QByteArray(argv[1]).toLongLong() : 1024) * 1024 * 1024;
 
   support::ScriptedPlatform services;
+  services.dataPlace.root = app.DataRoot();
   platform::NetworkDownloader network;  // the program's own time-out and limits
   QElapsedTimer clock;
   TimedDownloader downloader(network, clock);

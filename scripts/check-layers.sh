@@ -28,7 +28,13 @@
 #   saves nothing (x.load(...), x.save(...) with an argument) and makes a
 #   QImage only empty, by copy assignment or from a size and a
 #   QImage::Format_ (QImage(path), QImage image(path), QImage image{path}
-#   are refused; a copy is written image = other).
+#   are refused; a copy is written image = other);
+# - in a subsystem folder, mainwindow, forms and the platform interfaces,
+#   the code calls none of the C library's file, folder and process calls
+#   listed below, whichever header brought them (the real platform and
+#   storage make them);
+# - a header a layer keeps to itself (storage/EntryPlace.h) is included only
+#   in its own folder.
 # Files at the top of the source folder (main.cpp, the composition root) and
 # the Qt implementations of the platform (platform/qt) may include any system
 # header. Prints one line per offence: file:line: the line, and why.
@@ -102,6 +108,29 @@ subsystem_refused_c_calls='
   system getenv secure_getenv setenv unsetenv putenv fopen freopen popen
   remove rename tmpfile tmpnam exit _Exit quick_exit abort atexit time clock rand
   srand'
+# The C library's calls on files, folders and processes, which <QString>
+# and the other allowed headers bring along (<unistd.h> comes in through
+# Qt's): refused as calls, as above, in the subsystems and mainwindow, and
+# in the forms toolkit and the platform interfaces too. Files and folders
+# are storage's (storage/FileSystem.h, storage/RegularFile.h), processes
+# the real platform's (platform/qt).
+file_process_calls='
+  open openat openat2 creat close close_range read write pread pwrite readv
+  writev lseek truncate ftruncate unlink unlinkat rmdir mkdir mkdirat mkfifo
+  mkfifoat mknod mknodat link linkat symlink symlinkat readlink readlinkat
+  renameat renameat2 chmod fchmod fchmodat chown fchown lchown fchownat
+  access faccessat euidaccess stat lstat fstat fstatat statx chdir fchdir
+  chroot getcwd realpath opendir fdopendir readdir closedir rewinddir scandir
+  ftw nftw mkstemp mkostemp mkdtemp mktemp utime utimes utimensat futimens
+  fsync fdatasync sync syncfs dup dup2 dup3 pipe pipe2 fcntl ioctl flock
+  lockf fdopen fclose fread fwrite fork vfork clone execl execlp execle execv
+  execvp execvpe execve execveat fexecve posix_spawn posix_spawnp pclose
+  wait waitpid waitid wait3 wait4 kill killpg _exit setsid setpgid setuid
+  setgid seteuid setegid daemon prctl ptrace dlopen'
+# Headers of a layer that only its own folder may include, folder/file: the
+# reach of an entry without following a link is storage's way to its files,
+# with the POSIX calls it brings; everyone else asks storage for a file.
+own_headers='storage/EntryPlace.h'
 # The one file that may still make such a call, file:name: the author's site
 # and mailbox are settings of the build that a packager overrides from the
 # environment before the program and its platform exist.
@@ -146,7 +175,8 @@ found=$(
     -v subsystem_headers="$subsystem_headers" -v storage_headers="$storage_headers" \
     -v platform_headers="$platform_headers" -v forms_headers="$forms_headers" -v root="$root" \
     -v refused_names="$subsystem_refused_names" -v refused_c_calls="$subsystem_refused_c_calls" \
-    -v excepted="$subsystem_excepted" '
+    -v excepted="$subsystem_excepted" -v file_process_calls="$file_process_calls" \
+    -v own_headers="$own_headers" '
     function words(text, set,   n, i, w) {
       n = split(text, w, /[ \t\n]+/)
       for (i = 1; i <= n; ++i) if (w[i] != "") set[w[i]] = 1
@@ -240,6 +270,27 @@ found=$(
       word = substr(stripped, RSTART)
       return !(word in keyword)
     }
+    # The first of the C library calls in `names` that a line of code makes,
+    # or "": the plain name or std:: or the global ::name followed by "(";
+    # not a member (x.open(, x->open(, Type::open() nor a function declared
+    # or defined with that name.
+    function c_call(code, path, names,   name, rest, at, before, tail) {
+      for (name in names) {
+        if ((path ":" name) in excepted_call) continue
+        rest = code
+        while ((at = index(rest, name))) {
+          before = substr(rest, 1, at - 1)
+          tail = substr(rest, at + length(name))
+          rest = tail
+          if (tail !~ /^[ \t]*\(/ || before ~ /[A-Za-z0-9_.]$|->$|->[ \t]+$|\.[ \t]+$/) continue
+          if (before ~ /::$/ && before !~ /(^|[^A-Za-z0-9_:])(std)?::$/) continue
+          if (before !~ /::$/ && declares(before)) continue
+          if (name == "remove" && match(tail, /^[ \t]*\(/) && argument_count(tail, RLENGTH) != 1) continue
+          return name
+        }
+      }
+      return ""
+    }
     # Why a line of subsystem code reaches the system past its headers, or "".
     function refused(code, path,   name, rest, at, before, after, args, m, tail) {
       for (name in refused_name) {
@@ -253,20 +304,10 @@ found=$(
           rest = substr(rest, at + length(name))
         }
       }
-      for (name in refused_c_call) {
-        if ((path ":" name) in excepted_call) continue
-        rest = code
-        while ((at = index(rest, name))) {
-          before = substr(rest, 1, at - 1)
-          tail = substr(rest, at + length(name))
-          rest = tail
-          if (tail !~ /^[ \t]*\(/ || before ~ /[A-Za-z0-9_.]$|->$|->[ \t]+$|\.[ \t]+$/) continue
-          if (before ~ /::$/ && before !~ /(^|[^A-Za-z0-9_:])(std)?::$/) continue
-          if (before !~ /::$/ && declares(before)) continue
-          if (name == "remove" && match(tail, /^[ \t]*\(/) && argument_count(tail, RLENGTH) != 1) continue
-          return "the C library call " name "() reaches the system past form.platform"
-        }
-      }
+      if ((name = c_call(code, path, refused_c_call)) != "")
+        return "the C library call " name "() reaches the system past form.platform"
+      if ((name = c_call(code, path, file_process_call)) != "")
+        return "the C library call " name "() on files or processes reaches the system past storage and form.platform"
       # The pointer through the cursor of a widget: widget.cursor().pos().
       if (match(code, /(^|[^A-Za-z0-9_])cursor[ \t]*\(/))
         return "the pointer read past form.platform"
@@ -339,6 +380,8 @@ found=$(
       words(refused_names, refused_name)
       words(refused_c_calls, refused_c_call)
       words(excepted, excepted_call)
+      words(file_process_calls, file_process_call)
+      words(own_headers, own_header)
       words("return co_return co_yield co_await throw case else do new delete sizeof typeid decltype alignof " \
             "noexcept and or not xor bitand bitor compl", keyword)
       n = split(subsystems, s, " ")
@@ -418,7 +461,9 @@ found=$(
             if (resolved ~ /^\.\.(\/|$)/) { report(path, line, text, "an include outside the source folder"); continue }
             target = folder_of(resolved)
             if (target in project) {
-              if (!reaches(folder, target)) report(path, line, text, folder " may not include " target)
+              if ((resolved in own_header) && folder != target)
+                report(path, line, text, resolved " is the " target " layer\047s own")
+              else if (!reaches(folder, target)) report(path, line, text, folder " may not include " target)
               continue
             }
             if (substr(inc, 1, 1) == "\"" && resolved in exists && folder_of(resolved) == folder) continue
@@ -429,6 +474,11 @@ found=$(
             class = name
             if (class ~ /^Qt[A-Za-z]+\/Q[A-Za-z]+$/) sub(/^Qt[A-Za-z]+\//, "", class)
             if (!((layer, class) in layer_may)) report(path, line, text, "not in what the " layer " layer may include")
+            continue
+          }
+          if (layer == "forms" || layer == "platform") {
+            if ((name = c_call(code, path, file_process_call)) != "")
+              report(path, line, text, "the C library call " name "() on files or processes reaches the system past storage and the real platform")
             continue
           }
           if (layer != "subsystem") continue

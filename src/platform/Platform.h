@@ -2,7 +2,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/ColourDialog.h"
-#include "platform/DataRoot.h"
+#include "platform/DataPlace.h"
 #include "platform/DialogSettingsPlace.h"
 #include "platform/Downloader.h"
 #include "platform/FileDialog.h"
@@ -22,6 +22,7 @@ namespace platform {
 // Every system service the program uses, in one place. main() hands the real
 // services in; tests hand in scripted ones.
 struct Platform {
+  DataPlace& dataPlace;
   InstanceGuard& instanceGuard;
   Clipboard& clipboard;
   FileDialog& fileDialog;

@@ -173,10 +173,10 @@ void Shell::Form_Load() {
   StartValues();
   StartGeometry();
 
-  // The data folder in place of the Windows directory. The root is made
-  // absolute here, once: the program enters its System folder below, and a
-  // relative path would from then on point elsewhere.
-  const QString root = platform::DataRoot();
+  // The data folder in place of the Windows directory, under the root the
+  // platform gives: absolute, so that it still names the same place after
+  // the program enters its System folder below.
+  const QString root = form.platform.dataPlace.Root();
   DataFolder = platform::DataFolderPath(root);
   Skip([&] { storage::MakeFolderPath(root); });
   Skip([&] { storage::MkDir(DataFolder); });

@@ -16,7 +16,7 @@ FileError NotRegularFile(const QString& path) {
 
 void OpenRegularForReading(QFile& file, const QString& path) { OpenRegular(file, path, QIODevice::ReadOnly); }
 
-void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode) {
+void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, int permissions) {
   const bool writes = mode.testFlag(QIODevice::WriteOnly);
   const bool appends = mode.testFlag(QIODevice::Append);
   int flags = O_NONBLOCK | O_CLOEXEC;
@@ -26,7 +26,7 @@ void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode) {
   // does something of its own.
   struct stat standing {};
   if (place.Confined() && place.Look(standing) && !S_ISREG(standing.st_mode)) throw NotRegularFile(path);
-  const int fd = ::openat(place.Folder(), place.Name(), flags | place.NoFollow(), 0666);
+  const int fd = ::openat(place.Folder(), place.Name(), flags | place.NoFollow(), static_cast<mode_t>(permissions));
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT && !writes) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));

@@ -29,9 +29,10 @@ void OpenRegularForReading(QFile& file, const QString& path);
 // does: ReadOnly needs an existing file; WriteOnly (emptied unless Append is
 // given) and ReadWrite create a missing one. The type is checked before
 // anything is emptied or written, so a pipe or a device in its place is
-// refused untouched. Throws FileError: ErrFileNotFound (ReadOnly),
-// ErrPathFileAccess.
-void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode);
+// refused untouched. A file it makes gets `permissions` (less the umask):
+// 0600 keeps it its owner's alone. Throws FileError: ErrFileNotFound
+// (ReadOnly), ErrPathFileAccess.
+void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, int permissions = 0666);
 
 // The whole of the regular file at `path` when it holds at most `maxBytes`;
 // a larger one is refused (ErrPathFileAccess) without being read. Throws as

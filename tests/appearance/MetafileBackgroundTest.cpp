@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QtPlugin>
@@ -18,6 +17,7 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "FileDialogAnswer.h"
 #include "MetafileFiles.h"
 #include "TestFolders.h"
 #include "WhenShown.h"
@@ -50,10 +50,7 @@ class MetafileBackground : public dialogtest::OpenDialogFixture {
   // the scripted one, or Qt's own where the program was started with it.
   void Choose(int k, const QString& path) {
     if (real) {
-      support::WhenShown<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        static_cast<QDialog&>(dialog).accept();
-      });
+      support::AnswerFileDialog(path);
     } else {
       services.fileDialog.Answer(path);
     }
@@ -232,8 +229,7 @@ TEST_F(MetafileBackground, TheWindowAnswersAClickWhileAMetafileIsDecoded) {
     markOnThePageBrought = f.Label9.ForeColor();
   });
   support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(slow);
-    static_cast<QDialog&>(dialog).accept();
+    support::TypeIntoFileDialog(dialog, slow);
     // The decoding starts as the dialog goes: the click is due 200 ms into it.
     clock.start();
     poll->start(5);

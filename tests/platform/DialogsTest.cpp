@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QPointer>
@@ -21,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "FileDialogAnswer.h"
 #include "TestFolders.h"
 #include "WhenShown.h"
 #include "platform/DialogSettingsPlace.h"
@@ -31,6 +31,7 @@
 namespace platform {
 namespace {
 
+using support::TypeIntoFileDialog;
 using support::WhenShown;
 
 QString MakeFile(const QString& relative) {
@@ -56,10 +57,7 @@ TEST(QtFileDialog, OffersTitleFiltersAndStartAndRemembersTheLastFolder) {
     title = dialog.windowTitle();
     filters = dialog.nameFilters();
     folder = dialog.directory().absolutePath();
-    // The user types the path: selecting through the folder view waits for
-    // the folder to be read in the background.
-    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
-    static_cast<QDialog&>(dialog).accept();  // QFileDialog hides it; the user presses Open
+    TypeIntoFileDialog(dialog, chosen);
   });
   EXPECT_EQ(files.GetOpenFileName(request), chosen);
   EXPECT_EQ(title, request.title);

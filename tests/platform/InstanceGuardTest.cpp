@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "ScriptedDataPlace.h"
+#include "Sentinels.h"
 #include "TestFolders.h"
-#include "platform/DataRoot.h"
+#include "platform/DataPlace.h"
+#include "platform/qt/EnvironmentDataPlace.h"
 
 namespace platform {
 namespace {
@@ -25,7 +28,9 @@ constexpr char HoldVariable[] = "LADOVIR_TEST_HOLD_INSTANCE";
 
 [[maybe_unused]] const bool holderRan = [] {
   if (!qEnvironmentVariableIsSet(HoldVariable)) return false;
-  LockFileInstanceGuard guard;
+  // The data root of the test that started it, as the program reads it.
+  const EnvironmentDataPlace place;
+  LockFileInstanceGuard guard(place);
   const bool held = guard.Acquire(qEnvironmentVariable(HoldVariable));
   std::fputs(held ? "held\n" : "busy\n", stdout);
   std::fflush(stdout);
@@ -38,7 +43,12 @@ constexpr char HoldVariable[] = "LADOVIR_TEST_HOLD_INSTANCE";
 class LockFileInstanceGuardTest : public testing::Test {
  protected:
   void TearDown() override {
-    for (const QString& name : names_) QFile::remove(LockFileInstanceGuard::LockFilePath(name));
+    for (const QString& name : names_) QFile::remove(LockFilePath(name));
+  }
+  // The lock file of a name in the test's data folder, that folder made.
+  QString LockFilePath(const QString& name) {
+    QDir().mkpath(DataFolderPath(place.Root()));
+    return LockFileInstanceGuard(place).LockFilePath(name);
   }
   QString UniqueName(const char* what) {
     names_ << QStringLiteral("viz app.previnstance research %1 %2")
@@ -46,6 +56,9 @@ class LockFileInstanceGuardTest : public testing::Test {
                   .arg(QString::fromUtf8(what));
     return names_.last();
   }
+
+  // The test's own folder, the data root the other process reads too.
+  support::ScriptedDataPlace place;
 
  private:
   QStringList names_;
@@ -89,14 +102,14 @@ TEST_F(LockFileInstanceGuardTest, ASecondProcessIsRefusedWhileTheFirstHoldsTheNa
   OtherProcess first(name);
   ASSERT_EQ(first.Answer(), QStringLiteral("held"));
 
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   EXPECT_FALSE(guard.Acquire(name));
   EXPECT_TRUE(guard.Acquire(UniqueName("another name")));  // other names are free
 }
 
 TEST_F(LockFileInstanceGuardTest, TheOtherProcessIsRefusedWhileThisOneHoldsTheName) {
   const QString name = UniqueName("this one");
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   ASSERT_TRUE(guard.Acquire(name));
   OtherProcess second(name);
   EXPECT_EQ(second.Answer(), QStringLiteral("busy"));
@@ -113,7 +126,7 @@ TEST_F(LockFileInstanceGuardTest, TheNameOfAKilledOrEndedProcessIsFreeAgain) {
     ASSERT_EQ(crashed.Answer(), QStringLiteral("held"));
     crashed.Kill();
   }
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   EXPECT_TRUE(guard.Acquire(name));
   guard.Release();
 
@@ -125,12 +138,12 @@ TEST_F(LockFileInstanceGuardTest, TheNameOfAKilledOrEndedProcessIsFreeAgain) {
 
 TEST_F(LockFileInstanceGuardTest, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) {
   const QString name = UniqueName("again");
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   guard.Release();  // nothing held yet
   ASSERT_TRUE(guard.Acquire(name));
   EXPECT_TRUE(guard.Acquire(name));  // already ours
 
-  LockFileInstanceGuard sameProcess;
+  LockFileInstanceGuard sameProcess(place);
   EXPECT_FALSE(sameProcess.Acquire(name));  // a second guard is a second start, even here
 
   guard.Release();
@@ -141,10 +154,32 @@ TEST_F(LockFileInstanceGuardTest, ReleaseIsIdempotentAndTheNameCanBeTakenAgain) 
 }
 
 TEST_F(LockFileInstanceGuardTest, TheLockLivesInTheDataFolder) {
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   ASSERT_TRUE(guard.Acquire(UniqueName("data folder")));
-  EXPECT_EQ(QFileInfo(LockFileInstanceGuard::LockFilePath(UniqueName("data folder"))).absolutePath(),
-            QFileInfo(DataFolderPath()).absoluteFilePath());
+  EXPECT_EQ(QFileInfo(LockFilePath(UniqueName("data folder"))).absolutePath(),
+            QFileInfo(DataFolderPath(support::TestFolder())).absoluteFilePath());
+}
+
+// The guard keeps its lock in the data folder of the place it is given,
+// the one the start uses, and works out no folder of its own: with a root
+// other than the environment's, the lock is there, in a folder made for it,
+// a file its owner's alone, and the environment's root stays untouched.
+TEST_F(LockFileInstanceGuardTest, TheLockLivesInTheDataFolderOfItsPlace) {
+  support::ScriptedDataPlace given;
+  given.root = support::TestFolder() + QStringLiteral("/given/root");
+  const QString name = UniqueName("given place");
+  LockFileInstanceGuard guard(given);
+  ASSERT_TRUE(guard.Acquire(name));
+  EXPECT_TRUE(guard.Guarding());
+  const QString lock = guard.LockFilePath(name);
+  EXPECT_EQ(QFileInfo(lock).absolutePath(), given.root + QStringLiteral("/LD2"));
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_FALSE(QFileInfo::exists(DataFolderPath(support::TestFolder())));
+  LockFileInstanceGuard second(given);
+  EXPECT_FALSE(second.Acquire(name));
 }
 
 // Two copies with runtime folders of their own on one data folder: the
@@ -153,7 +188,7 @@ TEST_F(LockFileInstanceGuardTest, ACopyWithAnotherRuntimeFolderOnTheSameDataFold
   const QString name = UniqueName("runtime");
   const QString runtime = support::TestFolder() + QStringLiteral("/other-runtime");
   ASSERT_TRUE(QDir().mkpath(runtime));
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   ASSERT_TRUE(guard.Acquire(name));
   OtherProcess second(name, runtime);
   EXPECT_EQ(second.Answer(), QStringLiteral("busy"));
@@ -164,13 +199,7 @@ TEST_F(LockFileInstanceGuardTest, ACopyWithAnotherRuntimeFolderOnTheSameDataFold
 // file takes its place, so that the guard holds: the second guard of the
 // name is refused. Nothing outside the data folder changes.
 TEST_F(LockFileInstanceGuardTest, WhatStandsInPlaceOfTheLockFileIsReplacedByOne) {
-  const QString outside = support::TestFolder() + QStringLiteral("/outside");
-  ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/folder")));
-  QFile sentinel(outside + QStringLiteral("/file"));
-  ASSERT_TRUE(sentinel.open(QIODevice::WriteOnly));
-  sentinel.write("sentinel");
-  sentinel.close();
-  ASSERT_EQ(::mkfifo(QFile::encodeName(outside + QStringLiteral("/pipe")).constData(), 0600), 0);
+  ASSERT_NO_FATAL_FAILURE(support::MakeSentinels());
   const auto link = [](const QString& target) {
     return [target](const QByteArray& at) { return ::symlink(QFile::encodeName(target).constData(), at.constData()); };
   };
@@ -180,17 +209,17 @@ TEST_F(LockFileInstanceGuardTest, WhatStandsInPlaceOfTheLockFileIsReplacedByOne)
   } rows[] = {
       {"pipe", [](const QByteArray& at) { return ::mkfifo(at.constData(), 0600); }},
       {"folder", [](const QByteArray& at) { return ::mkdir(at.constData(), 0700); }},
-      {"link to a file", link(outside + QStringLiteral("/file"))},
-      {"link to a pipe", link(outside + QStringLiteral("/pipe"))},
-      {"link to a folder", link(outside + QStringLiteral("/folder"))},
+      {"link to a file", link(support::Sentinel(QStringLiteral("file")))},
+      {"link to a pipe", link(support::Sentinel(QStringLiteral("pipe")))},
+      {"link to a folder", link(support::Sentinel(QStringLiteral("folder")))},
       {"link loop", [](const QByteArray& at) { return ::symlink(at.constData(), at.constData()); }},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const QString name = UniqueName(row.name);
-    const QByteArray path = QFile::encodeName(LockFileInstanceGuard::LockFilePath(name));
+    const QByteArray path = QFile::encodeName(LockFilePath(name));
     ASSERT_EQ(row.plant(path), 0);
-    LockFileInstanceGuard first, second;
+    LockFileInstanceGuard first(place), second(place);
     EXPECT_TRUE(first.Acquire(name));
     EXPECT_TRUE(first.Guarding());
     EXPECT_FALSE(second.Acquire(name));
@@ -198,25 +227,19 @@ TEST_F(LockFileInstanceGuardTest, WhatStandsInPlaceOfTheLockFileIsReplacedByOne)
     ASSERT_EQ(::lstat(path.constData(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
   }
-  ASSERT_TRUE(sentinel.open(QIODevice::ReadOnly));
-  EXPECT_EQ(sentinel.readAll(), "sentinel");
-  struct stat pipe {};
-  ASSERT_EQ(::lstat(QFile::encodeName(outside + QStringLiteral("/pipe")).constData(), &pipe), 0);
-  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
-  EXPECT_EQ(QDir(outside + QStringLiteral("/folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            QStringList());
+  support::ExpectSentinelsUntouched();
 }
 
 // A folder that holds something cannot be replaced: the program starts,
 // unguarded, and knows it (the start tells the user).
 TEST_F(LockFileInstanceGuardTest, ALockThatCannotBeMadeLeavesTheStartUnguarded) {
   const QString name = UniqueName("full folder");
-  const QString path = LockFileInstanceGuard::LockFilePath(name);
+  const QString path = LockFilePath(name);
   ASSERT_TRUE(QDir().mkpath(path));
   QFile kept(path + QStringLiteral("/kept"));
   ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
   kept.close();
-  LockFileInstanceGuard guard;
+  LockFileInstanceGuard guard(place);
   EXPECT_TRUE(guard.Acquire(name));
   EXPECT_FALSE(guard.Guarding());
   EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/kept")));
@@ -231,17 +254,16 @@ TEST_F(LockFileInstanceGuardTest, AnyNameBecomesAFileNameInTheLockFolder) {
       QStringLiteral("Ладовир"),
       QString(),
   };
-  const QString folder = QFileInfo(LockFileInstanceGuard::LockFilePath(QStringLiteral("x"))).absolutePath();
+  const QString folder = QFileInfo(LockFilePath(QStringLiteral("x"))).absolutePath();
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
-    const QFileInfo lock(LockFileInstanceGuard::LockFilePath(name));
+    const QFileInfo lock(LockFilePath(name));
     EXPECT_EQ(lock.absolutePath(), folder);
     EXPECT_FALSE(lock.fileName().contains(QLatin1Char('/')));
     EXPECT_TRUE(lock.fileName().contains(QString::number(getuid())));
   }
   // Distinct names never share a lock.
-  EXPECT_NE(LockFileInstanceGuard::LockFilePath(QStringLiteral("a")),
-            LockFileInstanceGuard::LockFilePath(QStringLiteral("b")));
+  EXPECT_NE(LockFilePath(QStringLiteral("a")), LockFilePath(QStringLiteral("b")));
 }
 
 }  // namespace

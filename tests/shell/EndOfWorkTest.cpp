@@ -2,10 +2,9 @@
 
 #include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 
+#include "FileDialogAnswer.h"
 #include "HeaderClicks.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
@@ -93,10 +92,7 @@ TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
 
   const QString text = support::TestFolder() + QStringLiteral("/book.txt");
   Write(text, "abc");
-  support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
-    static_cast<QDialog&>(dialog).accept();
-  });
+  support::AnswerFileDialog(text);
   ASSERT_EQ(real.fileDialog.GetOpenFileName(
                 {QStringLiteral("Ладовир 2"), {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, text}),
             text);

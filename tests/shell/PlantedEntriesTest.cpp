@@ -17,15 +17,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <chrono>
 #include <memory>
 
+#include "FileDialogAnswer.h"
 #include "HeaderClicks.h"
 #include "InChild.h"
 #include "LogInGesture.h"
 #include "ReadingProbe.h"
+#include "Sentinels.h"
 #include "ShellFixture.h"
 #include "ShellProbe.h"
 #include "TestFolders.h"
@@ -43,10 +43,10 @@
 namespace {
 
 const QString User = QStringLiteral("Anna");
-const QByteArray SentinelBytes = "sentinel: nothing may change these bytes\n";
 
 QString LockFileName() {
-  return QFileInfo(platform::LockFileInstanceGuard::LockFilePath(QString::fromLatin1(shell::InstanceGuardName)))
+  const support::ScriptedDataPlace place;
+  return QFileInfo(platform::LockFileInstanceGuard(place).LockFilePath(QString::fromLatin1(shell::InstanceGuardName)))
       .fileName();
 }
 
@@ -109,28 +109,8 @@ mode_t TypeOf(const QString& path) {
 
 class PlantedEntry : public shelltest::ShellFixture, public testing::WithParamInterface<PlantedCase> {
  protected:
-  QString Outside(const QString& name) const { return support::TestFolder() + QStringLiteral("/outside/") + name; }
+  QString Outside(const QString& name) const { return support::Sentinel(name); }
   QString Entry() const { return DataFolder() + QLatin1Char('/') + GetParam().place.path(); }
-
-  // The sentinels outside the data folder: a file, a pipe, and a folder
-  // holding a file.
-  void MakeSentinels() {
-    ASSERT_TRUE(QDir().mkpath(Outside(QStringLiteral("folder"))));
-    Write(Outside(QStringLiteral("file")), SentinelBytes);
-    Write(Outside(QStringLiteral("folder/inside")), SentinelBytes);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(Outside(QStringLiteral("pipe"))).constData(), 0600), 0);
-  }
-  void ExpectSentinelsUntouched() {
-    EXPECT_EQ(TypeOf(Outside(QStringLiteral("file"))), S_IFREG);
-    EXPECT_EQ(Bytes(Outside(QStringLiteral("file"))), SentinelBytes);
-    EXPECT_EQ(TypeOf(Outside(QStringLiteral("pipe"))), S_IFIFO);
-    EXPECT_EQ(QDir(Outside(QStringLiteral("folder")))
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-              QStringList{QStringLiteral("inside")});
-    EXPECT_EQ(Bytes(Outside(QStringLiteral("folder/inside"))), SentinelBytes);
-    EXPECT_EQ(QDir(Outside(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-              (QStringList{QStringLiteral("file"), QStringLiteral("folder"), QStringLiteral("pipe")}));
-  }
 
   void Plant(Planted planted) {
     const QString entry = Entry();
@@ -161,15 +141,8 @@ class PlantedEntry : public shelltest::ShellFixture, public testing::WithParamIn
     input = std::make_unique<support::UserInput>(*form);
     return *form;
   }
-  // The dialog standing open on the page, opened by its header as the user
-  // opens it; a dialog open elsewhere is closed by its own header first.
-  void ShowPage(Form1& f, int section, int page) {
-    if (support::DialogOpen(f)) {
-      if (f.dialog.SupMenuSection == section && f.dialog.SectionPage[section] == page) return;
-      support::ClickHeader(*input, f, f.dialog.SupMenuSection);
-    }
-    support::OpenPage(*input, f, section, page);
-  }
+  // The dialog standing open on the page, as the user brings it there.
+  void ShowPage(Form1& f, int section, int page) { support::ShowPage(*input, f, section, page); }
   void EndTheDay(Form1& f) {
     // "Завершить текущий сеанс работы в программе" on page 2.1.
     ShowPage(f, 2, 1);
@@ -187,10 +160,7 @@ class PlantedEntry : public shelltest::ShellFixture, public testing::WithParamIn
     Write(text, "Мороз и солнце; день чудесный!\n");
     ShowPage(f, 3, 2);
     input->Click(f.Label7);
-    support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-      dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
-      static_cast<QDialog&>(dialog).accept();
-    });
+    support::AnswerFileDialog(text);
     input->Click(f.Label16);
     EXPECT_TRUE(f.reading.TextOpen);
     EXPECT_EQ(f.reading.TextDisplayName, QStringLiteral("Book"));
@@ -223,7 +193,7 @@ class PlantedEntry : public shelltest::ShellFixture, public testing::WithParamIn
     ShellFixture::TearDown();
   }
 
-  platform::LockFileInstanceGuard guard;
+  platform::LockFileInstanceGuard guard{services.dataPlace};
   platform::QtFileDialog fileDialog;
   platform::QtColourDialog colourDialog;
   platform::QtDialogSettingsPlace dialogSettings;
@@ -234,7 +204,7 @@ class PlantedEntry : public shelltest::ShellFixture, public testing::WithParamIn
 TEST_P(PlantedEntry, AWholeDayGoesOnAndNothingOutsideTheDataFolderChanges) {
   if (support::RanInChild(std::chrono::seconds{90})) return;
   const PlantedCase& row = GetParam();
-  MakeSentinels();
+  ASSERT_NO_FATAL_FAILURE(support::MakeSentinels());
   MakeSystemFolder();
   ASSERT_TRUE(QDir().mkpath(DataFolder() + QLatin1Char('/') + User));
   if (row.place.folder) {
@@ -249,7 +219,8 @@ TEST_P(PlantedEntry, AWholeDayGoesOnAndNothingOutsideTheDataFolderChanges) {
     EXPECT_FALSE(f.Picture18.Visible());
     // The guard holds: a second start on the data folder is refused.
     EXPECT_TRUE(guard.Guarding());
-    EXPECT_FALSE(platform::LockFileInstanceGuard().Acquire(QString::fromLatin1(shell::InstanceGuardName)));
+    EXPECT_FALSE(
+        platform::LockFileInstanceGuard(services.dataPlace).Acquire(QString::fromLatin1(shell::InstanceGuardName)));
     LogIn(f);
     EXPECT_EQ(f.shell.UserName, User);
     EXPECT_EQ(f.panel.NoticeCode[5] == taskpanel::SettingsDamagedNotice, row.place.told);
@@ -261,7 +232,7 @@ TEST_P(PlantedEntry, AWholeDayGoesOnAndNothingOutsideTheDataFolderChanges) {
     EXPECT_TRUE(ShellProbe::WorkEnded(f.shell));
     EXPECT_TRUE(services.messageBox.told.isEmpty());
   }
-  ExpectSentinelsUntouched();
+  support::ExpectSentinelsUntouched();
   // What was planted is gone: what stands there now is the program's own.
   const mode_t now = TypeOf(Entry());
   EXPECT_TRUE(now == 0 || now == (row.place.folder ? S_IFDIR : S_IFREG)) << std::oct << now;
@@ -281,7 +252,7 @@ TEST_P(PlantedEntry, AWholeDayGoesOnAndNothingOutsideTheDataFolderChanges) {
   EXPECT_NE(f.panel.NoticeCode[5], taskpanel::SettingsDamagedNotice);
   EndTheDay(f);
   EXPECT_EQ(processEnds, 1);
-  ExpectSentinelsUntouched();
+  support::ExpectSentinelsUntouched();
 }
 
 // A lock file that cannot be made (a folder that holds something stands in

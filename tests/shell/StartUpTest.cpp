@@ -10,6 +10,7 @@
 #include "UserInput.h"
 #include "dialog/Dialog.h"
 #include "dialog/SupMenuGeometry.h"
+#include "platform/qt/EnvironmentDataPlace.h"
 #include "reading/Reading.h"
 #include "shell/Shell.h"
 #include "storage/FileSystem.h"
@@ -133,9 +134,8 @@ TEST_F(StartUpTest, AnUnwritableDataRootReportsNoFailureAndStillStarts) {
   // The data root is a file: no folder can be made under it.
   const QString root = support::TestFolder() + QStringLiteral("/blocked");
   Write(root, "not a folder");
-  qputenv("LADOVIR_DATA_ROOT", root.toUtf8());
+  services.dataPlace.root = root;
   Form1& f = Start();
-  qputenv("LADOVIR_DATA_ROOT", support::TestFolder().toUtf8());
   EXPECT_TRUE(f.Visible());
   EXPECT_FALSE(f.Picture18.Visible());
   EXPECT_TRUE(f.shell.FailureYear.isEmpty());
@@ -152,7 +152,13 @@ TEST_F(StartUpTest, ARelativeDataRootIsTakenFromTheFolderTheProgramStartedIn) {
   // under the root it started with.
   ASSERT_TRUE(QDir::setCurrent(support::TestFolder()));
   qputenv("LADOVIR_DATA_ROOT", "portable/data/");
-  Form1& f = Start();
+  // The real data place, made as the program makes its platform, at start.
+  platform::EnvironmentDataPlace place;
+  qputenv("LADOVIR_DATA_ROOT", support::TestFolder().toUtf8());
+  platform::Platform withRealPlace = services.With({.dataPlace = &place});
+  form = std::make_unique<Form1>(withRealPlace);
+  form->RunLoad();
+  Form1& f = *form;
   const QString data = support::TestFolder() + QStringLiteral("/portable/data/LD2");
   EXPECT_EQ(ShellProbe::DataFolder(f.shell), data);
   EXPECT_TRUE(QFileInfo(data + QStringLiteral("/System/WorkTime")).isFile());
@@ -170,6 +176,18 @@ TEST_F(StartUpTest, ARelativeDataRootIsTakenFromTheFolderTheProgramStartedIn) {
   EXPECT_TRUE(Bytes(data + QStringLiteral("/System/ErrorList")).contains("CLICK"));
   EXPECT_EQ(Bytes(data + QStringLiteral("/System/ClipBoard")), QStringLiteral("Текст\r\n").toUtf8());
   EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/System/portable")));
+  form.reset();
+}
+
+// The data folder is made under the root the platform gives, and nowhere
+// else: not under the environment's root.
+TEST_F(StartUpTest, TheDataFolderIsMadeUnderThePlatformsDataRoot) {
+  services.dataPlace.root = support::TestFolder() + QStringLiteral("/given");
+  Form1& f = Start();
+  const QString data = support::TestFolder() + QStringLiteral("/given/LD2");
+  EXPECT_EQ(ShellProbe::DataFolder(f.shell), data);
+  EXPECT_TRUE(QFileInfo(data + QStringLiteral("/System/WorkTime")).isFile());
+  EXPECT_FALSE(QFileInfo::exists(DataFolder()));
 }
 
 TEST_F(StartUpTest, StartValuesOfTimersBarsAndPages) {

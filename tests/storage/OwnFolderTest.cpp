@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "Sentinels.h"
 #include "StorageTestFiles.h"
 #include "TestFolders.h"
 #include "storage/FileQueries.h"
@@ -29,8 +30,6 @@ using storage_test::PathIn;
 using storage_test::ReadBytes;
 using storage_test::WriteBytes;
 
-const QByteArray Sentinel = "sentinel bytes that must stay\n";
-
 mode_t TypeOf(const QString& path) {
   struct stat info {};
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
@@ -46,25 +45,14 @@ class OwnFolder : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QDir().mkpath(PathIn(QStringLiteral("own/System"))));
-    ASSERT_TRUE(QDir().mkpath(PathIn(QStringLiteral("outside/folder"))));
-    WriteBytes(Outside(QStringLiteral("file")), Sentinel);
-    WriteBytes(Outside(QStringLiteral("folder/inside")), Sentinel);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(Outside(QStringLiteral("pipe"))).constData(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(support::MakeSentinels());
     storage::SetOwnFolder(PathIn(QStringLiteral("own")));
   }
   void TearDown() override { storage::SetOwnFolder(QString()); }
 
   static QString Own(const QString& name) { return PathIn(QStringLiteral("own/") + name); }
-  static QString Outside(const QString& name) { return PathIn(QStringLiteral("outside/") + name); }
-
-  static void ExpectSentinelsUntouched() {
-    EXPECT_EQ(ReadBytes(Outside(QStringLiteral("file"))), Sentinel);
-    EXPECT_EQ(TypeOf(Outside(QStringLiteral("file"))), S_IFREG);
-    EXPECT_EQ(TypeOf(Outside(QStringLiteral("pipe"))), S_IFIFO);
-    EXPECT_EQ(QDir(Outside(QStringLiteral("folder"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("inside")});
-    EXPECT_EQ(ReadBytes(Outside(QStringLiteral("folder/inside"))), Sentinel);
-  }
+  static QString Outside(const QString& name) { return support::Sentinel(name); }
+  static void ExpectSentinelsUntouched() { support::ExpectSentinelsUntouched(); }
 };
 
 // What stands in the file's place.
@@ -129,7 +117,7 @@ TEST_F(OwnFolder, NoStepOnAnOwnFileReachesWhatIsPlantedInItsPlace) {
       const QString path = Own(QStringLiteral("System/File"));
       QFile::remove(path);
       QDir(path).removeRecursively();
-      planting.plant(path, PathIn(QStringLiteral("outside")));
+      planting.plant(path, support::Sentinel(QString()));
       bool failed = false;
       try {
         step.run(path);
@@ -183,7 +171,7 @@ TEST_F(OwnFolder, TheOwnFolderItselfAndPathsOutsideItAreReachedAsGiven) {
   EXPECT_EQ(ReadBytes(Own(QStringLiteral("System/File"))), "through the own link");
   // Outside it, a link to a text is read through.
   Link(Outside(QStringLiteral("file")), PathIn(QStringLiteral("text-link")));
-  EXPECT_EQ(storage::ReadWholeFile(PathIn(QStringLiteral("text-link"))), Sentinel);
+  EXPECT_EQ(storage::ReadWholeFile(PathIn(QStringLiteral("text-link"))), support::SentinelBytes);
   EXPECT_TRUE(storage::FolderExists(Outside(QStringLiteral("folder"))));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog as the user opens it: a click on a section's header button,
 // whether the dialog then stands open at its full width with its page body,
-// and a page opened that way.
+// and a page opened that way, from wherever the dialog stood.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,18 @@ inline void OpenPage(UserInput& input, Form1& f, int section, int page) {
   ClickHeader(input, f, section);
   ASSERT_TRUE(DialogOpen(f));
   ASSERT_EQ(f.dialog.SupMenuSection, section);
+}
+
+// The dialog standing open on page `page` of section `section`, as the user
+// brings it there: nothing is clicked when it already stands there, a dialog
+// open elsewhere is closed by its own header first, and the page is opened
+// by its section's header.
+inline void ShowPage(UserInput& input, Form1& f, int section, int page) {
+  if (DialogOpen(f)) {
+    if (f.dialog.SupMenuSection == section && f.dialog.SectionPage[section] == page) return;
+    ClickHeader(input, f, f.dialog.SupMenuSection);
+  }
+  OpenPage(input, f, section, page);
 }
 
 }  // namespace support

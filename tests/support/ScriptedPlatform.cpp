@@ -14,7 +14,8 @@ platform::Platform ScriptedPlatform::Compose(const RealServices& real) {
     if (given) return *given;
     return scripted;
   };
-  return platform::Platform{either(real.instanceGuard, instanceGuard),
+  return platform::Platform{either(real.dataPlace, dataPlace),
+                            either(real.instanceGuard, instanceGuard),
                             clipboard,
                             either(real.fileDialog, fileDialog),
                             either(real.colourDialog, colourDialog),

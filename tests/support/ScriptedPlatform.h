@@ -6,6 +6,7 @@
 #include "RecordingLauncher.h"
 #include "ScriptedChoiceDialogs.h"
 #include "ScriptedClipboard.h"
+#include "ScriptedDataPlace.h"
 #include "ScriptedDialogSettings.h"
 #include "ScriptedDownloader.h"
 #include "ScriptedFileDialog.h"
@@ -32,6 +33,7 @@ class ScriptedPlatform {
   // The same platform with some services real: each one given takes its
   // double's place, for the tests of the program with that real service.
   struct RealServices {
+    platform::DataPlace* dataPlace = nullptr;
     platform::Pointer* pointer = nullptr;
     platform::HotKeys* hotKeys = nullptr;
     platform::InstanceGuard* instanceGuard = nullptr;
@@ -43,6 +45,7 @@ class ScriptedPlatform {
   };
   platform::Platform With(const RealServices& real);
 
+  ScriptedDataPlace dataPlace;
   ScriptedInstanceGuard instanceGuard;
   ScriptedClipboard clipboard;
   ScriptedFileDialog fileDialog;

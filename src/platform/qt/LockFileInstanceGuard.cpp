@@ -1,29 +1,18 @@
 #include "platform/qt/LockFileInstanceGuard.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/DataRoot.h"
+#include "storage/FileError.h"
+#include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
+#include "storage/RegularFile.h"
 
 namespace platform {
 namespace {
-
-// One copy per data folder: two copies on one data folder would write over
-// each other's files, whatever their runtime folders. The folder is made
-// here when it is missing, as the start would make it next.
-QString LockFolder() {
-  const QString folder = DataFolderPath();
-  QDir().mkpath(folder);
-  return folder;
-}
 
 // Letters, digits, '.', '-' and '_' stay; anything else becomes '_', so the
 // name can never leave the folder.
@@ -43,52 +32,55 @@ QString FileNamePart(const QString& name) {
 
 LockFileInstanceGuard::~LockFileInstanceGuard() { Release(); }
 
-QString LockFileInstanceGuard::LockFilePath(const QString& name) {
-  return LockFolder() + QStringLiteral("/ladovir-%1-%2.lock").arg(FileNamePart(name)).arg(getuid());
+QString LockFileInstanceGuard::LockFilePath(const QString& name) const {
+  return DataFolderPath(place_.Root()) + QStringLiteral("/ladovir-%1-%2.lock").arg(FileNamePart(name)).arg(getuid());
 }
 
 bool LockFileInstanceGuard::Acquire(const QString& name) {
-  if (fd_ >= 0) return true;
-  const QByteArray path = QFile::encodeName(LockFilePath(name));
-  // Close-on-exec: programs we hand a link to must not inherit the lock.
-  // Only a regular file of its own is taken, opened without waiting: a link
-  // is not followed, and a pipe, a device or a folder in its place is no lock
-  // file. Such an entry holds nothing: it goes and a lock file takes its
-  // place.
-  int fd = -1;
-  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
-    if (!storage::RemoveStrayEntry(QFile::decodeName(path), storage::EntryKind::File)) break;
-    struct stat st {};
-    fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-      close(fd);
-      fd = -1;
+  if (lock_.isOpen()) return true;
+  // One copy per data folder: two copies on one data folder would write over
+  // each other's files, whatever their runtime folders. The folder is made
+  // here when it is missing, as the start would make it next; when it
+  // cannot be, the open below says so.
+  storage::MakeFolderPath(DataFolderPath(place_.Root()));
+  const QString path = LockFilePath(name);
+  // Only a regular file of its own is taken, opened without waiting and
+  // kept from the programs we hand a link to (close-on-exec): a pipe, a
+  // device or a folder in its place is no lock file. Such an entry holds
+  // nothing: it goes (a link, never what it leads to) and a lock file of
+  // its owner's alone takes its place.
+  QString failure;
+  for (int attempt = 0; attempt < 2 && !lock_.isOpen(); ++attempt) {
+    if (!storage::RemoveStrayEntry(path, storage::EntryKind::File)) break;
+    try {
+      storage::OpenRegular(lock_, path, QIODevice::ReadWrite, 0600);
+    } catch (const storage::FileError& e) {
+      failure = e.Description();
     }
   }
-  if (fd < 0) {
+  if (!lock_.isOpen()) {
     // Without a lock file we cannot tell: the program starts, unguarded, and
     // says so (Guarding).
-    std::fprintf(stderr, "Instance guard: cannot make the lock file %s (errno %d)\n", path.constData(), errno);
+    std::fprintf(stderr, "Instance guard: cannot make the lock file %s: %s\n", qPrintable(path),
+                 failure.isEmpty() ? "something else stands in its place" : qPrintable(failure));
     return true;
   }
   int rc;
-  do rc = flock(fd, LOCK_EX | LOCK_NB);
+  do rc = flock(lock_.handle(), LOCK_EX | LOCK_NB);
   while (rc != 0 && errno == EINTR);
   if (rc != 0) {
-    close(fd);
+    lock_.close();
     return false;
   }
-  fd_ = fd;
   return true;
 }
 
 void LockFileInstanceGuard::Release() {
-  if (fd_ < 0) return;
+  if (!lock_.isOpen()) return;
   // The file stays: removing it would let a later start lock a new file while
   // an earlier one still holds the old one.
-  flock(fd_, LOCK_UN);
-  close(fd_);
-  fd_ = -1;
+  flock(lock_.handle(), LOCK_UN);
+  lock_.close();
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 namespace platform {
 
 SystemPlatform::SystemPlatform()
-    : platform_{instanceGuard, clipboard, fileDialog, colourDialog, fontDialog, tray,    pointer,    hotKeys,
-                downloader,    launcher,  systemInfo, clock,        random,     process, messageBox, dialogSettings} {}
+    : platform_{dataPlace, instanceGuard, clipboard, fileDialog, colourDialog,  fontDialog,
+                tray,      pointer,       hotKeys,   downloader, launcher,      systemInfo,
+                clock,     random,        process,   messageBox, dialogSettings} {}
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/qt/DesktopLauncher.h"
 #include "platform/qt/DialogSettings.h"
 #include "platform/qt/EndSignals.h"
+#include "platform/qt/EnvironmentDataPlace.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "platform/qt/LinuxSystemInfo.h"
 #include "platform/qt/LockFileInstanceGuard.h"
@@ -32,7 +33,9 @@ class SystemPlatform {
 
   Platform& Get() { return platform_; }
 
-  LockFileInstanceGuard instanceGuard;
+  EnvironmentDataPlace dataPlace;
+  // Its lock lives in the data folder of that same place.
+  LockFileInstanceGuard instanceGuard{dataPlace};
   SystemClipboard clipboard;
   QtFileDialog fileDialog;
   QtColourDialog colourDialog;

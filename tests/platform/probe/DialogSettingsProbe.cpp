@@ -11,10 +11,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <cstdio>
 
+#include "FileDialogAnswer.h"
 #include "WhenShown.h"
 #include "platform/qt/SystemPlatform.h"
 
@@ -25,10 +24,7 @@ int main(int argc, char** argv) {
   platform::SystemPlatform services;
   if (argc == 3) services.dialogSettings.KeepIn(QString::fromLocal8Bit(argv[2]));
 
-  support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-    static_cast<QDialog&>(dialog).accept();
-  });
+  support::AnswerFileDialog(file);
   const std::optional<QString> chosen = services.fileDialog.GetOpenFileName(
       {QStringLiteral("Ладовир 2"), {{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}}, file});
 

@@ -17,16 +17,13 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
 
+#include "FileDialogAnswer.h"
+#include "HeaderClicks.h"
 #include "UserInput.h"
-#include "WhenShown.h"
-#include "dialog/Dialog.h"
-#include "dialog/SupMenuGeometry.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/SystemPlatform.h"
 #include "shell/Shell.h"
@@ -54,23 +51,12 @@ class Probe {
   }
 
   // A page opened by its section's header, as a user opens it.
-  void OpenPage(int section, int page) {
-    const bool open = form.Picture6.Visible() && form.Picture6.Width() == dialog::OpenWidth &&
-                      form.dialog.SupMenuSection == section && form.dialog.SectionPage[section] == page;
-    if (open) return;
-    if (form.Picture6.Visible() && form.Picture6.Width() > 0)
-      input->Click(*form.panel.Sections(form.dialog.SupMenuSection).button, forms::LeftButton, QPointF(3300, 300));
-    form.dialog.SectionPage[section] = page;
-    input->Click(*form.panel.Sections(section).button, forms::LeftButton, QPointF(3300, 300));
-  }
+  void OpenPage(int section, int page) { support::ShowPage(*input, form, section, page); }
 
   void Run(const QString& line) {
     if (line.startsWith(QStringLiteral("choose "))) {
       const QString file = line.mid(7);
-      support::WhenShown<QFileDialog>([file](QFileDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-        static_cast<QDialog&>(dialog).accept();
-      });
+      support::AnswerFileDialog(file);
       OpenPage(1, 1);
       input->Click(form.Label12);
     } else if (line == QStringLiteral("default")) {

@@ -1,4 +1,4 @@
-#include "platform/DataRoot.h"
+#include "platform/qt/EnvironmentDataPlace.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -38,7 +38,7 @@ struct RootCase {
   QString expectedRoot;  // "~" stands for the home folder
 };
 
-TEST(DataRoot, FollowsTheOverrideThenXdgDataHomeThenTheHomeFolder) {
+TEST(EnvironmentDataPlace, FollowsTheOverrideThenXdgDataHomeThenTheHomeFolder) {
   const RootCase cases[] = {
       {"override wins", "/srv/ld", "/home/u/.data", QStringLiteral("/srv/ld")},
       {"override's trailing slashes go", "/srv/ld//", std::nullopt, QStringLiteral("/srv/ld")},
@@ -56,21 +56,27 @@ TEST(DataRoot, FollowsTheOverrideThenXdgDataHomeThenTheHomeFolder) {
     const EnvironmentValue xdg("XDG_DATA_HOME", c.xdgDataHome);
     QString expected = c.expectedRoot;
     expected.replace(QLatin1Char('~'), QDir::homePath());
-    EXPECT_EQ(DataRoot(), expected);
-    EXPECT_EQ(DataFolderPath(), (expected == QStringLiteral("/") ? QString() : expected) + QStringLiteral("/LD2"));
+    const EnvironmentDataPlace place;
+    EXPECT_EQ(place.Root(), expected);
+    EXPECT_EQ(DataFolderPath(place.Root()),
+              (expected == QStringLiteral("/") ? QString() : expected) + QStringLiteral("/LD2"));
   }
   EXPECT_EQ(qgetenv("LADOVIR_DATA_ROOT"), rootBefore);
   EXPECT_EQ(qEnvironmentVariableIsSet("XDG_DATA_HOME"), xdgSetBefore);
 }
 
-// A relative root is made absolute from the current folder, so that it
-// keeps naming the same place after the program enters a folder of its own.
-TEST(DataRoot, ARelativeRootIsMadeAbsoluteFromTheCurrentFolder) {
+// A relative root is made absolute from the folder the program started in,
+// once, when the place is made: it keeps naming the same place after the
+// program enters a folder of its own.
+TEST(EnvironmentDataPlace, ARelativeRootIsMadeAbsoluteFromTheFolderItWasMadeIn) {
   const QString start = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(TestFolder()));
   const EnvironmentValue root("LADOVIR_DATA_ROOT", QByteArray("portable/./data/"));
   const QString expected = QDir(TestFolder()).filePath(QStringLiteral("portable/data"));
-  const QString resolved = DataRoot();
+  const EnvironmentDataPlace place;
+  ASSERT_TRUE(QDir().mkpath(expected + QStringLiteral("/LD2/System")));
+  ASSERT_TRUE(QDir::setCurrent(expected + QStringLiteral("/LD2/System")));
+  const QString resolved = place.Root();
   ASSERT_TRUE(QDir::setCurrent(start));
   EXPECT_EQ(resolved, expected);
   EXPECT_EQ(DataFolderPath(resolved), expected + QStringLiteral("/LD2"));
