@@ -16,7 +16,7 @@ FileError NotRegularFile(const QString& path) {
 
 void OpenRegularForReading(QFile& file, const QString& path) { OpenRegular(file, path, QIODevice::ReadOnly); }
 
-void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, int permissions) {
+void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, Privacy privacy) {
   const bool writes = mode.testFlag(QIODevice::WriteOnly);
   const bool appends = mode.testFlag(QIODevice::Append);
   int flags = O_NONBLOCK | O_CLOEXEC;
@@ -26,13 +26,15 @@ void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, int
   // does something of its own.
   struct stat standing {};
   if (place.Confined() && place.Look(standing) && !S_ISREG(standing.st_mode)) throw NotRegularFile(path);
-  const int fd = ::openat(place.Folder(), place.Name(), flags | place.NoFollow(), static_cast<mode_t>(permissions));
+  const bool ownersAlone = privacy == Privacy::OwnersAlone;
+  const int noFollow = ownersAlone ? O_NOFOLLOW : place.NoFollow();
+  const int fd = ::openat(place.Folder(), place.Name(), flags | noFollow, ownersAlone ? 0600 : 0666);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT && !writes) throw FileError(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
     // A pipe that nobody reads, or a socket, refuses to be written without
     // waiting; a link where none is followed refuses to be opened.
-    if (error == ENXIO || (error == ELOOP && place.Confined())) throw NotRegularFile(path);
+    if (error == ENXIO || (error == ELOOP && noFollow != 0)) throw NotRegularFile(path);
     throw FileError(ErrPathFileAccess,
                     QStringLiteral("Path/file access error: %1: %2").arg(path, qt_error_string(error)));
   }

@@ -29,10 +29,14 @@ void OpenRegularForReading(QFile& file, const QString& path);
 // does: ReadOnly needs an existing file; WriteOnly (emptied unless Append is
 // given) and ReadWrite create a missing one. The type is checked before
 // anything is emptied or written, so a pipe or a device in its place is
-// refused untouched. A file it makes gets `permissions` (less the umask):
-// 0600 keeps it its owner's alone. Throws FileError: ErrFileNotFound
-// (ReadOnly), ErrPathFileAccess.
-void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, int permissions = 0666);
+// refused untouched. Throws FileError: ErrFileNotFound (ReadOnly),
+// ErrPathFileAccess.
+//
+// An `OwnersAlone` file (a lock) is made readable and writable by its owner
+// only, and is never reached through a link, wherever it lies: a link put in
+// its place between a look and the open would hand it to whoever put it.
+enum class Privacy { Shared, OwnersAlone };
+void OpenRegular(QFile& file, const QString& path, QIODevice::OpenMode mode, Privacy privacy = Privacy::Shared);
 
 // The whole of the regular file at `path` when it holds at most `maxBytes`;
 // a larger one is refused (ErrPathFileAccess) without being read. Throws as

@@ -48,5 +48,30 @@ TEST(RegularFile, IsReadWholeUpToItsBoundAndAnythingElseIsRefused) {
   }
 }
 
+// A file of its owner's alone (the lock) is never opened through a link,
+// even outside the own folder, where links are otherwise followed: what the
+// link leads to keeps its bytes and its mode. A plain file of that kind is
+// made 0600 and opened.
+TEST(RegularFile, OfItsOwnersAloneIsNeverReachedThroughALink) {
+  const QString target = PathIn(QStringLiteral("target"));
+  WriteBytes(target, "sentinel");
+  ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+  const QString link = PathIn(QStringLiteral("lock-link"));
+  ASSERT_TRUE(QFile::link(target, link));
+  QFile file;
+  EXPECT_EQ(
+      ErrorNumberOf([&] { storage::OpenRegular(file, link, QIODevice::ReadWrite, storage::Privacy::OwnersAlone); }),
+      storage::ErrPathFileAccess);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(ReadRegularFile(target, 100), QByteArray("sentinel"));
+  EXPECT_TRUE(QFile::permissions(target).testFlag(QFile::ReadOther));
+
+  const QString lock = PathIn(QStringLiteral("lock"));
+  storage::OpenRegular(file, lock, QIODevice::ReadWrite, storage::Privacy::OwnersAlone);
+  EXPECT_TRUE(file.isOpen());
+  EXPECT_FALSE(QFile::permissions(lock).testFlag(QFile::ReadOther));
+  EXPECT_FALSE(QFile::permissions(lock).testFlag(QFile::ReadGroup));
+}
+
 }  // namespace
 }  // namespace storage_test

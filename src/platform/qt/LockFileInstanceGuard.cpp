@@ -53,7 +53,7 @@ bool LockFileInstanceGuard::Acquire(const QString& name) {
   for (int attempt = 0; attempt < 2 && !lock_.isOpen(); ++attempt) {
     if (!storage::RemoveStrayEntry(path, storage::EntryKind::File)) break;
     try {
-      storage::OpenRegular(lock_, path, QIODevice::ReadWrite, 0600);
+      storage::OpenRegular(lock_, path, QIODevice::ReadWrite, storage::Privacy::OwnersAlone);
     } catch (const storage::FileError& e) {
       failure = e.Description();
     }
