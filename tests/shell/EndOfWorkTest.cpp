@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTest>
 
 #include "HeaderClicks.h"
 #include "ShellFixture.h"
@@ -86,6 +87,8 @@ TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
   form = std::make_unique<Form1>(withRealPlace);
   form->RunLoad();
   Form1& f = *form;
+  // The killed run's folder goes from the event loop, once the window is up.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SystemFiles().filter(QStringLiteral("QtDialogs.")).size() == 1; }, 20000));
   const QStringList ofTheRuns = SystemFiles().filter(QStringLiteral("QtDialogs."));
   ASSERT_EQ(ofTheRuns.size(), 1) << qPrintable(SystemFiles().join(QLatin1Char(' ')));
   const QString ofTheRun = ofTheRuns[0];
