@@ -46,6 +46,8 @@ QStringList DialogSettingsFiles() {
 // How many folders of earlier runs a tick looks at: a few, so that the
 // window answers meanwhile.
 constexpr int DialogLeftoversATick = 32;
+// How long after the start they are first looked for (ms).
+constexpr int DialogLeftoversWait = 250;
 
 }  // namespace
 
@@ -65,9 +67,10 @@ void Shell::OpenDialogSettingsFolder() {
   DialogSettingsFolder = storage::MakeFreshFolder(SystemFolder(), DialogSettingsPrefix);
   form.platform.dialogSettings.KeepIn(DialogSettingsFolder);
   // The folders of earlier runs never hold the window up, however many
-  // there are: they go from the event loop, once the window is shown.
+  // there are: they go from the event loop, after the window has had the
+  // time to come on the screen.
   DialogLeftovers.reset();
-  DialogLeftoversTimer->SetInterval(1);
+  DialogLeftoversTimer->SetInterval(DialogLeftoversWait);
   DialogLeftoversTimer->SetEnabled(true);
 }
 
@@ -84,6 +87,8 @@ void Shell::DialogLeftoversTimer_Timer() {
             SystemFolder() + QLatin1Char('/') + entry.Name != DialogSettingsFolder)
           DialogLeftovers->append(entry.Name);
     });
+    DialogLeftoversTimer->SetInterval(1);
+    return;
   }
   // Such a folder goes when it holds what the dialogs write and nothing
   // else; anything else in it is no leftover of the program's, and stays
