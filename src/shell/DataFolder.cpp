@@ -45,7 +45,7 @@ QStringList DialogSettingsFiles() {
 
 // How many folders of earlier runs a tick looks at: a few, so that the
 // window answers meanwhile.
-constexpr int DialogLeftoversATick = 32;
+constexpr int DialogLeftoversATick = 8;
 // How long after the start they are first looked for (ms).
 constexpr int DialogLeftoversWait = 250;
 
