@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "forms/DoEvents.h"
+#include "forms/Timer.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/SkipFailing.h"
 #include "platform/DialogSettingsPlace.h"
@@ -11,6 +12,7 @@
 #include "shell/Shell.h"
 #include "storage/FileQueries.h"
 #include "storage/FileSystem.h"
+#include "storage/FolderTree.h"
 #include "storage/UniqueName.h"
 
 namespace shell {
@@ -35,6 +37,18 @@ constexpr const char* OwnFileNames[] = {"WorkTime", "ErrorList", "UserInfo", "Cl
 // The folders in System where Qt's dialogs keep their settings, one a run.
 const QString DialogSettingsPrefix = QStringLiteral("QtDialogs");
 
+// What Qt's dialogs write in that folder: their settings file and its lock.
+QStringList DialogSettingsFiles() {
+  const QString file = QLatin1String(platform::DialogSettingsFileName);
+  return {file, file + QStringLiteral(".lock")};
+}
+
+// How many folders of earlier runs a tick looks at: a few, so that the
+// window answers meanwhile.
+constexpr int DialogLeftoversATick = 8;
+// How long after the start they are first looked for (ms).
+constexpr int DialogLeftoversWait = 250;
+
 }  // namespace
 
 void Shell::MakeRoomForOwnEntries(bool systemFolder) {
@@ -50,16 +64,39 @@ void Shell::MakeRoomForOwnEntries(bool systemFolder) {
 }
 
 void Shell::OpenDialogSettingsFolder() {
-  // Only one copy runs on the data folder: a folder of another run is a
-  // leftover of one that was killed.
-  const QRegularExpression ofARun(
-      QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$").arg(DialogSettingsPrefix).arg(storage::UniqueSuffixLength));
-  Skip([&] {
-    for (const storage::FolderEntry& entry : storage::ListFolder(SystemFolder()))
-      if (ofARun.match(entry.Name).hasMatch()) DelTree(SystemFolder() + QLatin1Char('/') + entry.Name);
-  });
   DialogSettingsFolder = storage::MakeFreshFolder(SystemFolder(), DialogSettingsPrefix);
   form.platform.dialogSettings.KeepIn(DialogSettingsFolder);
+  // The folders of earlier runs never hold the window up, however many
+  // there are: they go from the event loop, after the window has had the
+  // time to come on the screen.
+  DialogLeftovers.reset();
+  DialogLeftoversTimer->SetInterval(DialogLeftoversWait);
+  DialogLeftoversTimer->SetEnabled(true);
+}
+
+void Shell::DialogLeftoversTimer_Timer() {
+  // Only one copy runs on the data folder: a folder of another run is a
+  // leftover of one that was killed. System is read once, by name.
+  if (!DialogLeftovers) {
+    DialogLeftovers.emplace();
+    const QRegularExpression ofARun(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$").arg(DialogSettingsPrefix).arg(storage::UniqueSuffixLength));
+    Skip([&] {
+      for (const storage::FolderEntry& entry : storage::ListFolder(SystemFolder()))
+        if (ofARun.match(entry.Name).hasMatch() &&
+            SystemFolder() + QLatin1Char('/') + entry.Name != DialogSettingsFolder)
+          DialogLeftovers->append(entry.Name);
+    });
+    DialogLeftoversTimer->SetInterval(1);
+    return;
+  }
+  // Such a folder goes when it holds what the dialogs write and nothing
+  // else; anything else in it is no leftover of the program's, and stays
+  // untouched, however large.
+  for (int n = 0; n < DialogLeftoversATick && !DialogLeftovers->isEmpty(); ++n)
+    storage::RemoveFolderHoldingOnly(SystemFolder() + QLatin1Char('/') + DialogLeftovers->takeLast(),
+                                     DialogSettingsFiles());
+  if (DialogLeftovers->isEmpty()) DialogLeftoversTimer->SetEnabled(false);
 }
 
 QString Shell::SystemFolder() const { return DataFolder + QStringLiteral("/System"); }
@@ -108,10 +145,11 @@ void Shell::DeleteTempFiles() {
   // What Qt's own dialogs wrote in this run, and what older versions had
   // them write beside the program's files.
   form.platform.dialogSettings.KeepIn(QString());
+  DialogLeftoversTimer->SetEnabled(false);
   if (!DialogSettingsFolder.isEmpty()) DelTree(DialogSettingsFolder);
   DialogSettingsFolder.clear();
-  for (const QString& name : {QStringLiteral("%1"), QStringLiteral("%1.lock")}) {
-    const QString path = SystemFolder() + QLatin1Char('/') + name.arg(QLatin1String(platform::DialogSettingsFileName));
+  for (const QString& name : DialogSettingsFiles()) {
+    const QString path = SystemFolder() + QLatin1Char('/') + name;
     if (!storage::RemoveStrayEntry(path, storage::EntryKind::File)) continue;
     if (storage::Exists(path)) Skip([&] { storage::Kill(path); });
   }

@@ -2,7 +2,7 @@
 
 #include "storage/FileError.h"
 #include "storage/FileQueries.h"
-#include "storage/FileSystem.h"
+#include "storage/FolderTree.h"
 
 namespace shell {
 
@@ -18,24 +18,8 @@ int DelTree(QString folder) {
   if (!folder.contains(QLatin1Char('/'))) return -1;
   if (!storage::IsPlainFolder(folder)) return -1;
 
-  QStringList subfolders;
   try {
-    for (const storage::FolderEntry& entry : storage::ListFolder(folder)) {
-      const QString path = folder + QLatin1Char('/') + entry.Name;
-      if (storage::IsPlainFolder(path)) {
-        subfolders << entry.Name;
-        continue;
-      }
-      // A link is deleted as it stands: clearing its attributes would change
-      // whatever it points to.
-      if (!storage::IsLink(path) && (entry.Attributes & storage::Attribute::ReadOnly)) storage::ClearAttr(path);
-      storage::Kill(path);
-    }
-    for (const QString& name : subfolders) {
-      const int result = DelTree(folder + QLatin1Char('/') + name);
-      if (result != 0) return result;
-    }
-    storage::RmDir(folder);
+    storage::RemoveTree(folder);
   } catch (const storage::FileError& e) {
     return e.Number();
   }

@@ -11,7 +11,8 @@ QString CutAtNullChar(const QString& text);
 // Deletes a folder with everything in it. 0 when all is gone; -1 when the
 // path is empty, names no folder or holds no separator; else the number of
 // the first file error, with what was not yet deleted left in place.
-// Symbolic links are deleted as entries, never followed.
+// Symbolic links are deleted as entries, never followed, and no entry's mode
+// is changed to delete it (storage/FolderTree.h).
 int DelTree(QString folder);
 
 // Whether `folder` is an existing direct child of `dataFolder` other than

@@ -3,9 +3,11 @@
 // work-time counter, the action log and the system block of the error report.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -94,9 +96,14 @@ class Shell {
   // folder or file (a link, a pipe, a device) is taken away at the start.
   void MakeRoomForOwnEntries(bool systemFolder);
   // A folder made fresh for the run, where Qt's dialogs keep their
-  // settings; the folders of earlier runs go first.
+  // settings. What the dialogs of earlier runs left goes once the window is
+  // up, a few folders at a tick of DialogLeftoversTimer: the first tick
+  // lists them, and the timer stops when none is left.
   void OpenDialogSettingsFolder();
   QString DialogSettingsFolder;
+  void DialogLeftoversTimer_Timer();
+  std::unique_ptr<forms::Timer> DialogLeftoversTimer;
+  std::optional<QStringList> DialogLeftovers;
   void OpenWorkTime();
   void WorkTimeTimer_Timer();
   void DeleteTempFiles();

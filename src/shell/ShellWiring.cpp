@@ -35,6 +35,7 @@ void Shell::Wire() {
     return form.platform.clock.UntilNextSecond(now);
   });
   form.AuthorizationLabelTimer.Tick = [this] { AuthorizationLabelTimer_Timer(); };
+  DialogLeftoversTimer->Tick = [this] { DialogLeftoversTimer_Timer(); };
 
   form.Text2.KeyPress = [this](int& key) { Text2_KeyPress(key); };
   form.Text2.Change = [this] { Text2_Change(); };

@@ -33,7 +33,8 @@ QString MonthText(const QString& stored) {
 
 }  // namespace
 
-Shell::Shell(Form1& owner) : form(owner) {}
+Shell::Shell(Form1& owner)
+    : DialogLeftoversTimer(std::make_unique<forms::Timer>(QStringLiteral("DialogLeftoversTimer"))), form(owner) {}
 
 void Shell::StartValues() {
   appearance::Appearance& look = form.appearance;

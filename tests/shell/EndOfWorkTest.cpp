@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "FileDialogAnswer.h"
 #include "HeaderClicks.h"
@@ -85,6 +86,8 @@ TEST_F(EndOfWorkTest, WhatQtsDialogsWroteGoesWithTheOtherFilesOfTheRun) {
   form = std::make_unique<Form1>(withRealPlace);
   form->RunLoad();
   Form1& f = *form;
+  // The killed run's folder goes from the event loop, once the window is up.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SystemFiles().filter(QStringLiteral("QtDialogs.")).size() == 1; }, 20000));
   const QStringList ofTheRuns = SystemFiles().filter(QStringLiteral("QtDialogs."));
   ASSERT_EQ(ofTheRuns.size(), 1) << qPrintable(SystemFiles().join(QLatin1Char(' ')));
   const QString ofTheRun = ofTheRuns[0];

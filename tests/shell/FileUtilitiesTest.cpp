@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 
+#include "DeepFolders.h"
 #include "TestFolders.h"
 #include "shell/FileUtilities.h"
+#include "storage/OwnFolder.h"
 
 namespace {
 
@@ -76,6 +80,54 @@ TEST_F(DelTreeTest, NeverFollowsALinkOutOfTheTree) {
   ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/Boris")));
   EXPECT_EQ(shell::DelTree(root + QStringLiteral("/Boris")), -1);
   EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/precious")));
+}
+
+// However deep a tree, each of its folders is reached once, through the one
+// above it, and only a few handles are held open: a tree 3000 folders deep
+// goes in about the time a flat one of as many folders takes, with the
+// process allowed a few dozen handles more than it holds. Below the data
+// folder, as the program removes its trees.
+TEST_F(DelTreeTest, ADeepTreeGoesAsFastAsAFlatOneWithAFewHandles) {
+  struct OwnFolderOfTheTest {
+    explicit OwnFolderOfTheTest(const QString& folder) { storage::SetOwnFolder(folder); }
+    ~OwnFolderOfTheTest() { storage::SetOwnFolder(QString()); }
+  } own(root);
+  constexpr int Folders = 3000;
+  const QString flat = root + QStringLiteral("/Flat");
+  ASSERT_TRUE(QDir().mkpath(flat));
+  for (int n = 0; n < Folders; ++n) {
+    const QString folder = flat + QStringLiteral("/%1").arg(n);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Touch(folder + QStringLiteral("/file"));
+  }
+  const QString deep = root + QStringLiteral("/Deep");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  ASSERT_TRUE(shelltest::MakeChain(deep, Folders, "file"));
+  ASSERT_EQ(shelltest::ChainDepth(deep), Folders);
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point flatStart = Clock::now();
+  EXPECT_EQ(shell::DelTree(flat), 0);
+  const Clock::duration flatTime = Clock::now() - flatStart;
+
+  rlimit handles{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &handles), 0);
+  const rlimit allowed{static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).count()) + 48, handles.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &allowed), 0);
+  const Clock::time_point deepStart = Clock::now();
+  const int removed = shell::DelTree(deep);
+  const Clock::duration deepTime = Clock::now() - deepStart;
+  ::setrlimit(RLIMIT_NOFILE, &handles);
+
+  EXPECT_EQ(removed, 0);
+  EXPECT_FALSE(QFileInfo::exists(deep));
+  EXPECT_FALSE(QFileInfo::exists(flat));
+  // A bound to catch a walk that grows with the square of the depth, not a
+  // measure of speed.
+  using std::chrono::milliseconds;
+  EXPECT_LT(deepTime, flatTime * 10 + std::chrono::seconds{2})
+      << "deep " << std::chrono::duration_cast<milliseconds>(deepTime).count() << " ms, flat "
+      << std::chrono::duration_cast<milliseconds>(flatTime).count() << " ms";
 }
 
 TEST_F(DelTreeTest, OnlyDirectChildrenOtherThanSystemAreUserFolders) {
