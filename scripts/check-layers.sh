@@ -61,13 +61,13 @@ subsystem_headers='
   numbers optional set span stdexcept string string_view unordered_map utility
   vector'
 # The program's files: Qt Core's files, bytes, text and dates, and the POSIX
-# calls the atomic replace and reaching an entry without following a link
-# need (a unique name is drawn at random).
+# calls the atomic replace, reaching an entry without following a link and
+# renaming one aside need (a unique name is drawn at random).
 storage_headers='
   QString QStringList QStringView QByteArray QByteArrayView QRegularExpression
   QList QLocale QDate QTime QtGlobal QtEndian QDir QFile QFileInfo QIODevice
-  QRandomGenerator algorithm array cerrno cmath cstring limits memory optional
-  stdexcept dirent.h fcntl.h unistd.h sys/stat.h'
+  QRandomGenerator algorithm array cerrno cmath cstdio cstring limits memory
+  optional stdexcept dirent.h fcntl.h unistd.h sys/stat.h'
 # The interfaces of the system services and the plain values they pass.
 platform_headers='
   QString QStringList QList QUrl QSize QImage QColor QDateTime QDir QtGlobal

@@ -59,8 +59,9 @@ void Shell::MakeRoomForOwnEntries(bool systemFolder) {
     storage::RemoveStrayEntry(SystemFolder(), storage::EntryKind::Folder);
     return;
   }
-  for (const char* name : OwnFileNames)
-    storage::RemoveStrayEntry(SystemFolder() + QLatin1Char('/') + QLatin1String(name), storage::EntryKind::File);
+  QStringList paths;
+  for (const char* name : OwnFileNames) paths << SystemFolder() + QLatin1Char('/') + QLatin1String(name);
+  MakeRoomForOwnFiles(paths);
 }
 
 void Shell::OpenDialogSettingsFolder() {

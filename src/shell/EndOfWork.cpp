@@ -13,11 +13,19 @@ namespace shell {
 void Shell::EndWork() {
   form.platform.pointer.RestoreArrow();
   // Only a user who may act has a layout to keep; a failed save does not
-  // keep the program from ending, but the user learns of it first.
+  // keep the program from ending, but the user learns of it first, and why,
+  // where a folder in the file's place is the reason.
   QStringList notSaved;
+  bool reasonUnknown = false;
+  const auto note = [&](const QString& what, const QString& path) {
+    const QString why = FolderInTheWay(path);
+    reasonUnknown = reasonUnknown || why.isEmpty();
+    notSaved << (why.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, why));
+  };
   if (!UserName.isEmpty() && Authenticated && !Skip([&] { PutUserInformation(); }))
-    notSaved << QStringLiteral("настройки пользователя «%1»: страницы разделов и закреплённые рамки").arg(UserName);
-  if (ActionLogUnwritten) notSaved << QStringLiteral("журнал действий");
+    note(QStringLiteral("настройки пользователя «%1»: страницы разделов и закреплённые рамки").arg(UserName),
+         SettingsPath());
+  if (ActionLogUnwritten) note(QStringLiteral("журнал действий"), SystemFolder() + QStringLiteral("/ErrorList"));
   Skip([&] { UnloadTray(); });
   DeleteTempFiles();
   WorkEnded = true;
@@ -29,9 +37,10 @@ void Shell::EndWork() {
   if (!notSaved.isEmpty())
     form.platform.messageBox.Tell(
         QStringLiteral("Ладовир 2"),
-        QStringLiteral("Не удалось сохранить:\n— %1.\n\nВозможно, диск заполнен или папка данных закрыта для записи. "
-                       "Программа будет закрыта.")
-            .arg(notSaved.join(QStringLiteral(";\n— "))));
+        QStringLiteral("Не удалось сохранить:\n— %1.\n\n%2Программа будет закрыта.")
+            .arg(notSaved.join(QStringLiteral(";\n— ")),
+                 reasonUnknown ? QStringLiteral("Возможно, диск заполнен или папка данных закрыта для записи. ")
+                               : QString()));
   form.platform.instanceGuard.Release();
   form.Hide();
   form.platform.process.End();

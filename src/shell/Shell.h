@@ -95,6 +95,13 @@ class Shell {
   // What stands in place of System or of one of its files and is no such
   // folder or file (a link, a pipe, a device) is taken away at the start.
   void MakeRoomForOwnEntries(bool systemFolder);
+  // A folder that holds something in place of one of these files is moved
+  // aside under a fresh name; the user is told at once where it went, or
+  // which folder could not be moved.
+  void MakeRoomForOwnFiles(const QStringList& paths);
+  // Why a file of the program at `path` cannot be saved when a folder stands
+  // in its place; empty when none does.
+  static QString FolderInTheWay(const QString& path);
   // A folder made fresh for the run, where Qt's dialogs keep their
   // settings. What the dialogs of earlier runs left goes once the window is
   // up, a few folders at a tick of DialogLeftoversTimer: the first tick

@@ -51,9 +51,10 @@ storage::RecordImage Shell::ReadSettings() const {
 }
 
 void Shell::WriteSettings(const storage::RecordImage& image) const {
-  // An empty folder in the file's place goes; one that holds something stays,
-  // and the save fails.
-  storage::RemoveStrayEntry(SettingsPath(), storage::EntryKind::File);
+  // An empty folder in the file's place goes; one that holds something is
+  // moved aside, whatever it holds kept under a fresh name. The user was told
+  // at the log-in that the settings could not be read.
+  storage::MakeRoomForFile(SettingsPath());
   if (const std::optional<QString> failure = storage::ReplaceFile(SettingsPath(), image.Bytes()))
     throw storage::FileError(storage::ErrPathFileAccess, *failure);
 }

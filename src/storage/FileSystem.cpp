@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "EntryPlace.h"
@@ -42,6 +43,38 @@ int AttributesOf(const QString& name, const struct stat& info) {
 }
 
 QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Removes what stands at the place in place of an entry of the `expected`
+// kind when it holds no data of its own (RemoveStrayEntry).
+bool RemoveStray(const EntryPlace& place, EntryKind expected) {
+  struct stat info {};
+  if (!place.Look(info)) return true;
+  if (S_ISREG(info.st_mode)) return expected == EntryKind::File;
+  if (S_ISDIR(info.st_mode)) {
+    if (expected == EntryKind::Folder) return true;
+    // An empty folder holds nothing; one that holds something stays.
+    return ::unlinkat(place.Folder(), place.Name(), AT_REMOVEDIR) == 0;
+  }
+  // A link goes as an entry, never what it leads to; a pipe, a socket or a
+  // device node holds no data of its own.
+  return ::unlinkat(place.Folder(), place.Name(), 0) == 0;
+}
+
+// Renames the entry at the place to `to` (relative to place.Folder(), in the
+// same folder), only where nothing stands under that name: false with errno
+// EEXIST when something does. A file system that cannot rename without
+// replacing is given an empty folder of that name, made exclusively, which
+// the entry (a folder) then replaces.
+bool MoveAside(const EntryPlace& place, const QByteArray& to) {
+  if (::renameat2(place.Folder(), place.Name(), place.Folder(), to.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::mkdirat(place.Folder(), to.constData(), 0700) != 0) return false;
+  if (::renameat(place.Folder(), place.Name(), place.Folder(), to.constData()) == 0) return true;
+  const int error = errno;
+  ::unlinkat(place.Folder(), to.constData(), AT_REMOVEDIR);
+  errno = error;
+  return false;
+}
 
 }  // namespace
 
@@ -103,20 +136,27 @@ QString MakeFreshFolder(const QString& folder, const QString& prefix) {
 
 bool RemoveStrayEntry(const QString& path, EntryKind expected) {
   try {
-    const EntryPlace place(path);
-    struct stat info {};
-    if (!place.Look(info)) return true;
-    if (S_ISREG(info.st_mode)) return expected == EntryKind::File;
-    if (S_ISDIR(info.st_mode)) {
-      if (expected == EntryKind::Folder) return true;
-      // An empty folder holds nothing; one that holds something stays.
-      return ::unlinkat(place.Folder(), place.Name(), AT_REMOVEDIR) == 0;
-    }
-    // A link goes as an entry, never what it leads to; a pipe, a socket or
-    // a device node holds no data of its own.
-    return ::unlinkat(place.Folder(), place.Name(), 0) == 0;
+    return RemoveStray(EntryPlace(path), expected);
   } catch (const FileError&) {
     return false;
+  }
+}
+
+FileRoom MakeRoomForFile(const QString& path) {
+  try {
+    const EntryPlace place(path);
+    if (RemoveStray(place, EntryKind::File)) return {true, QString()};
+    struct stat info {};
+    if (!place.Look(info) || !S_ISDIR(info.st_mode)) return {};
+    QByteArray suffix;
+    const bool moved = MakeUnderUniqueName([&](const QByteArray& drawn) {
+      suffix = drawn;
+      return MoveAside(place, QByteArray(place.Name()) + '.' + suffix);
+    });
+    if (!moved) return {};
+    return {true, path + QLatin1Char('.') + QString::fromLatin1(suffix)};
+  } catch (const FileError&) {
+    return {};
   }
 }
 

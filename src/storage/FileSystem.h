@@ -52,6 +52,18 @@ enum class EntryKind { File, Folder };
 // stands there. Never throws.
 bool RemoveStrayEntry(const QString& path, EntryKind expected);
 
+// What stands in place of a file once room is made for it.
+struct FileRoom {
+  bool free = false;  // nothing, or a regular file, stands there now
+  QString movedTo;    // where a folder that held something went, or empty
+};
+// As RemoveStrayEntry(path, EntryKind::File), and a folder that holds
+// something, which that leaves, is moved aside in its own folder under a
+// name that stood nowhere before: its name, a dot and six letters or digits.
+// The folder is renamed as it stands: never opened, nothing in it touched.
+// Never throws.
+FileRoom MakeRoomForFile(const QString& path);
+
 int GetAttr(const QString& path);
 // Clears ReadOnly (gives the owner write permission), so that the entry can
 // be changed or deleted. Hidden is part of the name and stays.
