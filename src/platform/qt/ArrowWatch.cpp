@@ -52,6 +52,11 @@ void ArrowWatch::Keep(const QList<Source>& sources) {
     sources_.append({XInternAtom(display_, name.constData(), False), name, cursor});
   answered_.clear();
   Watch();
+  // Once the server has done what was asked with the sources given before,
+  // their owner may free them. What the wait brought along is read now: the
+  // socket would not tell of it again.
+  XSync(display_, False);
+  Arrived();
 }
 
 void ArrowWatch::Stop() {

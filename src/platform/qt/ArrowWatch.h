@@ -40,6 +40,8 @@ class ArrowWatch {
   // From now on every cursor of one of these names that the pointer shows
   // becomes its source. The sources must live until Stop; they make no new
   // cursor when given again, so a change never answers itself for good.
+  // Returns once the server has done every change asked with the sources
+  // given before, which may then be freed.
   void Keep(const QList<Source>& sources);
   // Listens for nothing more; returns once the server has done every change
   // asked before.
