@@ -49,6 +49,12 @@ QByteArray Frame(int i) {
   return support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), QPoint(i + 1, i + 2));
 }
 QList<QByteArray> ThreeFrames() { return {Frame(0), Frame(1), Frame(2)}; }
+// A pointer of the largest size, and one far larger, each as a PNG inside a
+// cursor file.
+QByteArray LargestFrame() {
+  return support::PngCursorFileBytes(support::PlainPicture({MaxPointerSide, MaxPointerSide}), {});
+}
+QByteArray HugeCursor() { return support::PngCursorFileBytes(support::PlainPicture({4096, 4096}), {}); }
 // Which frame a picture is, by the colour at the arrow's heart; -1 for none.
 int FrameOf(const QImage& image) {
   const QColor heart = image.pixelColor(3, 10);
@@ -114,6 +120,8 @@ TEST(PointerFiles, ADamagedAnimatedCursorIsRefused) {
   moreFramesClaimed.framesInHeader = 4;
   AnimatedCursor moreStepsThanFrames{ThreeFrames()};
   moreStepsThanFrames.stepsInHeader = 4;
+  // One frame of the largest size more than the pixels of a pointer allow.
+  const QList<QByteArray> overThePixels(MaxPointerPixels / (MaxPointerSide * MaxPointerSide) + 1, LargestFrame());
   const struct {
     const char* what;
     QByteArray bytes;
@@ -129,12 +137,50 @@ TEST(PointerFiles, ADamagedAnimatedCursorIsRefused) {
       {"rates cut short", AnimatedCursorBytes({ThreeFrames(), {}, {5, 5}})},
       {"cut inside the frames", good.left(good.size() - 12)},
       {"no header", good.left(12) + good.mid(12 + 8 + 36)},
+      {"a frame of 4096 pixels square", AnimatedCursorBytes({{Frame(0), HugeCursor(), Frame(2)}})},
+      {"frames of more pixels together than a pointer holds", AnimatedCursorBytes({overThePixels})},
   };
   EXPECT_TRUE(ReadPointerSteps(good) || !CanReadIcons());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(ReadPointerSteps(c.bytes).has_value());
   }
+}
+
+// A picture larger than a pointer can be would hold the X server up for
+// seconds while it builds the cursor: it is refused as a damaged file is,
+// told by the size its header claims. The largest pointer is taken.
+TEST(PointerFiles, APictureLargerThanAPointerCanBeIsRefused) {
+  if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
+  QByteArray bitmapClaimsMore = CursorFileBytes();
+  const qsizetype bitmap = qFromLittleEndian<quint32>(bitmapClaimsMore.constData() + 6 + 12);
+  qToLittleEndian<qint32>(4096, bitmapClaimsMore.data() + bitmap + 4);
+  qToLittleEndian<qint32>(2 * 4096, bitmapClaimsMore.data() + bitmap + 8);
+  QByteArray hugePng;
+  QBuffer buffer(&hugePng);
+  buffer.open(QIODevice::WriteOnly);
+  support::PlainPicture({4096, 4096}).save(&buffer, "PNG");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"a cursor of a PNG of 4096 pixels square", HugeCursor()},
+      {"a cursor of a PNG one pixel too wide", support::PngCursorFileBytes(support::PlainPicture({257, 16}), {})},
+      {"a cursor of a PNG one pixel too high", support::PngCursorFileBytes(support::PlainPicture({16, 257}), {})},
+      {"a cursor whose bitmap claims 4096 pixels", bitmapClaimsMore},
+      {"a picture of 4096 pixels square", hugePng},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(ReadPointerSteps(c.bytes).has_value());
+  }
+  const std::optional<PointerSteps> largest = ReadPointerSteps(LargestFrame());
+  ASSERT_TRUE(largest);
+  EXPECT_EQ(largest->front().image.size(), QSize(MaxPointerSide, MaxPointerSide));
+  const QList<QByteArray> allThePixels(MaxPointerPixels / (MaxPointerSide * MaxPointerSide), LargestFrame());
+  const std::optional<PointerSteps> most = ReadPointerSteps(AnimatedCursorBytes({allThePixels}));
+  ASSERT_TRUE(most);
+  EXPECT_EQ(most->size(), allThePixels.size());
 }
 
 class WindowPointerTest : public testing::Test {

@@ -15,6 +15,7 @@
 #include "AppFixture.h"
 #include "AppearanceProbe.h"
 #include "HeaderClicks.h"
+#include "PointerFileBytes.h"
 #include "TestFolders.h"
 #include "UserInput.h"
 #include "appearance/Appearance.h"
@@ -86,15 +87,20 @@ TEST_F(ChosenPointerTest, TheWindowShowsTheChosenPointerAndTextBoxesKeepTheirIBe
 
 // A pointer file that is no regular file is refused at once, as a file that
 // holds no pointer is: a pipe nobody writes to would hold the window up for
-// good, a link to /dev/zero would fill the memory. The window keeps its
-// arrow and the user is told; a real pointer is taken afterwards.
+// good, a link to /dev/zero would fill the memory. So is a pointer of huge
+// pictures, which would hold the X server up for seconds. The window keeps
+// its arrow and the user is told; a real pointer is taken afterwards.
 TEST_F(ChosenPointerTest, APipeOrALinkToADeviceIsRefusedAtOnceAndTheUserIsTold) {
+  const QByteArray huge = support::PngCursorFileBytes(support::PlainPicture({4096, 4096}), {});
   const struct {
     const char* what;
     QString path;
   } cases[] = {
       {"a pipe", support::MakePipe(QStringLiteral("x.cur"))},
       {"a link to /dev/zero", support::MakeLinkToZeros(QStringLiteral("x.ani"))},
+      {"a cursor of 4096 pixels square", support::WriteTestFile(QStringLiteral("huge.cur"), huge)},
+      {"an animated cursor of three such frames",
+       support::WriteTestFile(QStringLiteral("huge.ani"), support::AnimatedCursorBytes({{huge, huge, huge}}))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QTest>
 #include <memory>
 
@@ -92,13 +93,17 @@ QString WriteTheme() {
   return icons;
 }
 
-// The other program: a window at the screen's top-left corner with the
-// theme's arrow, and the eyes of the test on what the server shows.
+// The other program: a window (at the screen's top-left corner unless
+// placed) with the theme's arrow, loaded through Xcursor as toolkits load
+// it, and the eyes of the test on what the server shows.
 class OtherClient {
  public:
-  explicit OtherClient(const QString& display) : display_(XOpenDisplay(qPrintable(display))) {
+  explicit OtherClient(const QString& display, const QRect& place = QRect(0, 0, 150, 150))
+      : display_(XOpenDisplay(qPrintable(display))) {
     if (!display_) return;
-    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 150, 150, 0, 0, 0xffffff);
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), place.x(), place.y(),
+                                  static_cast<unsigned>(place.width()), static_cast<unsigned>(place.height()), 0, 0,
+                                  0xffffff);
     arrow_ = XcursorLibraryLoadCursor(display_, "left_ptr");
     XDefineCursor(display_, window_, arrow_);
     XMapRaised(display_, window_);
@@ -165,6 +170,24 @@ class OtherClient {
       shown = ShownNow();
     }
     return shown;
+  }
+  // Whether one of the test's frames shows where the pointer stands within
+  // two seconds.
+  bool ShowsAFrameSoon() {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+      if (ShownNow() >= 0) return true;
+      QTest::qWait(10);
+    } while (clock.elapsed() < 2000);
+    return false;
+  }
+  // How long a round trip to the server takes, in milliseconds.
+  qint64 RoundTrip() {
+    QElapsedTimer clock;
+    clock.start();
+    XSync(display_, False);
+    return clock.elapsed();
   }
   // The frames shown in a while at `at`, each change once.
   QList<int> StepsAt(QPoint at, int milliseconds) {
@@ -345,6 +368,80 @@ TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
       program.reset();
     }
     EXPECT_EQ(other->SettlesAt(OverOtherClient, Theme), Theme) << other->last.toStdString();
+  }
+}
+
+// A program started after the choice, whose window comes up under the
+// pointer with the theme's arrow loaded anew, shows the chosen pointer too,
+// and the theme's arrow again after each end of the choice.
+TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilItsEnd) {
+  const QRect later(600, 300, 200, 200);
+  const struct {
+    const char* what;
+    bool animated;
+    QString command;
+    int signal;
+  } cases[] = {
+      {"a still pointer, then the default item", false, QStringLiteral("default"), 0},
+      {"an animated pointer, then the default item", true, QStringLiteral("default"), 0},
+      {"the end of work", true, QStringLiteral("end"), 0},
+      {"the close box", true, QStringLiteral("close"), 0},
+      {"SIGTERM", true, {}, SIGTERM},
+      {"SIGHUP", true, {}, SIGHUP},
+      {"SIGINT", true, {}, SIGINT},
+  };
+  ASSERT_NO_FATAL_FAILURE(Start());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!program) program = std::make_unique<Program>(server->Display(), icons);
+    ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+    ASSERT_EQ(program->Send(QStringLiteral("choose ") + (c.animated ? Animated() : Still(1))),
+              QStringLiteral("ok desktop"));
+    // The pointer rests over the program's window, where the chosen pointer
+    // shows (and steps), before the other program starts.
+    ASSERT_GE(other->ShownAt(later.center()), 0) << other->last.toStdString();
+    QTest::qWait(300);
+    auto started = std::make_unique<OtherClient>(server->Display(), later);
+    ASSERT_TRUE(started->Up());
+    EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
+    if (c.signal)
+      ::kill(static_cast<pid_t>(program->process.processId()), c.signal);
+    else
+      program->process.write((c.command + QLatin1Char('\n')).toLocal8Bit());
+    if (c.command == QStringLiteral("default")) {
+      EXPECT_EQ(program->Answer(), QStringLiteral("ok desktop"));
+    } else {
+      ASSERT_TRUE(program->EndsWithin(30000));
+      program.reset();
+    }
+    EXPECT_EQ(started->SettlesAt(later.center(), Theme), Theme) << started->last.toStdString();
+  }
+}
+
+// A pointer of pictures far larger than a pointer can be is refused at once:
+// the X server goes on answering while the program takes the file in, and
+// the arrow stays.
+TEST_F(DesktopPointer, AHugePointerIsRefusedWithoutHoldingUpTheDesktop) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+  const QByteArray huge = support::PngCursorFileBytes(support::PlainPicture({4096, 4096}), {});
+  const QString files[] = {
+      support::WriteTestFile(QStringLiteral("huge.cur"), huge),
+      support::WriteTestFile(QStringLiteral("huge.ani"), support::AnimatedCursorBytes({{huge, huge, huge}}))};
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    program->process.write((QStringLiteral("choose ") + file + QLatin1Char('\n')).toLocal8Bit());
+    qint64 longest = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!program->process.canReadLine() && clock.elapsed() < 60000) {
+      longest = std::max(longest, other->RoundTrip());
+      program->process.waitForReadyRead(5);
+    }
+    EXPECT_EQ(program->Answer(), QStringLiteral("ok desktop"));
+    // A generous bound: a held-up server takes seconds.
+    EXPECT_LT(longest, 1000);
+    EXPECT_EQ(Shown(), ThemeArrow);
   }
 }
 

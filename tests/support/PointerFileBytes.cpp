@@ -55,6 +55,29 @@ QByteArray CursorFileBytes(const QImage& picture, QPoint hotSpot) {
   return bytes;
 }
 
+QByteArray PngCursorFileBytes(const QImage& picture, QPoint hotSpot) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "PNG")) return {};
+  QByteArray bytes(6 + 16, '\0');
+  PutWord(bytes, 2, 2);
+  PutWord(bytes, 4, 1);
+  bytes[6] = static_cast<char>(picture.width() >= 256 ? 0 : picture.width());
+  bytes[7] = static_cast<char>(picture.height() >= 256 ? 0 : picture.height());
+  PutWord(bytes, 6 + 4, static_cast<quint16>(hotSpot.x()));
+  PutWord(bytes, 6 + 6, static_cast<quint16>(hotSpot.y()));
+  qToLittleEndian(static_cast<quint32>(png.size()), bytes.data() + 6 + 8);
+  qToLittleEndian(static_cast<quint32>(bytes.size()), bytes.data() + 6 + 12);
+  return bytes + png;
+}
+
+QImage PlainPicture(QSize size) {
+  QImage image(size, QImage::Format_Mono);
+  image.fill(1);
+  return image;
+}
+
 QByteArray AnimatedCursorBytes(const AnimatedCursor& parts) {
   const auto frames = static_cast<quint32>(parts.frames.size());
   const auto steps = static_cast<quint32>(parts.sequence.isEmpty() ? parts.frames.size() : parts.sequence.size());

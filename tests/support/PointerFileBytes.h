@@ -18,6 +18,15 @@ QImage ArrowPicture(const QColor& colour);
 // A cursor file of the picture, with the hot spot in its directory entry.
 QByteArray CursorFileBytes(const QImage& picture, QPoint hotSpot);
 
+// A cursor file whose one image is the picture stored as a PNG, as large
+// pointers are kept; its directory entry says 256 for a larger side, the
+// most it can say.
+QByteArray PngCursorFileBytes(const QImage& picture, QPoint hotSpot);
+
+// A picture of the given size that a PNG holds in a few kilobytes, however
+// large it is.
+QImage PlainPicture(QSize size);
+
 // The parts of an animated cursor. The header's frame and step counts are
 // those of the lists unless given; no sequence or rates leaves the chunk out.
 struct AnimatedCursor {

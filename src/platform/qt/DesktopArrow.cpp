@@ -4,14 +4,17 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSysInfo>
 #include <cstring>
+#include <vector>
 
 // The X headers come last: their macros (None, Bool, Status) clash with Qt's.
 #include <X11/Xatom.h>
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrender.h>
 
 namespace platform {
 namespace {
@@ -36,25 +39,62 @@ bool MarkOfAGoneRun(const QByteArray& mark) {
   return program.isEmpty() || program != ProgramOf("self");
 }
 
-struct CursorImages {
-  explicit CursorImages(const PointerSteps& steps) : images(XcursorImagesCreate(static_cast<int>(steps.size()))) {
+XcursorImage* ImageOf(const PointerStep& step) {
+  const QImage pixels = step.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  XcursorImage* image = XcursorImageCreate(pixels.width(), pixels.height());
+  if (!image) return nullptr;
+  image->xhot = static_cast<XcursorDim>(step.hotSpot.x());
+  image->yhot = static_cast<XcursorDim>(step.hotSpot.y());
+  for (int y = 0; y < pixels.height(); ++y)
+    std::memcpy(image->pixels + qsizetype{y} * pixels.width(), pixels.constScanLine(y),
+                static_cast<size_t>(pixels.width()) * 4);
+  return image;
+}
+
+// A still cursor of one step's picture; none when the server cannot make it.
+Cursor StillCursor(Display* display, const PointerStep& step) {
+  XcursorImage* image = ImageOf(step);
+  if (!image) return 0;
+  const Cursor cursor = XcursorImageLoadCursor(display, image);
+  XcursorImageDestroy(image);
+  return cursor;
+}
+
+// The chosen pointer's pictures in the X server, each sent once however many
+// steps show it, from which each arrow name gets a cursor of its own: an
+// animated one, which the server steps, or a still one.
+class ServerPointer {
+ public:
+  ServerPointer(Display* display, const PointerSteps& steps) : display_(display), steps_(steps) {
+    if (steps.size() < 2 || !XcursorSupportsAnim(display)) return;
+    QHash<qint64, Cursor> sent;
     for (const PointerStep& step : steps) {
-      const QImage pixels = step.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      XcursorImage* image = XcursorImageCreate(pixels.width(), pixels.height());
-      if (!image) continue;
-      image->xhot = static_cast<XcursorDim>(step.hotSpot.x());
-      image->yhot = static_cast<XcursorDim>(step.hotSpot.y());
-      image->delay = static_cast<XcursorUInt>(step.jiffies * 1000 / JiffiesPerSecond);
-      for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(image->pixels + qsizetype{y} * pixels.width(), pixels.constScanLine(y),
-                    static_cast<size_t>(pixels.width()) * 4);
-      images->images[images->nimage++] = image;
+      Cursor& frame = sent[step.image.cacheKey()];
+      if (frame == 0 && (frame = StillCursor(display, step)) == 0) break;
+      animation_.push_back({frame, static_cast<unsigned long>(step.jiffies * 1000 / JiffiesPerSecond)});
     }
+    frames_ = sent.values();
   }
-  ~CursorImages() { XcursorImagesDestroy(images); }
-  CursorImages(const CursorImages&) = delete;
-  CursorImages& operator=(const CursorImages&) = delete;
-  XcursorImages* images;
+  ~ServerPointer() {
+    for (const Cursor frame : std::as_const(frames_))
+      if (frame != 0) XFreeCursor(display_, frame);
+  }
+  ServerPointer(const ServerPointer&) = delete;
+  ServerPointer& operator=(const ServerPointer&) = delete;
+
+  // A new cursor of the pointer; none when the server cannot make it.
+  Cursor Make() const {
+    if (frames_.isEmpty()) return StillCursor(display_, steps_.front());
+    if (animation_.size() != static_cast<size_t>(steps_.size())) return 0;
+    return XRenderCreateAnimCursor(display_, static_cast<int>(animation_.size()),
+                                   const_cast<XAnimCursor*>(animation_.data()));
+  }
+
+ private:
+  Display* display_;
+  const PointerSteps& steps_;
+  QList<Cursor> frames_;
+  std::vector<XAnimCursor> animation_;
 };
 
 }  // namespace
@@ -77,24 +117,30 @@ std::unique_ptr<DesktopArrow> DesktopArrow::OfThisDisplay() {
   const Cursor themed = XcursorLibraryLoadCursor(display, ArrowNames().front().constData());
   if (themed == 0) return nullptr;
   XFreeCursor(display, themed);
-  std::unique_ptr<DesktopArrow> arrow(new DesktopArrow(display));
+  std::unique_ptr<DesktopArrow> arrow(new DesktopArrow(display, ArrowWatch::Open(DisplayString(display))));
   arrow->PutBackAfterAKilledRun();
   return arrow;
 }
 
-DesktopArrow::DesktopArrow(_XDisplay* display) : display_(display) {}
+DesktopArrow::DesktopArrow(_XDisplay* display, std::unique_ptr<ArrowWatch> watch)
+    : display_(display), watch_(std::move(watch)) {}
 
 DesktopArrow::~DesktopArrow() { Restore(); }
 
 bool DesktopArrow::Replace(const PointerSteps& steps) {
-  const CursorImages built(steps);
-  if (built.images->nimage != steps.size() || steps.isEmpty()) return false;
+  if (steps.isEmpty()) return false;
+  const ServerPointer pointer(display_, steps);
   // A server that cannot make the cursor (no RENDER) changes nothing.
-  const Cursor tried = XcursorImagesLoadCursor(display_, built.images);
+  const Cursor tried = pointer.Make();
   if (tried == 0) return false;
   XFreeCursor(display_, tried);
-  ChangeArrows([&](const QByteArray&) { return XcursorImagesLoadCursor(display_, built.images); });
+  QList<ArrowWatch::Source> before =
+      std::exchange(chosen_, ChangeArrows([&](const QByteArray&) { return pointer.Make(); }));
   replaced_ = true;
+  XSync(display_, False);
+  // The watch gives up the cursors chosen before, and then they go.
+  if (watch_) watch_->Keep(chosen_);
+  Free(before);
   Mark(true);
   XSync(display_, False);
   return true;
@@ -102,26 +148,37 @@ bool DesktopArrow::Replace(const PointerSteps& steps) {
 
 void DesktopArrow::Restore() {
   if (!replaced_) return;
-  ChangeArrows([&](const QByteArray& name) {
+  if (watch_) watch_->Stop();
+  QList<ArrowWatch::Source> theme = ChangeArrows([&](const QByteArray& name) {
     // A theme that lacks one of the names has the first one at least.
     const Cursor arrow = XcursorLibraryLoadCursor(display_, name.constData());
     return arrow != 0 ? arrow : XcursorLibraryLoadCursor(display_, ArrowNames().front().constData());
   });
+  Free(theme);
+  Free(chosen_);
   replaced_ = false;
   Mark(false);
   XSync(display_, False);
 }
 
-// One cursor a name, each named so, so that a program that asks for any of
-// the names later finds the same pointer as the programs that hold one.
-void DesktopArrow::ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make) {
+// One cursor a name, each named so: a change by name reaches the cursors
+// given before, so the theme's arrow comes back to every program by the
+// names they asked for, and so does a start after a killed run.
+QList<ArrowWatch::Source> DesktopArrow::ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make) {
+  QList<ArrowWatch::Source> given;
   for (const QByteArray& name : ArrowNames()) {
     const Cursor cursor = make(name);
     if (cursor == 0) continue;
     XFixesSetCursorName(display_, cursor, name.constData());
     XFixesChangeCursorByName(display_, cursor, name.constData());
-    XFreeCursor(display_, cursor);
+    given.append({name, cursor});
   }
+  return given;
+}
+
+void DesktopArrow::Free(QList<ArrowWatch::Source>& cursors) {
+  for (const auto& [name, cursor] : std::as_const(cursors)) XFreeCursor(display_, cursor);
+  cursors.clear();
 }
 
 void DesktopArrow::Mark(bool on) {

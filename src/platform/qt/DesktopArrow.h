@@ -5,6 +5,9 @@
 // server) is given each name the desktop's arrow goes by. The arrow comes
 // back from the desktop's cursor theme under the same names.
 //
+// The chosen pointer's cursors live while it is chosen, and a watch of the
+// X server (ArrowWatch.h) gives them to the arrows programs make later.
+//
 // A change of the desktop must not outlive the program by accident: while it
 // lasts, the root window carries a mark naming this process, and a start that
 // finds the mark of a process that is gone puts the arrow back first.
@@ -14,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/ArrowWatch.h"
 #include "platform/qt/PointerFiles.h"
 
 struct _XDisplay;
@@ -36,20 +40,24 @@ class DesktopArrow {
   // Shows the steps wherever the desktop shows the arrow; false when the
   // server cannot make the cursor (nothing changes then).
   bool Replace(const PointerSteps& steps);
-  // Gives the desktop its theme's arrow back and takes the mark off.
+  // Gives the desktop its theme's arrow back, also to the arrows made since
+  // the choice, and takes the mark off.
   void Restore();
   bool Replaced() const { return replaced_; }
 
  private:
-  explicit DesktopArrow(_XDisplay* display);
+  DesktopArrow(_XDisplay* display, std::unique_ptr<ArrowWatch> watch);
   void PutBackAfterAKilledRun();
   // Every cursor of each of the arrow's names, whichever program made it,
-  // shows from now on the cursor `make` gives for that name (an X cursor id;
-  // none leaves the name as it is).
-  void ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make);
+  // shows from now on the cursor `make` gives for that name (an X cursor id,
+  // given that name; none leaves the name as it is). The cursors given.
+  QList<ArrowWatch::Source> ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make);
+  void Free(QList<ArrowWatch::Source>& cursors);
   void Mark(bool on);
 
   _XDisplay* display_;
+  std::unique_ptr<ArrowWatch> watch_;  // nullptr when it could not be opened
+  QList<ArrowWatch::Source> chosen_;   // the chosen pointer's cursors, one a name
   bool replaced_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QtEndian>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "storage/RegularFile.h"
 
@@ -37,8 +39,45 @@ bool IconOrCursorHeader(const QByteArray& bytes) {
   return bytes.size() >= 6 && Word(bytes, 0) == 0 && (Word(bytes, 2) == 1 || Word(bytes, 2) == 2);
 }
 
-// One still picture with its hot spot, kept inside the picture.
-std::optional<PointerStep> ReadStill(const QByteArray& bytes, bool iconOnly) {
+qint32 SignedDoubleWord(const QByteArray& bytes, qsizetype at) {
+  return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+
+// The size the picture Qt reads from a cursor or icon file (the first of its
+// directory) claims in its own header: a PNG's, else the bitmap's, whose
+// height counts the mask too. Invalid when the entry points outside the file.
+QSize ClaimedIconSize(const QByteArray& bytes) {
+  constexpr qsizetype entry = 6, entrySize = 16;
+  if (bytes.size() < entry + entrySize) return {};
+  const qsizetype at = DoubleWord(bytes, entry + 12);
+  constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
+  constexpr qsizetype pngHeader = 8 + 8 + 8;  // the signature, IHDR's length and tag, width and height
+  if (at + pngHeader <= bytes.size() && bytes.mid(at, 8) == QByteArray(pngSignature, 8)) {
+    const auto width = qFromBigEndian<quint32>(bytes.constData() + at + 16);
+    const auto height = qFromBigEndian<quint32>(bytes.constData() + at + 20);
+    return QSize(static_cast<int>(std::min<quint32>(width, INT_MAX)),
+                 static_cast<int>(std::min<quint32>(height, INT_MAX)));
+  }
+  constexpr qsizetype coreHeader = 12, infoHeader = 16;
+  if (at + coreHeader > bytes.size()) return {};
+  if (DoubleWord(bytes, at) == coreHeader) return QSize(Word(bytes, at + 4), Word(bytes, at + 6) / 2);
+  if (at + infoHeader > bytes.size()) return {};
+  const qint64 width = SignedDoubleWord(bytes, at + 4), height = SignedDoubleWord(bytes, at + 8);
+  return QSize(static_cast<int>(std::min<qint64>(std::abs(width), INT_MAX)),
+               static_cast<int>(std::min<qint64>(std::abs(height) / 2, INT_MAX)));
+}
+
+qint64 Pixels(QSize size) { return qint64{size.width()} * size.height(); }
+
+bool WithinSide(QSize size) {
+  return size.isValid() && size.width() <= MaxPointerSide && size.height() <= MaxPointerSide;
+}
+
+// One still picture with its hot spot, kept inside the picture. A picture
+// larger than a pointer can be, or than the pixels left to the file, is
+// refused before it is decoded: its header tells its size. `pixelsLeft`
+// loses the picture's pixels.
+std::optional<PointerStep> ReadStill(const QByteArray& bytes, bool iconOnly, qint64& pixelsLeft) {
   // Cursor and icon files are named by their header, whatever the suffix.
   const bool icon = IconOrCursorHeader(bytes);
   if (iconOnly && !icon) return std::nullopt;
@@ -46,8 +85,17 @@ std::optional<PointerStep> ReadStill(const QByteArray& bytes, bool iconOnly) {
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, icon ? QByteArray("ico") : QByteArray());
+  // A reader that cannot tell the size beforehand still stops at this much
+  // memory (in megabytes; the largest pointer takes a quarter of one).
+  reader.setAllocationLimit(1);
+  const QSize claimed = icon ? ClaimedIconSize(bytes) : reader.size();
+  if ((icon || claimed.isValid()) && !WithinSide(claimed)) return std::nullopt;
+  const qint64 counted = claimed.isValid() ? Pixels(claimed) : 0;
+  if ((pixelsLeft -= counted) < 0) return std::nullopt;
   QImage image = reader.read();
-  if (image.isNull()) return std::nullopt;
+  if (image.isNull() || !WithinSide(image.size())) return std::nullopt;
+  // The picture decoded is what counts, should it be larger than it said.
+  if (Pixels(image.size()) > counted && (pixelsLeft -= Pixels(image.size()) - counted) < 0) return std::nullopt;
   QPoint spot = CursorHotSpot(bytes).value_or(QPoint(0, 0));
   if (!QRect(QPoint(0, 0), image.size()).contains(spot)) spot = QPoint(0, 0);
   return PointerStep{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), spot, 0};
@@ -90,8 +138,9 @@ std::optional<PointerSteps> ReadAnimated(const QByteArray& file) {
   if (!parts.sequence.isEmpty() && parts.sequence.size() < listSize) return std::nullopt;
 
   QList<PointerStep> pictures;
+  qint64 pixelsLeft = MaxPointerPixels;
   for (quint32 frame = 0; frame < frames; ++frame) {
-    std::optional<PointerStep> picture = ReadStill(parts.frames[frame], true);
+    std::optional<PointerStep> picture = ReadStill(parts.frames[frame], true, pixelsLeft);
     if (!picture) return std::nullopt;
     pictures.append(*picture);
   }
@@ -120,7 +169,8 @@ std::optional<QPoint> CursorHotSpot(const QByteArray& file) {
 
 std::optional<PointerSteps> ReadPointerSteps(const QByteArray& bytes) {
   if (HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "ACON")) return ReadAnimated(bytes);
-  std::optional<PointerStep> still = ReadStill(bytes, false);
+  qint64 pixelsLeft = MaxPointerPixels;
+  std::optional<PointerStep> still = ReadStill(bytes, false, pixelsLeft);
   if (!still) return std::nullopt;
   return PointerSteps{*still};
 }

@@ -35,13 +35,26 @@ std::optional<QPoint> CursorHotSpot(const QByteArray& cursorFile);
 // few dozen; a header that claims more is damaged or hostile.
 inline constexpr quint32 MaxPointerSteps = 1024;
 
+// The largest side of a pointer's picture: the most a pointer file's
+// directory can describe (256 pixels square). A picture inside the file may
+// claim more (a PNG of any size), which would hold the X server up for
+// seconds while it builds the cursor.
+inline constexpr int MaxPointerSide = 256;
+
+// The most pixels the frames of one pointer file hold together: 32 frames of
+// the largest size, or 128 of 128 pixels. Real animated pointers of 32 or
+// 48 pixels and a few dozen frames take a small part of it.
+inline constexpr qint64 MaxPointerPixels = qint64{32} * MaxPointerSide * MaxPointerSide;
+
 // The steps of a pointer file's bytes: one still step for a cursor, icon or
 // picture; for an animated cursor every step in the order of its sequence
 // (or of its frames when it has none), each for its own rate (or the
 // header's). An animated cursor whose header is missing, whose frames or
 // steps are none or too many, whose sequence names a frame it does not hold,
 // whose rates or sequence are cut short, or whose frames are not icon or
-// cursor files gives nullopt, as do bytes that are no picture at all.
+// cursor files gives nullopt, as do bytes that are no picture at all, a
+// picture or frame wider or higher than MaxPointerSide (told by its header,
+// before it is decoded) and frames of more than MaxPointerPixels together.
 std::optional<PointerSteps> ReadPointerSteps(const QByteArray& bytes);
 
 // The largest pointer file read. Pointers of the usual sizes take a few

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QPixmap>
 
 namespace platform {
@@ -25,9 +26,16 @@ void WindowPointer::Show(const PointerSteps& steps) {
   if (steps.isEmpty()) return;
   if (steps_.isEmpty()) qApp->installEventFilter(this);
   steps_.clear();
-  for (const PointerStep& step : steps)
-    steps_.append({QCursor(QPixmap::fromImage(step.image), step.hotSpot.x(), step.hotSpot.y()),
-                   step.jiffies * 1000 / JiffiesPerSecond});
+  // Steps that show one frame share its pixmap: a long sequence of a few
+  // frames holds those frames once.
+  QHash<qint64, QCursor> frames;
+  for (const PointerStep& step : steps) {
+    auto frame = frames.find(step.image.cacheKey());
+    if (frame == frames.end())
+      frame = frames.insert(step.image.cacheKey(),
+                            QCursor(QPixmap::fromImage(step.image), step.hotSpot.x(), step.hotSpot.y()));
+    steps_.append({*frame, step.jiffies * 1000 / JiffiesPerSecond});
+  }
   shown_ = 0;
   for (QWidget* window : QApplication::topLevelWidgets()) Apply(*window);
   // A still pointer needs no timer: the program sleeps as it did.

@@ -1,0 +1,137 @@
+#include "platform/qt/ArrowWatch.h"
+
+#include <algorithm>
+
+// The X headers come last: their macros (None, Bool, Status) clash with Qt's.
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace platform {
+namespace {
+
+// Serials answered are those of arrows that programs made; past this many
+// (a program that makes a new arrow on every move) the list starts again,
+// which costs at most one needless change of each later one.
+constexpr qsizetype MaxAnswered = 4096;
+
+}  // namespace
+
+std::unique_ptr<ArrowWatch> ArrowWatch::Open(const QByteArray& displayName) {
+  Display* display = XOpenDisplay(displayName.constData());
+  if (!display) return nullptr;
+  int fixesEvents = 0, fixesErrors = 0, major = 0, minor = 0;
+  if (!XFixesQueryExtension(display, &fixesEvents, &fixesErrors) || !XFixesQueryVersion(display, &major, &minor) ||
+      major < 2) {
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  int opcode = -1, inputEvents = 0, inputErrors = 0, inputMajor = 2, inputMinor = 2;
+  if (!XQueryExtension(display, "XInputExtension", &opcode, &inputEvents, &inputErrors) ||
+      XIQueryVersion(display, &inputMajor, &inputMinor) != Success || inputMajor < 2)
+    opcode = -1;
+  return std::unique_ptr<ArrowWatch>(new ArrowWatch(display, fixesEvents, opcode));
+}
+
+ArrowWatch::ArrowWatch(_XDisplay* display, int fixesEvents, int inputOpcode)
+    : display_(display),
+      fixesEvents_(fixesEvents),
+      inputOpcode_(inputOpcode),
+      notifier_(std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read)) {
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Arrived(); });
+}
+
+ArrowWatch::~ArrowWatch() {
+  notifier_.reset();
+  XCloseDisplay(display_);
+}
+
+void ArrowWatch::Keep(const QList<Source>& sources) {
+  sources_.clear();
+  for (const auto& [name, cursor] : sources)
+    sources_.append({XInternAtom(display_, name.constData(), False), name, cursor});
+  answered_.clear();
+  Watch();
+  // Once the server has done what was asked with the sources given before,
+  // their owner may free them. What the wait brought along is read now: the
+  // socket would not tell of it again.
+  XSync(display_, False);
+  Arrived();
+}
+
+void ArrowWatch::Stop() {
+  sources_.clear();
+  answered_.clear();
+  resting_ = false;
+  Listen(false, false);
+  // What arrived meanwhile asks for nothing more.
+  XSync(display_, True);
+}
+
+// Everything the server sent, also what a reply brought along before.
+void ArrowWatch::Arrived() {
+  while (XPending(display_)) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (sources_.isEmpty()) continue;
+    if (event.type == fixesEvents_ + XFixesCursorNotify) {
+      if (resting_) continue;
+      const auto& shown = reinterpret_cast<const XFixesCursorNotifyEvent&>(event);
+      Answer(shown.cursor_serial, shown.cursor_name);
+    } else if (resting_) {
+      // The pointer moved or a window of the desktop came, went or moved.
+      Watch();
+    }
+  }
+}
+
+void ArrowWatch::Watch() {
+  resting_ = false;
+  Listen(true, false);
+  // An arrow shown while resting went untold.
+  ChangeAll();
+}
+
+void ArrowWatch::Rest() {
+  // Without XInput 2 no move would wake it: it keeps watching.
+  if (inputOpcode_ < 0 || resting_) return;
+  resting_ = true;
+  Listen(false, true);
+}
+
+void ArrowWatch::Answer(unsigned long serial, unsigned long name) {
+  // The chosen pointer, or a cursor that is no arrow, needs nothing.
+  const auto source =
+      std::find_if(sources_.cbegin(), sources_.cend(), [name](const Named& s) { return s.atom == name; });
+  if (source == sources_.cend() || answered_.contains(serial)) {
+    Rest();
+    return;
+  }
+  if (answered_.size() >= MaxAnswered) answered_.clear();
+  answered_.insert(serial);
+  XFixesChangeCursorByName(display_, source->cursor, source->name.constData());
+  XFlush(display_);
+}
+
+void ArrowWatch::ChangeAll() {
+  for (const Named& source : std::as_const(sources_))
+    XFixesChangeCursorByName(display_, source.cursor, source.name.constData());
+  XFlush(display_);
+}
+
+// The root window's notices this watch listens for: the cursor shown, or the
+// pointer's moves (raw, wherever it is) and the changes of the top windows.
+void ArrowWatch::Listen(bool cursors, bool moves) {
+  const Window root = DefaultRootWindow(display_);
+  XFixesSelectCursorInput(display_, root, cursors ? XFixesDisplayCursorNotifyMask : 0);
+  XSelectInput(display_, root, moves ? SubstructureNotifyMask : NoEventMask);
+  if (inputOpcode_ >= 0) {
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (moves) XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(display_, root, &mask, 1);
+  }
+  XFlush(display_);
+}
+
+}  // namespace platform

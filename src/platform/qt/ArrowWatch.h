@@ -1,0 +1,73 @@
+#pragma once
+// Keeps a replaced arrow in force for the arrows programs make later. The
+// XFixes extension changes only the cursors that exist when it is asked, and
+// a program started after the choice loads the theme's arrow anew. So while
+// a pointer is chosen, the X server tells this watch, through a connection of
+// its own, whenever the pointer shows another cursor; one that goes by an
+// arrow's name and is not the chosen one is changed again by that name.
+//
+// It costs nothing at rest. The server tells of every step of an animated
+// cursor as of a new cursor, so once the pointer shows a cursor that needs
+// nothing (the chosen one, an I-beam), the watch rests: it listens only for
+// the pointer's move and for a change of the desktop's windows, which is
+// when another cursor can show, and then watches again, changing first the
+// arrows made meanwhile. Nothing is listened for while the arrow is the
+// theme's.
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QSocketNotifier>
+#include <memory>
+#include <utility>
+
+struct _XDisplay;
+
+namespace platform {
+
+class ArrowWatch {
+ public:
+  // A cursor of the server and the arrow name it stands in for.
+  using Source = std::pair<QByteArray, unsigned long>;
+
+  // A watch on its own connection to the display of that name; nullptr when
+  // none can be opened or the server lacks XFixes 2.
+  static std::unique_ptr<ArrowWatch> Open(const QByteArray& displayName);
+  ~ArrowWatch();
+  ArrowWatch(const ArrowWatch&) = delete;
+  ArrowWatch& operator=(const ArrowWatch&) = delete;
+
+  // From now on every cursor of one of these names that the pointer shows
+  // becomes its source. The sources must live until Stop; they make no new
+  // cursor when given again, so a change never answers itself for good.
+  // Returns once the server has done every change asked with the sources
+  // given before, which may then be freed.
+  void Keep(const QList<Source>& sources);
+  // Listens for nothing more; returns once the server has done every change
+  // asked before.
+  void Stop();
+
+ private:
+  ArrowWatch(_XDisplay* display, int fixesEvents, int inputOpcode);
+  void Arrived();
+  void Watch();
+  void Rest();
+  void Answer(unsigned long serial, unsigned long name);
+  void ChangeAll();
+  void Listen(bool cursors, bool moves);
+
+  _XDisplay* display_;
+  int fixesEvents_;
+  int inputOpcode_;  // the XInput extension's, -1 without XInput 2
+  struct Named {
+    unsigned long atom;
+    QByteArray name;
+    unsigned long cursor;
+  };
+  QList<Named> sources_;
+  QSet<unsigned long> answered_;  // serials of cursors shown and answered
+  bool resting_ = false;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace platform
