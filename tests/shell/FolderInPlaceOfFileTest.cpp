@@ -66,16 +66,6 @@ class FolderInPlaceOfFile : public shelltest::SettingsFileFixture, public testin
   QString EntryFolder() const { return QFileInfo(Entry()).absolutePath(); }
   QString WorkTime() const { return SystemFile(QStringLiteral("WorkTime")); }
 
-  // A new run of the program on the same data folder.
-  void Restart() {
-    input.reset();
-    form.reset();
-    processEnds = 0;
-    services.messageBox.told.clear();
-    Start();
-    input = std::make_unique<support::UserInput>(*form);
-    ASSERT_TRUE(input->WindowShown());
-  }
   // Time goes by, second after second, and the working-time timer counts it.
   void WorkForSeconds(int seconds) {
     for (int i = 0; i < seconds; ++i) {

@@ -51,6 +51,17 @@ class SettingsFileFixture : public ShownShellFixture {
     return Bytes(SettingsOf(name));
   }
 
+  // A new run of the program on the same data folder, its window shown.
+  void Restart() {
+    input.reset();
+    form.reset();
+    processEnds = 0;
+    services.messageBox.told.clear();
+    Start();
+    input = std::make_unique<support::UserInput>(*form);
+    ASSERT_TRUE(input->WindowShown());
+  }
+
   // Section 5's header opens page 5.1; the name is typed and entered.
   void OpenLogInPage() {
     ClickHeader(5);

@@ -27,14 +27,7 @@ TEST_F(UnsavedAtEndTest, TheUserIsToldWhatWasNotSavedBeforeTheWindowGoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (processEnds > 0) {
-      input.reset();
-      form.reset();
-      processEnds = 0;
-      services.messageBox.told.clear();
-      Start();
-      input = std::make_unique<support::UserInput>(*form);
-    }
+    if (processEnds > 0) Restart();
     const QString name = QStringLiteral("Dana");
     const QByteArray saved = MakeUser(name);
     LogIn(name);
