@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -58,7 +59,15 @@ class DialogLeftoversTest : public shelltest::ShellFixture {
   // run's own among them, which the start made).
   bool WaitForDialogFolders(QStringList expected) const {
     expected.sort();
-    return QTest::qWaitFor([&] { return DialogFolders() == expected; }, 60000);
+    // Listing thousands of folders takes its while, on the thread the
+    // clean-up runs on too: the folder is looked at twice a second, so that
+    // the clean-up has the time between, however slow the build.
+    QDeadlineTimer deadline(120000);
+    while (DialogFolders() != expected) {
+      if (deadline.hasExpired()) return false;
+      QTest::qWait(500);
+    }
+    return true;
   }
 
   // What an entry is and, for a folder, holds, in a form to compare: each

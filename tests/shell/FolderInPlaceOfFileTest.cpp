@@ -187,7 +187,11 @@ TEST_P(FolderInPlaceOfFile, TheDayAndTheCountAreSavedAndTheUserIsTold) {
   EXPECT_TRUE(services.messageBox.told.isEmpty()) << qPrintable(AllTold());
   EXPECT_FALSE(next.Picture18.Visible()) << "a clean end was taken for a bad one";
   EXPECT_EQ(ShellProbe::StartCount(next.shell), Variant::Add(startCount, Variant::Integer(1)));
-  EXPECT_EQ(ShellProbe::WorkTimeCount(next.shell), Variant::Add(count, Variant::Integer(1)));
+  // The count read at the start is one more than the saved one; a tick of
+  // the working-time timer before this look counts one more still.
+  const qint64 nextCount = ShellProbe::WorkTimeCount(next.shell).AsLong();
+  EXPECT_GE(nextCount, count.AsLong() + 1);
+  EXPECT_LE(nextCount, count.AsLong() + 2);
   LogIn(User);
   ASSERT_EQ(next.shell.UserName, User);
   EXPECT_NE(next.panel.NoticeCode[5], taskpanel::SettingsDamagedNotice);
