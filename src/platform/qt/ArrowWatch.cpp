@@ -75,11 +75,13 @@ void ArrowWatch::Arrived() {
     XNextEvent(display_, &event);
     if (sources_.isEmpty()) continue;
     if (event.type == fixesEvents_ + XFixesCursorNotify) {
-      if (resting_) continue;
       const auto& shown = reinterpret_cast<const XFixesCursorNotifyEvent&>(event);
       Answer(shown.cursor_serial, shown.cursor_name);
-    } else if (resting_) {
-      // The pointer moved or a window of the desktop came, went or moved.
+    } else {
+      // The pointer moved or a window of the desktop came, went or moved:
+      // also when it came in while watching, since a frame of the chosen
+      // pointer may yet send the watch to rest before the new window's arrow
+      // is shown, and a window mapped under a still pointer tells nothing else.
       Watch();
     }
   }
