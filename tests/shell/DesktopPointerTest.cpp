@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -189,19 +190,46 @@ class OtherClient {
     XSync(display_, False);
     return clock.elapsed();
   }
-  // The frames shown in a while at `at`, each change once.
-  QList<int> StepsAt(QPoint at, int milliseconds) {
+  // How an animation steps where the pointer stands, sampled until `judged`
+  // changes of frame could be judged or five seconds have passed. Each
+  // sample is read between its request and its answer; a change between two
+  // samples less than one step apart (`stepMs`: a step lasts that long, to
+  // the server's millisecond, here with a margin of ten) is a single step and
+  // must reach the next frame. A change across a
+  // longer gap (the sampler waited for the processor) may hide steps and is
+  // not judged, nor is one beside a blank.
+  struct Stepping {
+    QList<int> seen;  // each change once
+    int judged = 0;
+    QStringList wrong;  // the single steps that went elsewhere than on
+  };
+  Stepping StepsAt(QPoint at, int stepMs, int judged) {
+    static const QList<int> next{1, 2, 0};  // the frame after frame i
     ShownAt(at);
-    QList<int> seen;
+    ::Display* eyes = XOpenDisplay(DisplayString(display_));
+    Stepping stepping;
+    if (!eyes) return stepping;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < milliseconds) {
-      const int now = ShownNow();
-      if (now == Other && seen.isEmpty()) continue;
-      if (seen.isEmpty() || seen.last() != now) seen.append(now);
-      QTest::qWait(3);
+    int before = Other;
+    qint64 beforeAsked = 0;
+    while (stepping.judged < judged && clock.elapsed() < 5000) {
+      const qint64 asked = clock.nsecsElapsed();
+      const int now = Read(eyes);
+      const qint64 answered = clock.nsecsElapsed();
+      if (now != before && now != Other && before != Other) {
+        if (answered - beforeAsked < qint64{stepMs - 10} * 1000000) {
+          ++stepping.judged;
+          if (now != next[before]) stepping.wrong.append(QStringLiteral("%1 -> %2").arg(before).arg(now));
+        }
+      }
+      if (now != Other && (stepping.seen.isEmpty() || stepping.seen.last() != now)) stepping.seen.append(now);
+      before = now;
+      beforeAsked = asked;
+      QTest::qWait(2);
     }
-    return seen;
+    XCloseDisplay(eyes);
+    return stepping;
   }
 
  private:
@@ -213,8 +241,17 @@ class OtherClient {
 // The program, driven from outside through its probe.
 class Program {
  public:
-  Program(const QString& display, const QString& icons) {
+  // On the test's data folder, or on `ownFolder` (made here) with a runtime
+  // folder of its own there: a second copy that no lock of a folder keeps out.
+  Program(const QString& display, const QString& icons, const QString& ownFolder = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!ownFolder.isEmpty()) {
+      const QString runtime = ownFolder + QStringLiteral("/runtime");
+      QDir().mkpath(runtime);
+      QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      env.insert(QStringLiteral("LADOVIR_DATA_ROOT"), ownFolder);
+      env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XCURSOR_PATH"), icons);
@@ -242,7 +279,9 @@ class Program {
     process.waitForBytesWritten(5000);
     return Answer();
   }
-  bool EndsWithin(int milliseconds) { return process.waitForFinished(milliseconds); }
+  bool EndsWithin(int milliseconds) {
+    return process.state() == QProcess::NotRunning || process.waitForFinished(milliseconds);
+  }
 
   QProcess process;
   QString ready;
@@ -276,12 +315,31 @@ class DesktopPointer : public testing::Test {
     return support::WriteTestFile(QStringLiteral("still%1.cur").arg(frame),
                                   support::CursorFileBytes(support::ArrowPicture(FrameColours[frame]), {frame, frame}));
   }
+  // Six jiffies (100 ms) a step, in the order 2, 0, 1.
+  static constexpr int StepMs = 100;
   static QString Animated() {
     QList<QByteArray> frames;
     for (int i = 0; i < 3; ++i) frames.append(support::CursorFileBytes(support::ArrowPicture(FrameColours[i]), {i, i}));
-    // Three jiffies a step, in the order 2, 0, 1.
     return support::WriteTestFile(QStringLiteral("steps.ani"),
-                                  support::AnimatedCursorBytes({frames, {2, 0, 1}, {3, 3, 3}}));
+                                  support::AnimatedCursorBytes({frames, {2, 0, 1}, {6, 6, 6}}));
+  }
+  // Whether the animation steps in its order at `at`, judged on several
+  // single steps, and shows each of its frames.
+  testing::AssertionResult StepsInOrderAt(QPoint at) {
+    const OtherClient::Stepping stepping = other->StepsAt(at, StepMs, 6);
+    const QString seen =
+        QStringLiteral(" (seen: %1)").arg(QString::fromStdString(testing::PrintToString(stepping.seen)));
+    if (!stepping.wrong.isEmpty())
+      return testing::AssertionFailure() << "steps out of order: "
+                                         << stepping.wrong.join(QStringLiteral(", ")).toStdString()
+                                         << seen.toStdString();
+    if (stepping.judged < 6)
+      return testing::AssertionFailure() << "only " << stepping.judged << " steps seen one by one"
+                                         << seen.toStdString();
+    for (int frame = 0; frame < 3; ++frame)
+      if (!stepping.seen.contains(frame))
+        return testing::AssertionFailure() << "frame " << frame << " never shown" << seen.toStdString();
+    return testing::AssertionSuccess();
   }
 
   std::unique_ptr<XServer> server;
@@ -291,15 +349,6 @@ class DesktopPointer : public testing::Test {
 };
 
 const std::pair<int, int> ThemeArrow{Theme, Theme};
-
-// Whether the frames seen step in the order of the sequence 2, 0, 1.
-bool StepsInOrder(const QList<int>& seen) {
-  static const QList<int> next{1, 2, 0};  // the frame after frame i
-  if (seen.size() < 5) return false;
-  for (qsizetype i = 1; i < seen.size(); ++i)
-    if (seen[i - 1] < 0 || seen[i] != next[seen[i - 1]]) return false;
-  return true;
-}
 
 TEST_F(DesktopPointer, AChosenPointerReplacesTheArrowOfEveryProgramUntilTheDefaultItem) {
   ASSERT_NO_FATAL_FAILURE(Start());
@@ -322,10 +371,8 @@ TEST_F(DesktopPointer, AChosenPointerReplacesTheArrowOfEveryProgramUntilTheDefau
 
   // An animated pointer steps through its frames in its order over both.
   EXPECT_EQ(program->Send(QStringLiteral("choose ") + Animated()), QStringLiteral("ok desktop"));
-  const QList<int> overOther = other->StepsAt(OverOtherClient, 600);
-  const QList<int> overProgram = other->StepsAt(OverProgram, 600);
-  EXPECT_TRUE(StepsInOrder(overOther)) << testing::PrintToString(overOther);
-  EXPECT_TRUE(StepsInOrder(overProgram)) << testing::PrintToString(overProgram);
+  EXPECT_TRUE(StepsInOrderAt(OverOtherClient));
+  EXPECT_TRUE(StepsInOrderAt(OverProgram));
   EXPECT_EQ(program->Send(QStringLiteral("default")), QStringLiteral("ok desktop"));
   EXPECT_EQ(Shown(), ThemeArrow);
 }
@@ -371,24 +418,30 @@ TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
   }
 }
 
-// A program started after the choice, whose window comes up under the
-// pointer with the theme's arrow loaded anew, shows the chosen pointer too,
-// and the theme's arrow again after each end of the choice.
+// A program started after the choice, whose window comes up with the theme's
+// arrow loaded anew, shows the chosen pointer too, and the theme's arrow again
+// after each end of the choice: whether its window comes up under the pointer
+// or the pointer is put over it afterwards without a device's move (a warp,
+// as remote desktops and automation tools move it), round after round.
 TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilItsEnd) {
   const QRect later(600, 300, 200, 200);
+  const QPoint besideLater(later.right() + 100, later.center().y());
   const struct {
     const char* what;
     bool animated;
+    bool warped;
     QString command;
     int signal;
   } cases[] = {
-      {"a still pointer, then the default item", false, QStringLiteral("default"), 0},
-      {"an animated pointer, then the default item", true, QStringLiteral("default"), 0},
-      {"the end of work", true, QStringLiteral("end"), 0},
-      {"the close box", true, QStringLiteral("close"), 0},
-      {"SIGTERM", true, {}, SIGTERM},
-      {"SIGHUP", true, {}, SIGHUP},
-      {"SIGINT", true, {}, SIGINT},
+      {"a still pointer, then the default item", false, false, QStringLiteral("default"), 0},
+      {"an animated pointer, then the default item", true, false, QStringLiteral("default"), 0},
+      {"a still pointer warped onto the window, then the default item", false, true, QStringLiteral("default"), 0},
+      {"an animated pointer warped onto the window, then the end of work", true, true, QStringLiteral("end"), 0},
+      {"the end of work", true, false, QStringLiteral("end"), 0},
+      {"the close box", true, false, QStringLiteral("close"), 0},
+      {"SIGTERM", true, false, {}, SIGTERM},
+      {"SIGHUP", true, false, {}, SIGHUP},
+      {"SIGINT", true, false, {}, SIGINT},
   };
   ASSERT_NO_FATAL_FAILURE(Start());
   for (const auto& c : cases) {
@@ -397,13 +450,24 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
     ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
     ASSERT_EQ(program->Send(QStringLiteral("choose ") + (c.animated ? Animated() : Still(1))),
               QStringLiteral("ok desktop"));
-    // The pointer rests over the program's window, where the chosen pointer
-    // shows (and steps), before the other program starts.
-    ASSERT_GE(other->ShownAt(later.center()), 0) << other->last.toStdString();
-    QTest::qWait(300);
-    auto started = std::make_unique<OtherClient>(server->Display(), later);
-    ASSERT_TRUE(started->Up());
-    EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
+    std::unique_ptr<OtherClient> started;
+    for (int round = 0; round < (c.warped ? 5 : 1); ++round) {
+      SCOPED_TRACE(testing::Message() << "round " << round + 1);
+      started.reset();
+      // The pointer rests over the program's window, where the chosen
+      // pointer shows (and steps), before the other program starts: where
+      // its window comes up, or beside it.
+      const QPoint rest = c.warped ? besideLater : later.center();
+      ASSERT_GE(other->ShownAt(rest), 0) << other->last.toStdString();
+      QTest::qWait(300);
+      started = std::make_unique<OtherClient>(server->Display(), later);
+      ASSERT_TRUE(started->Up());
+      if (c.warped) {
+        QTest::qWait(300);
+        started->ShownAt(later.center());
+      }
+      EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
+    }
     if (c.signal)
       ::kill(static_cast<pid_t>(program->process.processId()), c.signal);
     else
@@ -416,6 +480,37 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
     }
     EXPECT_EQ(started->SettlesAt(later.center(), Theme), Theme) << started->last.toStdString();
   }
+}
+
+// Two copies on one desktop would each give the arrows their pointer, and
+// the one that ended would take the other's with its own. A second copy,
+// on a data folder and a runtime folder of its own, ends at its start
+// without a window; the first runs on with its pointer, also for a program
+// started afterwards, and once it ends a copy starts again.
+TEST_F(DesktopPointer, ASecondCopyOnTheSameDesktopEndsAtItsStartAndTheFirstKeepsItsPointer) {
+  const QRect later(600, 300, 200, 200);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+  ASSERT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok desktop"));
+  const QString ownFolder = support::TestFolder() + QStringLiteral("/second");
+
+  Program second(server->Display(), icons, ownFolder);
+  EXPECT_EQ(second.ready, QString()) << "the second copy came up";
+  ASSERT_TRUE(second.EndsWithin(30000));
+  EXPECT_EQ(second.process.exitCode(), 3) << "the probe's code of a copy refused at its start";
+
+  EXPECT_EQ(Shown(), std::make_pair(1, 1));
+  auto started = std::make_unique<OtherClient>(server->Display(), later);
+  ASSERT_TRUE(started->Up());
+  started->ShownAt(later.center());
+  EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
+
+  ::kill(static_cast<pid_t>(program->process.processId()), SIGTERM);
+  ASSERT_TRUE(program->EndsWithin(30000));
+  program.reset();
+  EXPECT_EQ(started->SettlesAt(later.center(), Theme), Theme) << started->last.toStdString();
+  Program again(server->Display(), icons, ownFolder);
+  EXPECT_EQ(again.ready, QStringLiteral("ready desktop"));
 }
 
 // A pointer of pictures far larger than a pointer can be is refused at once:

@@ -122,11 +122,15 @@ void ArrowWatch::ChangeAll() {
 }
 
 // The root window's notices this watch listens for: the cursor shown, or the
-// pointer's moves (raw, wherever it is) and the changes of the top windows.
+// pointer's moves (raw, wherever it is). The changes of the top windows are
+// listened for in either case: a program maps its window once its arrow is
+// made and named, so the map, even one that comes while the watch waits for
+// the cursor shown, is when that arrow can be changed, before a pointer
+// warped there (which moves no device) shows it.
 void ArrowWatch::Listen(bool cursors, bool moves) {
   const Window root = DefaultRootWindow(display_);
   XFixesSelectCursorInput(display_, root, cursors ? XFixesDisplayCursorNotifyMask : 0);
-  XSelectInput(display_, root, moves ? SubstructureNotifyMask : NoEventMask);
+  XSelectInput(display_, root, cursors || moves ? SubstructureNotifyMask : NoEventMask);
   if (inputOpcode_ >= 0) {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     if (moves) XISetMask(bits, XI_RawMotion);

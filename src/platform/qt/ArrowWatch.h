@@ -11,8 +11,10 @@
 // nothing (the chosen one, an I-beam), the watch rests: it listens only for
 // the pointer's move and for a change of the desktop's windows, which is
 // when another cursor can show, and then watches again, changing first the
-// arrows made meanwhile. Nothing is listened for while the arrow is the
-// theme's.
+// arrows made meanwhile. A change of the desktop's windows wakes it while it
+// watches as well: a window mapped then carries an arrow made before the map,
+// which a pointer warped onto it (no device moves) would show unchanged.
+// Nothing is listened for while the arrow is the theme's.
 
 #include <QByteArray>
 #include <QList>

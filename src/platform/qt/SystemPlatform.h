@@ -5,13 +5,13 @@
 
 #include "platform/Platform.h"
 #include "platform/qt/ApplicationProcess.h"
+#include "platform/qt/CopyGuard.h"
 #include "platform/qt/DesktopLauncher.h"
 #include "platform/qt/DialogSettings.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/EnvironmentDataPlace.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "platform/qt/LinuxSystemInfo.h"
-#include "platform/qt/LockFileInstanceGuard.h"
 #include "platform/qt/NetworkDownloader.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
@@ -35,7 +35,7 @@ class SystemPlatform {
 
   EnvironmentDataPlace dataPlace;
   // Its lock lives in the data folder of that same place.
-  LockFileInstanceGuard instanceGuard{dataPlace};
+  CopyGuard instanceGuard{dataPlace};
   SystemClipboard clipboard;
   QtFileDialog fileDialog;
   QtColourDialog colourDialog;
