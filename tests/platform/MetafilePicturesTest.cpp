@@ -24,9 +24,11 @@
 #include <csignal>
 #include <thread>
 
+#include "InChild.h"
 #include "MetafileFiles.h"
 #include "RowName.h"
 #include "TestFolders.h"
+#include "platform/qt/ChildGroup.h"
 #include "platform/qt/MetafileDecoderProcess.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
@@ -417,6 +419,62 @@ TEST_P(DecoderOfAKilledProgram, EndsWithinASecondAndSoDoesItsChild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoders, DecoderOfAKilledProgram,
+                         testing::Values(KilledRow{"on the window thread", false},
+                                         KilledRow{"on a thread of its own", true}),
+                         [](const testing::TestParamInfo<KilledRow>& row) { return support::RowName(row.param.name); });
+
+// The end of the program stops every decode under way at once, waited on
+// by the window thread (whose events the end comes from) or by a thread of
+// its own (a slide show's next picture): the decode returns with no
+// picture though its time is far from out, its keeper reaped, nothing it
+// started left running, and no decode starts after. In a child process,
+// where no decoder may start afterwards; one that waited out its time
+// would hold the child past its limit.
+class DecoderStoppedAtTheEnd : public DecoderWithAChild, public testing::WithParamInterface<KilledRow> {};
+
+TEST_P(DecoderStoppedAtTheEnd, ReturnsAtOnceAndLeavesNothingRunning) {
+  if (support::RanInChild(std::chrono::seconds(60))) return;
+  const QString program = StandIn("exec sleep 60\n");
+  const DecoderLimits limits{.time = std::chrono::minutes(10)};
+  pid_t keeper = 0;
+  // The keeper, the decoder's parent, read while both run.
+  const auto keeperOfDecoder = [&] {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pids_.value(0)));
+    if (!stat.open(QIODevice::ReadOnly)) return;
+    const QByteArray line = stat.readAll();
+    keeper = line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt();
+  };
+  QImage image(1, 1, QImage::Format_RGB32);
+  if (GetParam().onAThread) {
+    std::thread decoding([&] { image = RunMetafileDecoder(program, mf::Emf(), {}, limits); });
+    const bool started = ReadPids(std::chrono::milliseconds(20000));
+    if (started) keeperOfDecoder();
+    ChildGroup::StopAll();
+    decoding.join();
+    ASSERT_TRUE(started) << "the decoder never started";
+  } else {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!QFile::exists(PidsPath())) return;
+      watch.stop();
+      if (ReadPids(std::chrono::milliseconds(0))) keeperOfDecoder();
+      ChildGroup::StopAll();
+    });
+    watch.start(10);
+    image = RunMetafileDecoder(program, mf::Emf(), {}, limits);
+    ASSERT_EQ(pids_.size(), 2) << "the decoder never started";
+  }
+  EXPECT_TRUE(image.isNull());
+  ASSERT_GT(keeper, 0);
+  EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(keeper))) << "keeper " << keeper << " not reaped";
+  EXPECT_TRUE(NoneRunsWithin(std::chrono::milliseconds(1000)))
+      << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
+  QFile::remove(PidsPath());
+  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, limits).isNull());
+  EXPECT_FALSE(QFile::exists(PidsPath())) << "a decoder started after the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, DecoderStoppedAtTheEnd,
                          testing::Values(KilledRow{"on the window thread", false},
                                          KilledRow{"on a thread of its own", true}),
                          [](const testing::TestParamInfo<KilledRow>& row) { return support::RowName(row.param.name); });

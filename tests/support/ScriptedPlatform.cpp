@@ -28,7 +28,7 @@ platform::Platform ScriptedPlatform::Compose(const RealServices& real) {
                             systemInfo,
                             clock,
                             random,
-                            process,
+                            either(real.process, process),
                             messageBox,
                             either(real.dialogSettings, dialogSettings)};
 }

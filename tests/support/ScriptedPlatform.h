@@ -42,6 +42,7 @@ class ScriptedPlatform {
     platform::FontDialog* fontDialog = nullptr;
     platform::DialogSettingsPlace* dialogSettings = nullptr;
     platform::TrayIcon* trayIcon = nullptr;
+    platform::Process* process = nullptr;
   };
   platform::Platform With(const RealServices& real);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The end of the process through the application's event loop: main()
-// returns from exec() and the process ends as it always does.
+// returns from exec() and the process ends as it always does, held up by no
+// child it runs (ChildGroup::StopAll).
 
 #include "platform/Process.h"
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -72,9 +73,28 @@ constexpr char KeeperScript[] = "trap 'kill -KILL 0' TERM; \"$@\" <&3 3<&- & wai
   _exit(127);
 }
 
+// The groups under way, so that the end of the program can stop them all
+// wherever their owners wait. A keeper stays listed until just before it is
+// reaped, so a number listed is never another process's. Made once and
+// kept: a thread that decodes may still end its group while the program's
+// statics go.
+struct Running {
+  std::mutex mutex;
+  std::vector<pid_t> keepers;
+  bool allStopped = false;
+};
+
+Running& Groups() {
+  static Running* const groups = new Running;
+  return *groups;
+}
+
 }  // namespace
 
 ChildGroup::ChildGroup(const ChildStart& start) {
+  Running& groups = Groups();
+  const std::lock_guard lock(groups.mutex);
+  if (groups.allStopped) return;
   Prepared p{getpid(), {}, {}, start.input, start.output, open("/dev/null", O_WRONLY | O_CLOEXEC), {}};
   if (p.nowhere < 0) return;
   for (const char* keeper : {"sh", "-c", KeeperScript, "sh"}) p.strings.emplace_back(keeper);
@@ -92,6 +112,7 @@ ChildGroup::ChildGroup(const ChildStart& start) {
   // finds it made.
   setpgid(keeper, keeper);
   keeperFd_ = static_cast<int>(syscall(SYS_pidfd_open, keeper, 0));
+  groups.keepers.push_back(keeper);
 }
 
 ChildGroup::~ChildGroup() { Stop(); }
@@ -117,6 +138,11 @@ bool ChildGroup::Ended(std::chrono::milliseconds wait) {
 
 bool ChildGroup::Stop() {
   if (keeper_ <= 0) return false;
+  {
+    Running& groups = Groups();
+    const std::lock_guard lock(groups.mutex);
+    std::erase(groups.keepers, keeper_);
+  }
   kill(-keeper_, SIGKILL);
   int status = 0;
   pid_t reaped;
@@ -126,6 +152,14 @@ bool ChildGroup::Stop() {
   keeper_ = -1;
   keeperFd_ = -1;
   return ended_ && reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void ChildGroup::StopAll() {
+  Running& groups = Groups();
+  const std::lock_guard lock(groups.mutex);
+  groups.allStopped = true;
+  // Their owners, waiting on the keepers, see them end now and reap them.
+  for (const pid_t keeper : groups.keepers) kill(-keeper, SIGKILL);
 }
 
 }  // namespace platform

@@ -9,6 +9,9 @@
 //
 // The thread that makes a ChildGroup must outlive it: the keeper is tied to
 // that thread, and Stop() (or the destructor) waits for the group.
+//
+// The end of the program waits for no child: StopAll() stops every group
+// under way at once, from any thread, and no group starts after it.
 
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -46,6 +49,10 @@ class ChildGroup {
   // Stops whatever of the group still runs and waits for its keeper: true
   // when the child had ended on its own, with exit code 0.
   bool Stop();
+
+  // Kills every group under way, whose owners then see their child ended
+  // and reap it as always; groups made afterwards do not start.
+  static void StopAll();
 
  private:
   pid_t keeper_ = -1;

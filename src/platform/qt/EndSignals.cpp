@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "platform/qt/ChildGroup.h"
+
 namespace platform {
 namespace {
 
@@ -42,6 +44,9 @@ EndSignals::~EndSignals() {
 void EndSignals::Arrived() {
   unsigned char number = 0;
   if (read(pipeEnds[0], &number, 1) != 1) return;
+  // The children go with the process at once, not when their keepers learn
+  // that it went.
+  ChildGroup::StopAll();
   if (beforeTheEnd_) beforeTheEnd_();
   Catch(SIG_DFL);
   std::raise(number);
