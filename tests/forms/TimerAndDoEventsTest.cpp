@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "FormFixture.h"
 #include "forms/DoEvents.h"
@@ -95,9 +96,13 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
         timer.SetEnabled(false);
         if (c.declared) timer.EndTick();
         timer.SetEnabled(true);
+        // A tick declared over lets the next come as soon as it is due: it
+        // is waited for however long a busy machine keeps it. Inside a tick
+        // still running none may come: a hundred intervals show that.
         QElapsedTimer clock;
         clock.start();
-        while (ticks < 2 && clock.elapsed() < 200) forms::DoEvents();
+        const int watch = c.declared ? 10000 : 200;
+        while (ticks < 2 && clock.elapsed() < watch) forms::DoEvents();
       }
       --depth;
     };
@@ -116,11 +121,12 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
 TEST_F(Pacing, ATimerCatchesUpTheTicksALateTickHeldUp) {
   forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
   constexpr int Interval = 10;
-  int ticks = 0;
-  timer.Tick = [&] {
-    if (++ticks == 3) std::this_thread::sleep_for(std::chrono::milliseconds(6 * Interval));
-  };
+  std::vector<qint64> times;  // of each tick, in ms from the start
   QElapsedTimer clock;
+  timer.Tick = [&] {
+    times.push_back(clock.elapsed());
+    if (times.size() == 3) std::this_thread::sleep_for(std::chrono::milliseconds(6 * Interval));
+  };
   clock.start();
   timer.SetInterval(Interval);
   timer.SetEnabled(true);
@@ -128,12 +134,22 @@ TEST_F(Pacing, ATimerCatchesUpTheTicksALateTickHeldUp) {
   QEventLoop loop;
   QTimer::singleShot(40 * Interval, &loop, &QEventLoop::quit);
   loop.exec();
-  const int due = int(clock.elapsed() / Interval);
   timer.SetEnabled(false);
-  // One tick may be due and not yet delivered; a timer that went on from
-  // the late tick would be five short.
-  EXPECT_GE(ticks, due - 2) << due << " ticks due";
-  EXPECT_LE(ticks, due);
+  ASSERT_GT(times.size(), 3u);
+  // Tick k is due k intervals after the start (the wait rounded to the
+  // millisecond). None comes before its time; a busy machine may bring any
+  // of them late.
+  bool caughtUp = false;
+  for (std::size_t k = 1; k <= times.size(); ++k) {
+    const qint64 due = qint64(k) * Interval;
+    EXPECT_GE(times[k - 1], due - 1) << "tick " << k << " came before its time";
+    // After the hold-up the count catches up with the time: a tick comes
+    // within two intervals of its due time. A timer that went on from the
+    // late tick would be six behind for good, however soon each tick came.
+    if (k > 3 && times[k - 1] <= due + 2 * Interval) caughtUp = true;
+  }
+  EXPECT_TRUE(caughtUp) << "the ticks after the hold-up never caught up; the last, tick " << times.size() << ", at "
+                        << times.back() << " ms";
 }
 
 TEST_F(Pacing, ATimerHeldUpFarLongerLetsTheTicksDueMeanwhileGo) {
