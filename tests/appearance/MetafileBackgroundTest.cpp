@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +26,7 @@
 #include "appearance/Appearance.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "platform/qt/MetafileDecoderProcess.h"
 #include "platform/qt/QtFileDialog.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
@@ -211,34 +214,60 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MetafileThroughQtsDialog,
                                          QtDialogRow{"PlacedByHand", 4, "placed.emf", mf::Emf}),
                          [](const testing::TestParamInfo<QtDialogRow>& row) { return std::string(row.param.name); });
 
+// Whether a metafile decoder of this program runs now: the keeper of its
+// group, a child of one of the program's threads, names it.
+bool AMetafileDecoderRuns() {
+  const QByteArray decoder = QFileInfo(platform::MetafileDecoderPath(false)).fileName().toUtf8();
+  const QString tasks = QStringLiteral("/proc/self/task/");
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile children(tasks + task + QStringLiteral("/children"));
+    if (!children.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& child : children.readAll().simplified().split(' ')) {
+      QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(child)));
+      if (!child.isEmpty() && command.open(QIODevice::ReadOnly) && command.readAll().contains(decoder)) return true;
+    }
+  }
+  return false;
+}
+
 // A metafile that keeps its decoder busy past its time: while it is decoded
-// the window answers a click on a page link at once, and the file is then
-// refused with the notice. The layout item's mark, set once the picture is
-// read, goes to no item of the page the click brought.
+// the window answers a click on a page link, and the file is then refused
+// with the notice. The layout item's mark, set once the picture is read,
+// goes to no item of the page the click brought. The click comes once the
+// decoder runs and must be answered while it still runs, whenever a busy
+// machine gets to either: a window thread held up by the decoding answers
+// only after it.
 TEST_F(MetafileBackground, TheWindowAnswersAClickWhileAMetafileIsDecoded) {
   StartWithQtsFileDialog();
   Form1& f = F();
   const QString slow = mf::Saved(QStringLiteral("slow.wmf"), mf::SlowWmf(40000));
   QElapsedTimer clock;
+  bool clicked = false, decodingWhenAnswered = false;
   qint64 answered = -1;
   forms::Colour markOnThePageBrought = 0;
   auto* poll = new QTimer(f.Widget());
   QObject::connect(poll, &QTimer::timeout, [&] {
+    if (!clicked) {
+      if (!AMetafileDecoderRuns()) return;
+      clicked = true;
+      input->Click(f.Label15);
+    }
     if (answered >= 0 || !LoggedEvents().contains(QStringLiteral("LABEL15\tCLICK"))) return;
     answered = clock.elapsed();
+    decodingWhenAnswered = AMetafileDecoderRuns();
     markOnThePageBrought = f.Label9.ForeColor();
   });
   support::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
     support::TypeIntoFileDialog(dialog, slow);
-    // The decoding starts as the dialog goes: the click is due 200 ms into it.
+    // The decoding starts as the dialog goes.
     clock.start();
     poll->start(5);
-    QTimer::singleShot(200, f.Widget(), [&] { input->Click(f.Label15); });
   });
   input->Click(Layout(3));
   poll->stop();
+  ASSERT_TRUE(clicked) << "the window ran no timer while a decoder ran";
   ASSERT_GE(answered, 0) << "the click was never answered";
-  EXPECT_LT(answered, 200 + 500);
+  EXPECT_TRUE(decodingWhenAnswered) << "the click was answered after the decoding, " << answered << " ms into it";
   EXPECT_GT(clock.elapsed(), 2000) << "the file was decoded too soon to show the window answering meanwhile";
   EXPECT_NE(f.dialog.SectionPage[1], 1);
   EXPECT_EQ(f.Label27.Caption(), QStringLiteral("Не удалось открыть рисунок"));

@@ -50,9 +50,9 @@ TEST_F(FormTest, AnExceptionInAHandlerLeavesTheProgramRunning) {
   const long long before = forms::CaughtErrorCount();
   Input().Click(label);
   Input().Click(label);
-  for (int i = 0; i < 50 && ticks < 2; ++i) QTest::qWait(2);
+  // Two ticks of a millisecond, however late a busy machine gives them.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000)) << ticks << " ticks";
   EXPECT_EQ(clicks, 2);
-  EXPECT_GE(ticks, 2);
   EXPECT_GE(forms::CaughtErrorCount() - before, 4);
 }
 

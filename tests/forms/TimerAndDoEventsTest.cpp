@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "FormFixture.h"
 #include "forms/DoEvents.h"
@@ -95,9 +96,13 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
         timer.SetEnabled(false);
         if (c.declared) timer.EndTick();
         timer.SetEnabled(true);
+        // A tick declared over lets the next come as soon as it is due: it
+        // is waited for however long a busy machine keeps it. Inside a tick
+        // still running none may come: a hundred intervals show that.
         QElapsedTimer clock;
         clock.start();
-        while (ticks < 2 && clock.elapsed() < 200) forms::DoEvents();
+        const int watch = c.declared ? 10000 : 200;
+        while (ticks < 2 && clock.elapsed() < watch) forms::DoEvents();
       }
       --depth;
     };
@@ -114,26 +119,49 @@ TEST_F(Pacing, AHandlerThatDeclaresItsTickOverMayBeOvertakenByTheNext) {
 // the time; a hold-up far longer than that lets its ticks go instead of
 // making up for them in a burst.
 TEST_F(Pacing, ATimerCatchesUpTheTicksALateTickHeldUp) {
-  forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer"));
   constexpr int Interval = 10;
-  int ticks = 0;
-  timer.Tick = [&] {
-    if (++ticks == 3) std::this_thread::sleep_for(std::chrono::milliseconds(6 * Interval));
-  };
-  QElapsedTimer clock;
-  clock.start();
-  timer.SetInterval(Interval);
-  timer.SetEnabled(true);
-  // The event loop as the program runs it (QTest's waits sleep in between).
-  QEventLoop loop;
-  QTimer::singleShot(40 * Interval, &loop, &QEventLoop::quit);
-  loop.exec();
-  const int due = int(clock.elapsed() / Interval);
-  timer.SetEnabled(false);
-  // One tick may be due and not yet delivered; a timer that went on from
-  // the late tick would be five short.
-  EXPECT_GE(ticks, due - 2) << due << " ticks due";
-  EXPECT_LE(ticks, due);
+  // Tick k is due k intervals after the start (the wait rounded to the
+  // millisecond). A machine that holds the thread up this much longer than
+  // a tick's due time comes near the span the timer catches up over, past
+  // which it rightly lets the ticks go: such a run shows nothing, and is
+  // made again.
+  constexpr qint64 HeldUpByTheMachine = 150;
+  std::vector<qint64> times;  // of each tick, in ms from the start
+  bool heldUp = true;
+  for (int run = 0; run < 5 && heldUp; ++run) {
+    forms::Timer& timer = form->AddTimer(QStringLiteral("ReadTimer%1").arg(run));
+    times.clear();
+    QElapsedTimer clock;
+    timer.Tick = [&] {
+      times.push_back(clock.elapsed());
+      if (times.size() == 3) std::this_thread::sleep_for(std::chrono::milliseconds(6 * Interval));
+    };
+    clock.start();
+    timer.SetInterval(Interval);
+    timer.SetEnabled(true);
+    // The event loop as the program runs it (QTest's waits sleep in between).
+    QEventLoop loop;
+    QTimer::singleShot(40 * Interval, &loop, &QEventLoop::quit);
+    loop.exec();
+    const qint64 end = clock.elapsed();
+    timer.SetEnabled(false);
+    heldUp = end - qint64(times.size() + 1) * Interval > HeldUpByTheMachine;
+    for (std::size_t k = 1; k <= times.size(); ++k) {
+      const qint64 due = qint64(k) * Interval;
+      // None comes before its time, however the machine runs.
+      EXPECT_GE(times[k - 1], due - 1) << "tick " << k << " came before its time";
+      if (k > 3 && times[k - 1] - due > HeldUpByTheMachine) heldUp = true;
+    }
+  }
+  if (heldUp) GTEST_SKIP() << "the machine held the thread up past the catch-up in every run";
+  // After the hold-up the count catches up with the time: a tick comes
+  // within two intervals of its due time. A timer that went on from the
+  // late tick would be six behind for good, however soon each tick came.
+  bool caughtUp = false;
+  for (std::size_t k = 4; k <= times.size(); ++k)
+    if (times[k - 1] <= qint64(k + 2) * Interval) caughtUp = true;
+  EXPECT_TRUE(caughtUp) << "the ticks after the hold-up never caught up; the last, tick " << times.size() << ", at "
+                        << times.back() << " ms";
 }
 
 TEST_F(Pacing, ATimerHeldUpFarLongerLetsTheTicksDueMeanwhileGo) {

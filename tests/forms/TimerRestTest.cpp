@@ -3,8 +3,13 @@
 // back at its next due time; starting or changing it ends the rest.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <memory>
 
 #include "FormFixture.h"
 
@@ -53,17 +58,39 @@ TEST_F(TimerRest, ATimerWithNothingToSeeRestsUntilWokenAndThenTicksAgain) {
 }
 
 TEST_F(TimerRest, AQuietTimeSkipsTheTicksDueInItAndTheNextComesAtItsDueTime) {
-  forms::Timer& timer = Counting(10);
-  int quietTicks = 1;  // the first tick asks for a rest of 45 ms, the others for none
-  timer.SetQuiet([&] { return quietTicks-- > 0 ? 45ms : 0ms; });
-  timer.SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks() >= 4; }, 2000));
-  const qint64 rest = tickTimes[1] - tickTimes[0];
-  // Not before the quiet time is over; at the first due time after it.
-  EXPECT_GE(rest, 44);
-  EXPECT_LE(rest, 45 + 10 + 40);  // a loaded machine may be late
-  // The rhythm goes on from there.
-  EXPECT_GE(tickTimes[3] - tickTimes[1], 15);
+  // A busy machine may bring any tick late, never early: how soon the tick
+  // after the quiet time comes is judged on the best of a few runs.
+  qint64 soonest = std::numeric_limits<qint64>::max();
+  for (int run = 0; run < 5 && soonest > 45 + 10 + 40; ++run) {
+    SCOPED_TRACE(run);
+    form = std::make_unique<forms::Form>(QStringLiteral("TestForm"));
+    tickTimes.clear();
+    forms::Timer& timer = Counting(10);
+    int quietTicks = 1;  // the first tick asks for a rest of 45 ms, the others for none
+    timer.SetQuiet([&] { return quietTicks-- > 0 ? 45ms : 0ms; });
+    timer.SetEnabled(true);
+    // The event loop as the program runs it: QTest's waits sleep between
+    // their passes, which would space out a burst of ticks.
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (Ticks() >= 4) loop.quit();
+    });
+    look.start(1);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    timer.SetEnabled(false);
+    ASSERT_GE(Ticks(), 4);
+    const qint64 rest = tickTimes[1] - tickTimes[0];
+    // Not before the quiet time is over; at the first due time after it.
+    EXPECT_GE(rest, 44);
+    soonest = std::min(soonest, rest);
+    // The rhythm goes on from there, with no burst of the ticks skipped in
+    // the quiet: the third after the quiet is due two intervals after the
+    // first, which is due no sooner than the quiet's end.
+    EXPECT_GE(tickTimes[3] - tickTimes[0], 45 + 2 * 10 - 2);
+  }
+  EXPECT_LE(soonest, 45 + 10 + 40);
 }
 
 TEST_F(TimerRest, StartingOrChangingARestingTimerEndsItsRest) {

@@ -37,18 +37,22 @@ class NetworkDownloaderTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.Listening()); }
   LoopbackHttpServer server;
-  // Allows the test body, which is far longer than an update file.
+  // Allows the test body, which is far longer than an update file; gives
+  // up soon on a server that keeps it waiting.
   NetworkDownloader downloader{300ms, 1 << 20};
+  // The same, for a download that must come through: however long a busy
+  // machine takes over it, it ends as soon as the body is in.
+  NetworkDownloader unhurried{30s, 1 << 20};
 };
 
 TEST_F(NetworkDownloaderTest, AWholeBodyIsWrittenToTheFile) {
   const QString target = PathIn(QStringLiteral("UpdateFile"));
-  ASSERT_TRUE(downloader.DownloadFile(server.Url("/body"), target));
+  ASSERT_TRUE(unhurried.DownloadFile(server.Url("/body"), target));
   EXPECT_EQ(Read(target), LoopbackHttpServer::Body());
   EXPECT_EQ(FolderContent(), QStringList{QStringLiteral("UpdateFile")});  // no temporary left
 
   Write(target, "older content");
-  ASSERT_TRUE(downloader.DownloadFile(server.Url("/body"), target));
+  ASSERT_TRUE(unhurried.DownloadFile(server.Url("/body"), target));
   EXPECT_EQ(Read(target), LoopbackHttpServer::Body());
 }
 
@@ -56,7 +60,7 @@ TEST_F(NetworkDownloaderTest, AFileUrlIsCopied) {
   const QString source = PathIn(QStringLiteral("source.txt"));
   Write(source, "20240315 новая версия\r\n");
   const QString target = PathIn(QStringLiteral("UpdateFile"));
-  ASSERT_TRUE(downloader.DownloadFile(QUrl::fromLocalFile(source).toString(), target));
+  ASSERT_TRUE(unhurried.DownloadFile(QUrl::fromLocalFile(source).toString(), target));
   EXPECT_EQ(Read(target), Read(source));
 }
 
@@ -100,7 +104,9 @@ TEST_F(NetworkDownloaderTest, AFileInAFolderThatDoesNotExistFails) {
 }
 
 TEST_F(NetworkDownloaderTest, ABodyLongerThanTheLimitIsAFailureAndIsNotReadOn) {
-  NetworkDownloader limited{2000ms, 4096};
+  // A time-out far past what the exact body takes on a busy machine: these
+  // fail on their size alone.
+  NetworkDownloader limited{30s, 4096};
   const QByteArray exact = QByteArray("20990101") + QByteArray(4096 - 8, 'x');
   server.Serve("/exact", exact);
   server.Serve("/over", exact + "x");

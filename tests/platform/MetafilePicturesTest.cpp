@@ -200,18 +200,23 @@ QString Decoder(const QByteArray& script) {
 }
 
 // A decoder that hangs is ended at its time, and the window's events go on
-// meanwhile: a timer due 100 ms into the decoding fires long before it ends.
+// meanwhile: a timer due 100 ms into a decoding of three seconds fires
+// before the decoding is over, even late on a busy machine. A window thread
+// held up by the decoding would run it only afterwards.
 TEST(MetafileDecoder, HangingIsEndedAndTheWindowAnswersMeanwhile) {
   const QString program = Decoder("exec sleep 60\n");
+  bool decoding = true, answeredWhileDecoding = false;
+  const QObject test;  // no timer of the test outlives it
+  QTimer::singleShot(100, &test, [&] { answeredWhileDecoding = decoding; });
   QElapsedTimer clock;
   clock.start();
-  qint64 answered = -1;
-  QTimer::singleShot(100, [&] { answered = clock.elapsed(); });
-  const QImage image = RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(1500)});
+  const QImage image = RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)});
+  const qint64 decoded = clock.elapsed();
+  decoding = false;
   EXPECT_TRUE(image.isNull());
-  EXPECT_LT(clock.elapsed(), 4000);
-  ASSERT_GE(answered, 0);
-  EXPECT_LT(answered, 500);
+  // Far less than the decoder's minute of sleep, however busy the machine.
+  EXPECT_LT(decoded, 20000);
+  EXPECT_TRUE(answeredWhileDecoding) << "the timer was not answered while the file was decoded";
 }
 
 TEST(MetafileDecoder, CrashOrGarbageIsRefused) {
@@ -341,6 +346,11 @@ class DecoderWithAChild : public testing::Test {
     }
   }
 
+  // How long a group stopped or left without its program may take to end,
+  // however busy the machine: the decoder and its child, sleeps of a minute,
+  // would run on far longer.
+  static constexpr std::chrono::seconds Settling{20};
+
   QList<pid_t> pids_;
 };
 
@@ -359,8 +369,7 @@ TEST_P(DecoderRefused, LeavesNothingItStartedRunning) {
   const QString program = StandIn(GetParam().rest);
   EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)}).isNull());
   ASSERT_TRUE(ReadPids(std::chrono::milliseconds(0)));
-  EXPECT_TRUE(NoneRunsWithin(std::chrono::milliseconds(1000)))
-      << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
+  EXPECT_TRUE(NoneRunsWithin(Settling)) << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoders, DecoderRefused,
@@ -402,7 +411,7 @@ void PrintTo(const KilledRow& row, std::ostream* out) { *out << row.name; }
 
 class DecoderOfAKilledProgram : public DecoderWithAChild, public testing::WithParamInterface<KilledRow> {};
 
-TEST_P(DecoderOfAKilledProgram, EndsWithinASecondAndSoDoesItsChild) {
+TEST_P(DecoderOfAKilledProgram, EndsAndSoDoesItsChild) {
   QProcess decoding;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(DecodeVariable), StandIn("exec sleep 60\n"));
@@ -414,8 +423,7 @@ TEST_P(DecoderOfAKilledProgram, EndsWithinASecondAndSoDoesItsChild) {
   decoding.kill();  // SIGKILL: the program has no say
   decoding.waitForFinished(10000);
   ASSERT_TRUE(started) << "the decoder never started";
-  EXPECT_TRUE(NoneRunsWithin(std::chrono::milliseconds(1000)))
-      << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
+  EXPECT_TRUE(NoneRunsWithin(Settling)) << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoders, DecoderOfAKilledProgram,

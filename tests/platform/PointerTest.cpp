@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -301,30 +301,54 @@ TEST_F(WindowPointerTest, RestoringTakesOffOnlyWhatWasPut) {
   EXPECT_EQ(window.cursor().shape(), Qt::CrossCursor);
 }
 
+// Every pointer a window is given, as it is given: the frames it showed in
+// turn and the hot spot of each, a frame given again in a row counted once.
+// No frame goes unseen for want of a look, however late a busy machine lets
+// the test look.
+class GivenFrames : public QObject {
+ public:
+  explicit GivenFrames(QWidget& window) : window_(window) { window.installEventFilter(this); }
+  QList<int> frames;
+  QList<QPoint> hotSpots;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::CursorChange) {
+      const int frame = FrameOf(window_.cursor().pixmap().toImage());
+      if (frames.isEmpty() || frames.last() != frame) {
+        frames.append(frame);
+        hotSpots.append(window_.cursor().hotSpot());
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& window_;
+};
+
 // An animated pointer steps through its frames over the window in the order
-// and at the pace of its file, and only while it is chosen: a still pointer
+// of its file, none left out, and only while it is chosen: a still pointer
 // and the arrow keep no timer.
 TEST_F(WindowPointerTest, AnAnimatedPointerStepsThroughItsFramesWhileChosen) {
   if (!CanReadIcons()) GTEST_SKIP() << "Qt's ico image plugin is not installed";
-  // Six jiffies (a tenth of a second) a step, long beside the sampling, in the order 2, 0, 1.
+  // Six jiffies (a tenth of a second) a step, in the order 2, 0, 1.
   const QString ani =
       WriteFile(QStringLiteral("steps.ani"), AnimatedCursorBytes({ThreeFrames(), {2, 0, 1}, {6, 6, 6}}));
   const auto shownFrame = [&] { return FrameOf(window.cursor().pixmap().toImage()); };
   const auto shownHotSpot = [&] { return window.cursor().hotSpot(); };
 
+  GivenFrames given(window);
   ASSERT_TRUE(pointer.ReplaceArrow(ani));
   EXPECT_TRUE(pointer.Animating());
   EXPECT_EQ(shownFrame(), 2);
   EXPECT_EQ(shownHotSpot(), QPoint(3, 4));
-  QList<int> seen{shownFrame()};
-  QElapsedTimer clock;
-  clock.start();
-  while (seen.size() < 7 && clock.elapsed() < 5000) {
-    QTest::qWait(2);
-    if (shownFrame() != seen.last()) seen.append(shownFrame());
-  }
+  // Six steps, however long a busy machine makes them.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return given.frames.size() >= 7; }, 30000)) << "six steps";
+  const QList<int> seen = given.frames.mid(0, 7);
   EXPECT_EQ(seen, (QList<int>{2, 0, 1, 2, 0, 1, 2}));
-  EXPECT_EQ(shownHotSpot(), QPoint(seen.last() + 1, seen.last() + 2));
+  for (qsizetype i = 0; i < seen.size(); ++i)
+    EXPECT_EQ(given.hotSpots[i], QPoint(seen[i] + 1, seen[i] + 2)) << "step " << i;
   // The text box keeps its I-beam through the steps.
   EXPECT_EQ(box.cursor().shape(), Qt::IBeamCursor);
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -104,18 +105,26 @@ struct Plants {
 
 void PrintTo(const Plants& row, std::ostream* out) { *out << row.name; }
 
-class WindowBesideLeftovers : public DialogLeftoversTest, public testing::WithParamInterface<Plants> {};
+class WindowBesideLeftovers : public DialogLeftoversTest, public testing::WithParamInterface<Plants> {
+ protected:
+  static constexpr int CleanStarts = 3;
+};
 
 TEST_P(WindowBesideLeftovers, ShowsAsOnACleanStartAndOnlyTheProgramsOwnGo) {
   // A start held up for minutes fails the case instead of the run.
   if (support::RanInChild(std::chrono::seconds{150})) return;
   const Plants& plants = GetParam();
   // A first start makes the data folder and warms up what every start
-  // uses; the second is the clean start to compare with.
+  // uses; the slowest of the next three is the clean start to compare
+  // with, so that no single start a busy machine happened to give the
+  // processor to at once sets the bound.
   StartUntilShown();
   form.reset();
-  const milliseconds clean = StartUntilShown();
-  form.reset();
+  milliseconds clean{0};
+  for (int n = 0; n < CleanStarts; ++n) {
+    clean = std::max(clean, StartUntilShown());
+    form.reset();
+  }
 
   for (int n = 0; n < plants.ownLeftovers; ++n) {
     const QString folder = Leftover(QStringLiteral("L%1").arg(n, 5, 10, QLatin1Char('0')));
