@@ -26,6 +26,7 @@
 
 #include "InChild.h"
 #include "MetafileFiles.h"
+#include "ProcessStat.h"
 #include "RowName.h"
 #include "TestFolders.h"
 #include "platform/qt/ChildGroup.h"
@@ -292,15 +293,7 @@ TEST(MetafileDecoder, APictureWiderThanAMetafileCanBeIsRefused) {
   EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}).isNull());
 }
 
-// Whether the process `pid` still runs: one that ended and waits to be
-// reaped by whoever took it over (a zombie) does not.
-bool Runs(pid_t pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return false;
-  const QByteArray line = stat.readAll();
-  const qsizetype name = line.lastIndexOf(')');
-  return name >= 0 && name + 2 < line.size() && line[name + 2] != 'Z' && line[name + 2] != 'X';
-}
+bool Runs(pid_t pid) { return support::StatOf(pid).Runs(); }
 
 // The decoders below start a child of their own, a sleep, and write their
 // own number and the child's in a file of the test's folder.
@@ -446,12 +439,7 @@ TEST_P(DecoderStoppedAtTheEnd, ReturnsAtOnceAndLeavesNothingRunning) {
   const DecoderLimits limits{.time = std::chrono::minutes(10)};
   pid_t keeper = 0;
   // The keeper, the decoder's parent, read while both run.
-  const auto keeperOfDecoder = [&] {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pids_.value(0)));
-    if (!stat.open(QIODevice::ReadOnly)) return;
-    const QByteArray line = stat.readAll();
-    keeper = line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt();
-  };
+  const auto keeperOfDecoder = [&] { keeper = static_cast<pid_t>(support::StatOf(pids_.value(0)).parent); };
   QImage image(1, 1, QImage::Format_RGB32);
   if (GetParam().onAThread) {
     std::thread decoding([&] { image = RunMetafileDecoder(program, mf::Emf(), {}, limits); });

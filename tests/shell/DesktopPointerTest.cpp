@@ -32,6 +32,8 @@ constexpr int ScreenWidth = 1600, ScreenHeight = 900;
 // Where the pointer stands over the other client's window, and over the
 // program's window (its background, away from the task panel and dialog).
 const QPoint OverOtherClient(40, 40), OverProgram(ScreenWidth - 20, ScreenHeight - 20);
+// Where the window of a program started after the choice comes up.
+const QRect LaterWindow(600, 300, 200, 200);
 const QColor ThemeColour(255, 0, 255);
 const QColor FrameColours[] = {Qt::red, Qt::green, Qt::blue};
 
@@ -424,8 +426,7 @@ TEST_F(DesktopPointer, TheArrowComesBackAtEveryEndOfTheProgram) {
 // or the pointer is put over it afterwards without a device's move (a warp,
 // as remote desktops and automation tools move it), round after round.
 TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilItsEnd) {
-  const QRect later(600, 300, 200, 200);
-  const QPoint besideLater(later.right() + 100, later.center().y());
+  const QPoint besideLater(LaterWindow.right() + 100, LaterWindow.center().y());
   const struct {
     const char* what;
     bool animated;
@@ -457,14 +458,14 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
       // The pointer rests over the program's window, where the chosen
       // pointer shows (and steps), before the other program starts: where
       // its window comes up, or beside it.
-      const QPoint rest = c.warped ? besideLater : later.center();
+      const QPoint rest = c.warped ? besideLater : LaterWindow.center();
       ASSERT_GE(other->ShownAt(rest), 0) << other->last.toStdString();
       QTest::qWait(300);
-      started = std::make_unique<OtherClient>(server->Display(), later);
+      started = std::make_unique<OtherClient>(server->Display(), LaterWindow);
       ASSERT_TRUE(started->Up());
       if (c.warped) {
         QTest::qWait(300);
-        started->ShownAt(later.center());
+        started->ShownAt(LaterWindow.center());
       }
       EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
     }
@@ -478,7 +479,7 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
       ASSERT_TRUE(program->EndsWithin(30000));
       program.reset();
     }
-    EXPECT_EQ(started->SettlesAt(later.center(), Theme), Theme) << started->last.toStdString();
+    EXPECT_EQ(started->SettlesAt(LaterWindow.center(), Theme), Theme) << started->last.toStdString();
   }
 }
 
@@ -488,7 +489,6 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
 // without a window; the first runs on with its pointer, also for a program
 // started afterwards, and once it ends a copy starts again.
 TEST_F(DesktopPointer, ASecondCopyOnTheSameDesktopEndsAtItsStartAndTheFirstKeepsItsPointer) {
-  const QRect later(600, 300, 200, 200);
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
   ASSERT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok desktop"));
@@ -500,15 +500,15 @@ TEST_F(DesktopPointer, ASecondCopyOnTheSameDesktopEndsAtItsStartAndTheFirstKeeps
   EXPECT_EQ(second.process.exitCode(), 3) << "the probe's code of a copy refused at its start";
 
   EXPECT_EQ(Shown(), std::make_pair(1, 1));
-  auto started = std::make_unique<OtherClient>(server->Display(), later);
+  auto started = std::make_unique<OtherClient>(server->Display(), LaterWindow);
   ASSERT_TRUE(started->Up());
-  started->ShownAt(later.center());
+  started->ShownAt(LaterWindow.center());
   EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
 
   ::kill(static_cast<pid_t>(program->process.processId()), SIGTERM);
   ASSERT_TRUE(program->EndsWithin(30000));
   program.reset();
-  EXPECT_EQ(started->SettlesAt(later.center(), Theme), Theme) << started->last.toStdString();
+  EXPECT_EQ(started->SettlesAt(LaterWindow.center(), Theme), Theme) << started->last.toStdString();
   Program again(server->Display(), icons, ownFolder);
   EXPECT_EQ(again.ready, QStringLiteral("ready desktop"));
 }

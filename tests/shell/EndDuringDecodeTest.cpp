@@ -25,6 +25,7 @@
 
 #include "HeaderClicks.h"
 #include "MetafileFiles.h"
+#include "ProcessStat.h"
 #include "RowName.h"
 #include "ShellFixture.h"
 #include "UserInput.h"
@@ -58,35 +59,13 @@ struct Way {
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
-// A process's state and group, from its line in /proc; no state when it is
-// gone.
-struct ProcessState {
-  char state = 0;
-  qint64 group = -1;
-};
-
-ProcessState StateOf(const QString& pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return {};
-  const QByteArray line = stat.readAll();
-  const qsizetype name = line.lastIndexOf(')');
-  if (name < 0) return {};
-  const QList<QByteArray> fields = line.mid(name + 2).split(' ');
-  if (fields.size() < 3) return {};
-  return {fields[0].isEmpty() ? char(0) : fields[0][0], fields[2].toLongLong()};
-}
-
-// Whether it still runs: one that ended and waits to be reaped by whoever
-// took it over (a zombie) does not.
-bool Runs(char state) { return state != 0 && state != 'Z' && state != 'X'; }
-
 // The processes of `group` that still run.
 QStringList RunningIn(qint64 group) {
   QStringList running;
   for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     if (pid.toLongLong() <= 0) continue;
-    const ProcessState process = StateOf(pid);
-    if (process.group == group && Runs(process.state)) running << pid;
+    const support::ProcessStat process = support::StatOf(pid.toLongLong());
+    if (process.group == group && process.Runs()) running << pid;
   }
   return running;
 }
@@ -228,13 +207,16 @@ TEST_P(EndDuringDecode, EndsAtOnceAndLeavesNothingOfTheDecoder) {
   QProcess run;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(StarterVariable), support::TestFolder());
+  // The copy's own folders lie in this case's: a copy a signal ends leaves
+  // them behind, and they go with this case's.
+  environment.insert(QStringLiteral("TMPDIR"), support::TestFolder());
   run.setProcessEnvironment(environment);
   run.setProcessChannelMode(QProcess::MergedChannels);
   run.start(program, {QStringLiteral("--gtest_filter=%1.%2")
                           .arg(QString::fromUtf8(test.test_suite_name()), QString::fromUtf8(test.name()))});
   ASSERT_TRUE(run.waitForStarted(10000));
   const qint64 decoder = DecoderOf(run, PidsPath(support::TestFolder()));
-  group_ = decoder > 0 ? StateOf(QString::number(decoder)).group : -1;
+  group_ = decoder > 0 ? support::StatOf(decoder).group : -1;
   QElapsedTimer sinceSignal;
   sinceSignal.start();
   if (way.signal != 0 && group_ > 0) kill(static_cast<pid_t>(run.processId()), way.signal);

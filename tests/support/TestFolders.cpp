@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "storage/FileError.h"
+#include "storage/FolderTree.h"
+
 namespace support {
 namespace {
 
@@ -29,6 +32,14 @@ class FolderPerTest : public testing::EmptyTestEventListener {
   }
   void OnTestEnd(const testing::TestInfo&) override {
     QDir::setCurrent(QDir::tempPath());  // a test may have entered its folder
+    // Qt's removal names every entry by its whole path, which a tree deeper
+    // than a path can name defeats: the program's own walk takes what it left.
+    const QString folder = Current()->path();
+    if (!Current()->remove()) {
+      try {
+        storage::RemoveTree(folder);
+      } catch (const storage::FileError&) {}
+    }
     Current().reset();
     qunsetenv("LADOVIR_DATA_ROOT");
   }
