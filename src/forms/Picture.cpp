@@ -3,9 +3,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <optional>
@@ -94,6 +96,10 @@ Picture LoadPicture(const QString& path) {
   if (std::optional<Preloaded>& slot = PreloadSlot(); slot && slot->path == path) {
     std::future<Picture> image = std::move(slot->image);
     slot.reset();
+    // The window answers while the reading ends, as it does while a picture
+    // is read on its own thread: a close meanwhile ends the program at once.
+    while (image.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return image.get();
   }
   return Decode(path);

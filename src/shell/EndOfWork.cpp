@@ -28,12 +28,7 @@ void Shell::EndWork() {
   if (ActionLogUnwritten) note(QStringLiteral("журнал действий"), SystemFolder() + QStringLiteral("/ErrorList"));
   Skip([&] { UnloadTray(); });
   DeleteTempFiles();
-  WorkEnded = true;
-  // Nothing runs after the end of work: timers stop, the window goes.
-  for (forms::Timer* timer : {&form.ReadTimer, &form.LocalTimeTimer, &form.TotalTimeTimer, &form.SlideShowTimer,
-                              &form.ModifyPictureTimer, &form.HotKeyTimer, &form.WorkTimeTimer,
-                              &form.AuthorizationLabelTimer, &form.HideErrorLabelTimer, &form.ShowAuthorizationLabel})
-    timer->SetEnabled(false);
+  StopTheRun();
   if (!notSaved.isEmpty())
     form.platform.messageBox.Tell(
         QStringLiteral("Ладовир 2"),
@@ -41,7 +36,20 @@ void Shell::EndWork() {
             .arg(notSaved.join(QStringLiteral(";\n— ")),
                  reasonUnknown ? QStringLiteral("Возможно, диск заполнен или папка данных закрыта для записи. ")
                                : QString()));
-  form.platform.instanceGuard.Release();
+  LeaveTheRun();
+}
+
+void Shell::StopTheRun() {
+  WorkEnded = true;
+  for (forms::Timer* timer : {&form.ReadTimer, &form.LocalTimeTimer, &form.TotalTimeTimer, &form.SlideShowTimer,
+                              &form.ModifyPictureTimer, &form.HotKeyTimer, &form.WorkTimeTimer,
+                              &form.AuthorizationLabelTimer, &form.HideErrorLabelTimer, &form.ShowAuthorizationLabel})
+    timer->SetEnabled(false);
+}
+
+void Shell::LeaveTheRun() {
+  // The guard stays held: it goes with the process, so that no copy started
+  // meanwhile runs beside this one while it ends.
   form.Hide();
   form.platform.process.End();
 }
@@ -87,12 +95,11 @@ void Shell::Form_Unload() {
   // Closing the window any other way ends the program without the end of
   // work: the action log stays for the next start to report.
   if (WorkEnded) return;
-  WorkEnded = true;
+  StopTheRun();
   // A pointer chosen for the whole desktop must not outlive the program.
   form.platform.pointer.RestoreArrow();
   Skip([&] { UnloadTray(); });
-  form.platform.instanceGuard.Release();
-  form.platform.process.End();
+  LeaveTheRun();
 }
 
 }  // namespace shell

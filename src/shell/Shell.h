@@ -132,6 +132,10 @@ class Shell {
   void Form_Unload();
   void HotKeyTimer_Timer();
   bool WorkEnded = false;
+  // Every way out of the run: nothing of it runs on (its timers stop), then
+  // the window goes and the process ends, the decodes under way with it.
+  void StopTheRun();
+  void LeaveTheRun();
 
   // Log-in on page 5.1 and the user items of page 2.2.
   void Text2_KeyPress(int& KeyAscii);

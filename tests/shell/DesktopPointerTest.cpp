@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,9 +20,11 @@
 #include <memory>
 
 #include "PointerFileBytes.h"
+#include "ProbeProgram.h"
 #include "TestFolders.h"
 
 // The X headers come last: their macros (None, Bool, Status) clash with Qt's.
+#include <X11/Xatom.h>
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
@@ -240,52 +243,11 @@ class OtherClient {
   Cursor arrow_ = 0;
 };
 
-// The program, driven from outside through its probe.
-class Program {
+// The program, driven from outside through its probe, its first answer read.
+class Program : public shelltest::ProbeProgram {
  public:
-  // On the test's data folder, or on `ownFolder` (made here) with a runtime
-  // folder of its own there: a second copy that no lock of a folder keeps out.
-  Program(const QString& display, const QString& icons, const QString& ownFolder = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!ownFolder.isEmpty()) {
-      const QString runtime = ownFolder + QStringLiteral("/runtime");
-      QDir().mkpath(runtime);
-      QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      env.insert(QStringLiteral("LADOVIR_DATA_ROOT"), ownFolder);
-      env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    }
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XCURSOR_PATH"), icons);
-    env.insert(QStringLiteral("XCURSOR_THEME"), QStringLiteral("default"));
-    process.setProcessEnvironment(env);
-    process.setProgram(QStringLiteral(LADOVIR_DESKTOP_POINTER_PROBE));
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start();
-    ready = Answer();
-  }
-  ~Program() {
-    if (process.state() == QProcess::NotRunning) return;
-    process.kill();
-    process.waitForFinished(5000);
-  }
-  QString Answer() {
-    QElapsedTimer clock;
-    clock.start();
-    while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 60000)
-      process.waitForReadyRead(100);
-    return QString::fromLocal8Bit(process.readLine()).trimmed();
-  }
-  QString Send(const QString& command) {
-    process.write((command + QLatin1Char('\n')).toLocal8Bit());
-    process.waitForBytesWritten(5000);
-    return Answer();
-  }
-  bool EndsWithin(int milliseconds) {
-    return process.state() == QProcess::NotRunning || process.waitForFinished(milliseconds);
-  }
-
-  QProcess process;
+  Program(const QString& display, const QString& icons, const QString& ownFolder = {}, const QString& binary = {})
+      : ProbeProgram({display, icons, ownFolder, binary}), ready(Answer()) {}
   QString ready;
 };
 
@@ -483,23 +445,77 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
   }
 }
 
+// The mark on the root window that names the program whose pointer the
+// desktop shows; empty when there is none.
+QByteArray RootMark(const QString& display) {
+  ::Display* x = XOpenDisplay(qPrintable(display));
+  if (!x) return {};
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  QByteArray mark;
+  if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_LADOVIR_ARROW_REPLACED", False), 0, 256, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data)
+    mark = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+  if (data) XFree(data);
+  XCloseDisplay(x);
+  return mark;
+}
+
+void SetRootMark(const QString& display, const QByteArray& mark) {
+  ::Display* x = XOpenDisplay(qPrintable(display));
+  if (!x) return;
+  XChangeProperty(x, DefaultRootWindow(x), XInternAtom(x, "_LADOVIR_ARROW_REPLACED", False), XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(mark.constData()),
+                  static_cast<int>(mark.size()));
+  XCloseDisplay(x);
+}
+
 // Two copies on one desktop would each give the arrows their pointer, and
 // the one that ended would take the other's with its own. A second copy,
 // on a data folder and a runtime folder of its own, ends at its start
-// without a window; the first runs on with its pointer, also for a program
-// started afterwards, and once it ends a copy starts again.
+// without a window and without touching the desktop, however it was
+// started and whatever process the mark names: the first runs on with its
+// pointer and its mark, also for a program started afterwards, and once it
+// ends a copy starts again.
 TEST_F(DesktopPointer, ASecondCopyOnTheSameDesktopEndsAtItsStartAndTheFirstKeepsItsPointer) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
   ASSERT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok desktop"));
-  const QString ownFolder = support::TestFolder() + QStringLiteral("/second");
+  const QByteArray firstMark = RootMark(server->Display());
+  ASSERT_TRUE(firstMark.endsWith(' ' + QByteArray::number(program->process.processId()))) << firstMark.constData();
+  // A launcher's name for the program: the same program under another name.
+  const QString link = support::TestFolder() + QStringLiteral("/reader-2");
+  ASSERT_TRUE(QFile::link(QStringLiteral(LADOVIR_DESKTOP_POINTER_PROBE), link));
+  // A live process that is no copy of the program: this test.
+  const QByteArray markOfAnother =
+      firstMark.left(firstMark.lastIndexOf(' ') + 1) + QByteArray::number(QCoreApplication::applicationPid());
+  const struct {
+    const char* what;
+    QString binary;
+    QByteArray mark;  // put on the root window before the second start
+  } cases[] = {
+      {"started as the first was", {}, {}},
+      {"started through a link of another name", link, {}},
+      {"with the mark naming a live process of another name", {}, markOfAnother},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.mark.isEmpty()) SetRootMark(server->Display(), c.mark);
+    const QByteArray markBefore = RootMark(server->Display());
+    Program second(server->Display(), icons, support::TestFolder() + QStringLiteral("/second%1").arg(++round),
+                   c.binary);
+    EXPECT_EQ(second.ready, QString()) << "the second copy came up";
+    ASSERT_TRUE(second.EndsWithin(30000));
+    EXPECT_EQ(second.process.exitCode(), 3) << "the probe's code of a copy refused at its start";
+    EXPECT_EQ(Shown(), std::make_pair(1, 1)) << other->last.toStdString();
+    EXPECT_EQ(RootMark(server->Display()), markBefore);
+  }
+  SetRootMark(server->Display(), firstMark);
 
-  Program second(server->Display(), icons, ownFolder);
-  EXPECT_EQ(second.ready, QString()) << "the second copy came up";
-  ASSERT_TRUE(second.EndsWithin(30000));
-  EXPECT_EQ(second.process.exitCode(), 3) << "the probe's code of a copy refused at its start";
-
-  EXPECT_EQ(Shown(), std::make_pair(1, 1));
   auto started = std::make_unique<OtherClient>(server->Display(), LaterWindow);
   ASSERT_TRUE(started->Up());
   started->ShownAt(LaterWindow.center());
@@ -509,7 +525,7 @@ TEST_F(DesktopPointer, ASecondCopyOnTheSameDesktopEndsAtItsStartAndTheFirstKeeps
   ASSERT_TRUE(program->EndsWithin(30000));
   program.reset();
   EXPECT_EQ(started->SettlesAt(LaterWindow.center(), Theme), Theme) << started->last.toStdString();
-  Program again(server->Display(), icons, ownFolder);
+  Program again(server->Display(), icons, support::TestFolder() + QStringLiteral("/second1"));
   EXPECT_EQ(again.ready, QStringLiteral("ready desktop"));
 }
 

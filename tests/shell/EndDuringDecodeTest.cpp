@@ -132,6 +132,11 @@ class EndDuringDecode : public shelltest::ShellFixture, public testing::WithPara
     ASSERT_TRUE(asked) << "the decoder never ran";
     ASSERT_NE(way.gesture, Gesture::Signal) << "the signal did not end the program";
     EXPECT_EQ(process.ends, 1);
+    // Nothing of the run goes on while the process ends: the window is
+    // hidden and its timers are stopped.
+    EXPECT_FALSE(f.Visible());
+    for (const forms::Timer* timer : {&f.HotKeyTimer, &f.WorkTimeTimer, &f.ModifyPictureTimer, &f.SlideShowTimer})
+      EXPECT_FALSE(timer->Enabled()) << timer->Name().toStdString();
     // The decode's time began after the clock: it could not have run out.
     EXPECT_LT(decoded, DecoderTime()) << "the end waited for the decoder's time to run out";
     const QStringList system = QDir(DataFolder() + QStringLiteral("/System")).entryList(QDir::Files);

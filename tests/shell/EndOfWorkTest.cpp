@@ -45,7 +45,8 @@ TEST_F(EndOfWorkTest, TheItemEndsCleanlyAndSavesTheAuthenticatedUser) {
   EXPECT_FALSE(f.HotKeyTimer.Enabled());
   EXPECT_FALSE(f.WorkTimeTimer.Enabled());
   EXPECT_EQ(services.pointer.restores, 1);
-  EXPECT_EQ(services.instanceGuard.releases, 1);
+  // The guard goes with the process, not before it.
+  EXPECT_EQ(services.instanceGuard.releases, 0);
 }
 
 TEST_F(EndOfWorkTest, AUserWhoNeverGaveThePasswordKeepsTheSavedLayout) {
@@ -123,11 +124,15 @@ TEST_F(EndOfWorkTest, EscapeEndsTheWorkAndClosingTheWindowLeavesTheLog) {
   form.reset();
   processEnds = 0;
   Form1& f = Start();
-  const int releases = services.instanceGuard.releases;
   f.shell.LogAction(QStringLiteral("Label11"), false, QStringLiteral("CLICK"));
   f.Close();
   EXPECT_EQ(processEnds, 1);
-  EXPECT_EQ(services.instanceGuard.releases, releases + 1);
+  // As at the end of work: the guard goes with the process, nothing of the
+  // run goes on meanwhile.
+  EXPECT_EQ(services.instanceGuard.releases, 0);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_FALSE(f.HotKeyTimer.Enabled());
+  EXPECT_FALSE(f.WorkTimeTimer.Enabled());
   EXPECT_TRUE(SystemFiles().contains(QStringLiteral("ErrorList")));
   EXPECT_TRUE(SystemFiles().contains(QStringLiteral("UserInfo")));
 }

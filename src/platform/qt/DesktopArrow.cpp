@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSysInfo>
@@ -23,21 +22,6 @@ constexpr char MarkName[] = "_LADOVIR_ARROW_REPLACED";
 
 // Who changed the arrow: this machine's name and the process id.
 QByteArray ThisProcess() { return QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(getpid()); }
-
-QByteArray ProgramOf(const QByteArray& pid) {
-  QFile comm(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(pid)));
-  return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
-}
-
-// Whether the process a mark names is gone: one of this machine whose
-// process id no longer runs this program.
-bool MarkOfAGoneRun(const QByteArray& mark) {
-  const QList<QByteArray> parts = mark.split(' ');
-  if (parts.size() != 2 || parts[0] != QSysInfo::machineHostName().toUtf8()) return false;
-  if (parts[1] == QByteArray::number(getpid())) return false;
-  const QByteArray program = ProgramOf(parts[1]);
-  return program.isEmpty() || program != ProgramOf("self");
-}
 
 XcursorImage* ImageOf(const PointerStep& step) {
   const QImage pixels = step.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -117,9 +101,7 @@ std::unique_ptr<DesktopArrow> DesktopArrow::OfThisDisplay() {
   const Cursor themed = XcursorLibraryLoadCursor(display, ArrowNames().front().constData());
   if (themed == 0) return nullptr;
   XFreeCursor(display, themed);
-  std::unique_ptr<DesktopArrow> arrow(new DesktopArrow(display, ArrowWatch::Open(DisplayString(display))));
-  arrow->PutBackAfterAKilledRun();
-  return arrow;
+  return std::unique_ptr<DesktopArrow>(new DesktopArrow(display, ArrowWatch::Open(DisplayString(display))));
 }
 
 DesktopArrow::DesktopArrow(_XDisplay* display, std::unique_ptr<ArrowWatch> watch)
@@ -200,12 +182,11 @@ void DesktopArrow::PutBackAfterAKilledRun() {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display_, DefaultRootWindow(display_), mark, 0, 256, False, XA_STRING, &type, &format, &count,
-                         &after, &data) != Success)
+  if (XGetWindowProperty(display_, DefaultRootWindow(display_), mark, 0, 0, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) != Success)
     return;
-  const QByteArray who(reinterpret_cast<const char*>(data), data ? static_cast<qsizetype>(count) : 0);
   if (data) XFree(data);
-  if (!MarkOfAGoneRun(who)) return;
+  if (type == 0) return;  // no mark: nothing was left changed
   replaced_ = true;
   Restore();
 }

@@ -9,8 +9,8 @@
 // X server (ArrowWatch.h) gives them to the arrows programs make later.
 //
 // A change of the desktop must not outlive the program by accident: while it
-// lasts, the root window carries a mark naming this process, and a start that
-// finds the mark of a process that is gone puts the arrow back first.
+// lasts, the root window carries a mark naming this process, and the next
+// copy that holds the desktop puts the arrow back when it finds the mark.
 
 #include <QByteArray>
 #include <QStringList>
@@ -30,8 +30,7 @@ class DesktopArrow {
   static const QList<QByteArray>& ArrowNames();
   // The desktop of this program's display; nullptr unless Qt runs on X11
   // (the xcb platform), the server has XFixes 2 or later and the desktop has
-  // a cursor theme (whose arrows go by name). Puts back an
-  // arrow that a killed run of the program left changed.
+  // a cursor theme (whose arrows go by name). Changes nothing.
   static std::unique_ptr<DesktopArrow> OfThisDisplay();
   ~DesktopArrow();
   DesktopArrow(const DesktopArrow&) = delete;
@@ -44,10 +43,13 @@ class DesktopArrow {
   // the choice, and takes the mark off.
   void Restore();
   bool Replaced() const { return replaced_; }
+  // Puts back the arrow that the run whose mark the root window carries
+  // left changed. Only for the one copy that holds the desktop: the mark's
+  // run is gone then, whatever its process id names now.
+  void PutBackAfterAKilledRun();
 
  private:
   DesktopArrow(_XDisplay* display, std::unique_ptr<ArrowWatch> watch);
-  void PutBackAfterAKilledRun();
   // Every cursor of each of the arrow's names, whichever program made it,
   // shows from now on the cursor `make` gives for that name (an X cursor id,
   // given that name; none leaves the name as it is). The cursors given.

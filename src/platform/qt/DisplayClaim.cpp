@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-Display* ThisDisplay() {
+Display* WindowDisplay() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->display() : nullptr;
 }
@@ -18,37 +18,35 @@ Display* ThisDisplay() {
 DisplayClaim::~DisplayClaim() { Release(); }
 
 bool DisplayClaim::Take(const QString& name) {
-  if (window_ != 0) return true;
-  Display* display = ThisDisplay();
+  if (connection_) return true;
+  Display* window = WindowDisplay();
+  if (!window) return true;
+  Display* display = XOpenDisplay(DisplayString(window));
+  // A display that takes no second connection cannot be shared either.
   if (!display) return true;
   const Atom selection = XInternAtom(display, ("_LADOVIR_COPY " + name.toUtf8()).constData(), False);
   XSetWindowAttributes attributes{};
-  const Window window =
+  const Window holder =
       XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &attributes);
   // The look and the claim are one step for the server: of two copies that
   // start together, only one finds the name free.
   XGrabServer(display);
   const bool free = XGetSelectionOwner(display, selection) == 0;
-  if (free) XSetSelectionOwner(display, selection, window, CurrentTime);
+  if (free) XSetSelectionOwner(display, selection, holder, CurrentTime);
   XUngrabServer(display);
-  if (free && XGetSelectionOwner(display, selection) == window) {
-    window_ = window;
-    selection_ = selection;
+  if (free && XGetSelectionOwner(display, selection) == holder) {
+    connection_ = display;
     return true;
   }
-  XDestroyWindow(display, window);
-  XFlush(display);
+  XCloseDisplay(display);
   return false;
 }
 
 void DisplayClaim::Release() {
-  if (window_ == 0) return;
-  if (Display* display = ThisDisplay()) {
-    if (XGetSelectionOwner(display, selection_) == window_) XSetSelectionOwner(display, selection_, 0, CurrentTime);
-    XDestroyWindow(display, window_);
-    XFlush(display);
-  }
-  window_ = 0;
+  if (!connection_) return;
+  // The server drops the claim and its holder with the connection.
+  XCloseDisplay(connection_);
+  connection_ = nullptr;
 }
 
 }  // namespace platform

@@ -6,8 +6,13 @@
 // (an X selection, which the server drops when the copy's connection closes,
 // however it ends), and a second copy on the same display learns at once
 // that it is held, whatever its data folder.
+//
+// The claim lives on a connection of its own, not the window's: the window's
+// goes before the process ends, and the claim must last until it is gone.
 
 #include <QString>
+
+struct _XDisplay;
 
 namespace platform {
 
@@ -22,11 +27,12 @@ class DisplayClaim {
   // X11 display (there is no desktop to share then); false when another
   // client holds it.
   bool Take(const QString& name);
+  // Whether this process holds the name on an X11 display.
+  bool Holds() const { return connection_ != nullptr; }
   void Release();
 
  private:
-  unsigned long window_ = 0;  // the holder of the claim, never shown
-  unsigned long selection_ = 0;
+  _XDisplay* connection_ = nullptr;  // the claim's own, open while it is held
 };
 
 }  // namespace platform

@@ -34,8 +34,9 @@ class SystemPlatform {
   Platform& Get() { return platform_; }
 
   EnvironmentDataPlace dataPlace;
-  // Its lock lives in the data folder of that same place.
-  CopyGuard instanceGuard{dataPlace};
+  // Its lock lives in the data folder of that same place. The copy that
+  // holds the desktop puts back the arrow a killed run left changed.
+  CopyGuard instanceGuard{dataPlace, [this] { pointer.PutBackAfterAKilledRun(); }};
   SystemClipboard clipboard;
   QtFileDialog fileDialog;
   QtColourDialog colourDialog;

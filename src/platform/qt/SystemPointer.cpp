@@ -14,6 +14,10 @@ bool SystemPointer::ReplaceArrow(const QString& pointerFile) {
   return true;
 }
 
+void SystemPointer::PutBackAfterAKilledRun() {
+  if (desktop_) desktop_->PutBackAfterAKilledRun();
+}
+
 void SystemPointer::RestoreArrow() {
   if (desktop_) desktop_->Restore();
   windows_.RestoreArrow();

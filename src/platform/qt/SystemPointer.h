@@ -25,6 +25,11 @@ class SystemPointer : public Pointer {
   void RestoreArrow() override;
   bool IsReplaced() const override;
 
+  // Gives the desktop back the arrow that a killed run of the program left
+  // changed. Only for the copy that holds the desktop (CopyGuard.h): any
+  // change it finds is a gone run's.
+  void PutBackAfterAKilledRun();
+
   // Whether the arrow of the whole desktop is the one replaced.
   bool ReachesTheDesktop() const { return desktop_ != nullptr; }
 

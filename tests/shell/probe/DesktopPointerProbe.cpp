@@ -5,6 +5,10 @@
 //
 //   choose <file>   "Выбрать указатель мыши" on page 1.1, the file typed into
 //                   Qt's file dialog as a user would
+//   background <file>  the centred background's item on page 1.1, the
+//                   picture chosen the same way
+//   slides <file>   "Запустить показ картинок" on page 1.1, the show's first
+//                   picture chosen the same way
 //   default         "Указатель по - умолчанию" on page 1.1
 //   end             "Завершить текущий сеанс работы в программе" on page 2.1
 //   close           the window's close box
@@ -19,7 +23,10 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QtPlugin>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "FileDialogAnswer.h"
 #include "HeaderClicks.h"
@@ -28,6 +35,9 @@
 #include "platform/qt/SystemPlatform.h"
 #include "shell/Shell.h"
 #include "taskpanel/TaskPanel.h"
+
+// Windows metafiles are read as pictures, as in the program.
+Q_IMPORT_PLUGIN(MetafilePictures)
 
 namespace {
 
@@ -54,11 +64,16 @@ class Probe {
   void OpenPage(int section, int page) { support::ShowPage(*input, form, section, page); }
 
   void Run(const QString& line) {
-    if (line.startsWith(QStringLiteral("choose "))) {
-      const QString file = line.mid(7);
-      support::AnswerFileDialog(file);
+    // The items of page 1.1 that ask for a file, by the command's word.
+    const std::pair<QString, forms::Label*> fileItems[] = {{QStringLiteral("choose "), &form.Label12},
+                                                           {QStringLiteral("background "), &form.Label9},
+                                                           {QStringLiteral("slides "), &form.Label51}};
+    const auto item = std::find_if(std::begin(fileItems), std::end(fileItems),
+                                   [&](const auto& entry) { return line.startsWith(entry.first); });
+    if (item != std::end(fileItems)) {
+      support::AnswerFileDialog(line.mid(item->first.size()));
       OpenPage(1, 1);
-      input->Click(form.Label12);
+      input->Click(*item->second);
     } else if (line == QStringLiteral("default")) {
       OpenPage(1, 1);
       input->Click(form.Label23);
