@@ -1,8 +1,9 @@
-// Pictures of a photograph's size after a pointer file was chosen with the
-// real pointer service: a pointer's pictures are bounded to what a pointer
-// can be, and that bound holds for pointer files only. A background
-// stretched over the window and a slide show's first slide, chosen after a
-// pointer was taken or refused, show as they would have without it.
+// Pictures after a pointer file was chosen with the real pointer service: a
+// pointer's pictures are bounded to what a pointer can be, and that bound
+// holds for pointer files only. A background of a photograph's size
+// stretched over the window, a slide show's first slide of that size, and
+// a metafile drawn at the window's size, chosen after a pointer was taken
+// or refused, show as they would have without it.
 
 #include <QDir>
 #include <QImage>
@@ -13,6 +14,7 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "MetafileFiles.h"
 #include "PointerFileBytes.h"
 #include "RowName.h"
 #include "TestFolders.h"
@@ -88,6 +90,16 @@ class PicturesAfterPointer : public dialogtest::OpenDialogFixture, public testin
     ASSERT_EQ(F().Label12.Caption(), Text("Выбрать указатель мыши"));
     input->Click(F().Label12);
   }
+  // The row's pointer file chosen, and taken or refused as the row says.
+  void ChooseTheRowsPointer() {
+    const Row& row = GetParam();
+    ChoosePointer(support::WriteTestFile(QStringLiteral("pointer.ani"), row.bytes()));
+    EXPECT_EQ(F().Widget()->cursor().shape(), row.taken ? Qt::BitmapCursor : Qt::ArrowCursor);
+    if (!row.taken) {
+      ASSERT_EQ(F().Label27.Caption(), Text("Не удалось загрузить указатель мыши"));
+      input->Click(F().Picture38);  // the notice's close button
+    }
+  }
   // A picture of a photograph's size: its left half red, its right half
   // blue.
   static QString Photograph(const QString& path) {
@@ -109,13 +121,8 @@ class PicturesAfterPointer : public dialogtest::OpenDialogFixture, public testin
 };
 
 TEST_P(PicturesAfterPointer, ABackgroundAndASlideOfAPhotographsSizeShow) {
-  const Row& row = GetParam();
-  ChoosePointer(support::WriteTestFile(QStringLiteral("pointer.ani"), row.bytes()));
-  EXPECT_EQ(F().Widget()->cursor().shape(), row.taken ? Qt::BitmapCursor : Qt::ArrowCursor);
-  if (!row.taken) {
-    ASSERT_EQ(F().Label27.Caption(), Text("Не удалось загрузить указатель мыши"));
-    input->Click(F().Picture38);  // the notice's close button
-  }
+  ChooseTheRowsPointer();
+  if (HasFatalFailure()) return;
 
   // "Растянуть на весь экран"
   services.fileDialog.Answer(Photograph(support::TestFolder() + QStringLiteral("/background.bmp")));
@@ -150,6 +157,28 @@ TEST_P(PicturesAfterPointer, ABackgroundAndASlideOfAPhotographsSizeShow) {
   const QImage& preview = F().Picture17.Image();
   EXPECT_TRUE(Held(preview.pixelColor(preview.width() / 8, preview.height() / 2), Red));
   EXPECT_TRUE(Held(preview.pixelColor(7 * preview.width() / 8, preview.height() / 2), Blue));
+}
+
+// A metafile stretched over the window is drawn anew at the window's size,
+// not its small picture blown up: the edge between its halves stays sharp.
+TEST_P(PicturesAfterPointer, AStretchedMetafileIsDrawnAtTheWindowsSize) {
+  ChooseTheRowsPointer();
+  if (HasFatalFailure()) return;
+  // "Растянуть на весь экран"
+  services.fileDialog.Answer(
+      support::metafiles::Saved(QStringLiteral("drawing.wmf"), support::metafiles::PlaceableWmf()));
+  OpenOn(1, 1);
+  input->Click(F().Label7);
+  ASSERT_TRUE(AppearanceProbe::BackgroundPictureLoaded(F().appearance));
+  QImage shown(F().Widget()->size(), QImage::Format_RGB32);
+  F().Widget()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const int y = shown.height() / 2;
+  EXPECT_EQ(shown.pixelColor(shown.width() / 4, y), Red);
+  EXPECT_EQ(shown.pixelColor(3 * shown.width() / 4, y), Blue);
+  int blurred = 0;
+  for (int x = 0; x < shown.width(); ++x)
+    if (const QColor c = shown.pixelColor(x, y); c != Red && c != Blue) ++blurred;
+  EXPECT_LE(blurred, 2) << "blown up from its small picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(ChosenPointers, PicturesAfterPointer, testing::ValuesIn(Rows),
