@@ -10,85 +10,17 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
-#include <vector>
 
 #include "RealTrayFixture.h"
+#include "WindowManagerView.h"
 #include "platform/qt/KeyEventHotKeys.h"
 #include "shell/Shell.h"
 
-// Last: Xlib's macros (Status, Bool, None) would clash with Qt's names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 namespace {
 
-constexpr long WithdrawnState = 0, NormalState = 1;
-
-// What the window manager says of a window, read over a connection of the
-// test's own.
-class WindowManagerView {
- public:
-  WindowManagerView() : display_(XOpenDisplay(nullptr)) {}
-  ~WindowManagerView() {
-    if (display_) XCloseDisplay(display_);
-  }
-  WindowManagerView(const WindowManagerView&) = delete;
-  WindowManagerView& operator=(const WindowManagerView&) = delete;
-
-  bool Open() const { return display_ != nullptr; }
-
-  // True once a window manager runs on the display (EWMH's check window).
-  bool ManagerRuns() { return !Property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }
-
-  // The window's ICCCM state; withdrawn when the window has none.
-  long WmState(WId window) {
-    const std::vector<long> state = Property(window, "WM_STATE", Intern(display_, "WM_STATE"));
-    return state.empty() ? WithdrawnState : state.front();
-  }
-  // The window's EWMH states, by name.
-  QStringList NetStates(WId window) {
-    QStringList names;
-    for (long atom : Property(window, "_NET_WM_STATE", XA_ATOM)) {
-      char* name = XGetAtomName(display_, static_cast<Atom>(atom));
-      if (!name) continue;
-      names << QString::fromLatin1(name);
-      XFree(name);
-    }
-    return names;
-  }
-  // True when the window manager calls the window active and the keyboard
-  // goes to it.
-  bool Active(WId window) {
-    const std::vector<long> active = Property(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display_, &focus, &revert);
-    return !active.empty() && static_cast<WId>(active.front()) == window && focus == window;
-  }
-  QString Describe(WId window) {
-    return QStringLiteral("WM_STATE %1, _NET_WM_STATE %2%3")
-        .arg(WmState(window))
-        .arg(NetStates(window).join(QLatin1Char(' ')), Active(window) ? QString() : QStringLiteral(", not active"));
-  }
-
- private:
-  static Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
-  std::vector<long> Property(WId window, const char* name, Atom type) {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display_, static_cast<Window>(window), Intern(display_, name), 0, 64, False, type,
-                           &actualType, &format, &items, &after, &data) == Success &&
-        data && format == 32)
-      values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
-    if (data) XFree(data);
-    return values;
-  }
-
-  Display* display_;
-};
+using shelltest::NormalState;
+using shelltest::WindowManagerView;
+using shelltest::WithdrawnState;
 
 class TrayRestore : public shelltest::RealTrayFixture {
  protected:
