@@ -52,9 +52,13 @@ Form::Form(const QString& name) : DrawingControl(ControlKind::Form, name, nullpt
   SetBackColor(SysButtonFace);
   SetForeColor(SysButtonText);
   // Until it is shown the form takes the whole free screen, the size it will
-  // have maximised, so that start-up lays out by the right numbers.
+  // have maximised, so that start-up lays out by the right numbers. Its
+  // frame, not its client area, goes to the screen's corner: a window
+  // manager that gives back this place when the window is no longer
+  // maximised would otherwise put the title bar above the screen.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  window_->setGeometry(screen);
+  window_->move(screen.topLeft());
+  window_->resize(screen.size());
   SetVisible(false);
   AttachWidget(window_);
   window_->hide();
@@ -111,14 +115,18 @@ bool Form::AcceptClose(int mode) {
 
 void Form::ApplyGeometry() {
   if (syncing_ || !window_) return;
-  window_->setGeometry(ToPixels(Left()), ToPixels(Top()), ToPixels(Width()), ToPixels(Height()));
+  // Left and Top place the window's frame, as a form's do; Width and Height
+  // are the extent the controls are laid out in.
+  window_->move(ToPixels(Left()), ToPixels(Top()));
+  window_->resize(ToPixels(Width()), ToPixels(Height()));
   FitSurface();
 }
 
 void Form::SyncFromWindow() {
   syncing_ = true;
-  const QRect g = window_->geometry();
-  Move(ToTwips(g.x()), ToTwips(g.y()), ToTwips(g.width()), ToTwips(g.height()));
+  const QPoint frame = window_->pos();
+  const QSize g = window_->size();
+  Move(ToTwips(frame.x()), ToTwips(frame.y()), ToTwips(g.width()), ToTwips(g.height()));
   syncing_ = false;
   FitSurface();
   Raise(Name(), "Resize", Resize);

@@ -73,8 +73,11 @@ void Shell::HideToTray() {
 }
 
 void Shell::RestoreProgramWindow() {
-  form.SetVisible(true);
+  // Maximised before it is shown: the hide left the window minimised, and a
+  // window manager that keeps to the state a window is mapped in (openbox)
+  // would keep it iconic, however it is maximised after.
   form.SetWindowState(forms::WindowMaximized);
+  form.SetVisible(true);
   // The hide left the flag saying whether a reading was running; restoring
   // resumes that reading, and a reading that was not running stays
   // suspended until it is resumed by hand.

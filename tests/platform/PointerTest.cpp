@@ -183,6 +183,27 @@ TEST(PointerFiles, APictureLargerThanAPointerCanBeIsRefused) {
   EXPECT_EQ(most->size(), allThePixels.size());
 }
 
+// Qt's limit on the pictures it reads is the whole process's: a pointer
+// file, taken or refused, leaves it as it was for every picture read after.
+TEST(PointerFiles, LeaveTheLimitOfOtherPicturesAsItWas) {
+  const int before = QImageReader::allocationLimit();
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"a cursor", CursorFileBytes()},
+      {"a picture", PngBytes()},
+      {"an animated cursor", AnimatedCursorBytes({ThreeFrames()})},
+      {"a cursor of 4096 pixels square", HugeCursor()},
+      {"an animated cursor with such a frame", AnimatedCursorBytes({{Frame(0), HugeCursor()}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadPointerSteps(c.bytes);
+    EXPECT_EQ(QImageReader::allocationLimit(), before);
+  }
+}
+
 class WindowPointerTest : public testing::Test {
  protected:
   void SetUp() override {

@@ -24,12 +24,13 @@ namespace shelltest {
 class RealTrayFixture : public support::AppFixture {
  protected:
   // In the test process: starts the X server with a notification area whose
-  // panel is trayHeight pixels high, runs the current case on it in a child
-  // and returns true. In the child: returns false, and the case goes on.
-  static bool RanOnOwnDesktop(int trayHeight = 32) {
+  // panel is trayHeight pixels high, and the window manager when one is
+  // named (its command line), runs the current case on it in a child and
+  // returns true. In the child: returns false, and the case goes on.
+  static bool RanOnOwnDesktop(int trayHeight = 32, const QStringList& windowManager = {}) {
     using namespace std::chrono_literals;
     if (support::IsChild()) return false;
-    const support::OwnXServer desktop(true, trayHeight);
+    const support::OwnXServer desktop(true, trayHeight, windowManager);
     if (desktop.Display().isEmpty()) {
       ADD_FAILURE() << desktop.Error().toStdString();
       return true;

@@ -18,7 +18,8 @@ void End(QProcess& process) {
 
 }  // namespace
 
-OwnXServer::OwnXServer(bool withTray, int trayHeight) : server_(std::make_unique<QProcess>()) {
+OwnXServer::OwnXServer(bool withTray, int trayHeight, const QStringList& windowManager)
+    : server_(std::make_unique<QProcess>()) {
   // The server writes the number of the display it found free to the
   // descriptor named, here its output, once it takes clients.
   server_->start(QStringLiteral("Xvfb"),
@@ -40,24 +41,32 @@ OwnXServer::OwnXServer(bool withTray, int trayHeight) : server_(std::make_unique
     return;
   }
   display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-  if (!withTray) return;
-
-  tray_ = std::make_unique<QProcess>();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display_);
-  tray_->setProcessEnvironment(environment);
-  tray_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  tray_->start(QStringLiteral("trayer"),
-               {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"), QStringLiteral("right"),
-                QStringLiteral("--height"), QString::number(trayHeight)});
-  if (!tray_->waitForStarted(10000)) {
-    error_ = QStringLiteral("trayer did not start (install trayer): ") + tray_->errorString();
+  // Started on the display, its errors in the test's output; false, with
+  // the reason, when it did not start.
+  const auto startOnDisplay = [&](std::unique_ptr<QProcess>& process, const QString& program,
+                                  const QStringList& arguments) {
+    process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, arguments);
+    if (process->waitForStarted(10000)) return true;
+    error_ =
+        program + QStringLiteral(" did not start (install ") + program + QStringLiteral("): ") + process->errorString();
     display_.clear();
-  }
+    return false;
+  };
+  if (!windowManager.isEmpty() && !startOnDisplay(windowManager_, windowManager.front(), windowManager.mid(1))) return;
+  if (withTray)
+    startOnDisplay(tray_, QStringLiteral("trayer"),
+                   {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                    QStringLiteral("right"), QStringLiteral("--height"), QString::number(trayHeight)});
 }
 
 OwnXServer::~OwnXServer() {
   if (tray_) End(*tray_);
+  if (windowManager_) End(*windowManager_);
   End(*server_);
 }
 

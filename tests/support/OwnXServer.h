@@ -1,19 +1,21 @@
 #pragma once
 // An X server of the test's own: Xvfb on a display it picks free itself,
 // with, when asked, an XEmbed notification area (trayer) docked on it at the
-// bottom right, its panel trayHeight pixels high. Both end with the object.
+// bottom right, its panel trayHeight pixels high, and a window manager
+// (its command line, e.g. openbox's). All end with the object.
 // A case that needs a real X desktop runs its steps in a child process
 // (InChild.h) pointed at this display.
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace support {
 
 class OwnXServer {
  public:
-  explicit OwnXServer(bool withTray, int trayHeight = 32);
+  explicit OwnXServer(bool withTray, int trayHeight = 32, const QStringList& windowManager = {});
   ~OwnXServer();
   OwnXServer(const OwnXServer&) = delete;
   OwnXServer& operator=(const OwnXServer&) = delete;
@@ -25,6 +27,7 @@ class OwnXServer {
  private:
   std::unique_ptr<QProcess> server_;
   std::unique_ptr<QProcess> tray_;
+  std::unique_ptr<QProcess> windowManager_;
   QString display_;
   QString error_;
 };

@@ -85,12 +85,14 @@ std::optional<PointerStep> ReadStill(const QByteArray& bytes, bool iconOnly, qin
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, icon ? QByteArray("ico") : QByteArray());
-  // A reader that cannot tell the size beforehand still stops at this much
-  // memory (in megabytes; the largest pointer takes a quarter of one).
-  reader.setAllocationLimit(1);
+  // The picture is bounded by the size its header tells, so a picture whose
+  // reader cannot tell it beforehand is refused. Qt's allocation limit is
+  // no bound here: it is the whole process's, and a pointer's bound set
+  // there would refuse every background and slide read after it, some on
+  // another thread while this one reads.
   const QSize claimed = icon ? ClaimedIconSize(bytes) : reader.size();
-  if ((icon || claimed.isValid()) && !WithinSide(claimed)) return std::nullopt;
-  const qint64 counted = claimed.isValid() ? Pixels(claimed) : 0;
+  if (!WithinSide(claimed)) return std::nullopt;
+  const qint64 counted = Pixels(claimed);
   if ((pixelsLeft -= counted) < 0) return std::nullopt;
   QImage image = reader.read();
   if (image.isNull() || !WithinSide(image.size())) return std::nullopt;

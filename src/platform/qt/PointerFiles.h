@@ -54,7 +54,9 @@ inline constexpr qint64 MaxPointerPixels = qint64{32} * MaxPointerSide * MaxPoin
 // whose rates or sequence are cut short, or whose frames are not icon or
 // cursor files gives nullopt, as do bytes that are no picture at all, a
 // picture or frame wider or higher than MaxPointerSide (told by its header,
-// before it is decoded) and frames of more than MaxPointerPixels together.
+// before it is decoded), one whose header does not tell its size, and
+// frames of more than MaxPointerPixels together. Reading a pointer leaves
+// the limits of every other picture the program reads as they were.
 std::optional<PointerSteps> ReadPointerSteps(const QByteArray& bytes);
 
 // The largest pointer file read. Pointers of the usual sizes take a few
