@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
-#include <memory>
 
 #include "RealTrayFixture.h"
 #include "WindowManagerView.h"
