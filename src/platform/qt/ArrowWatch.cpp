@@ -101,16 +101,17 @@ void ArrowWatch::Arrived() {
   } while (XPending(display_));
 }
 
-// Listens for the cursor shown and looks at the one shown now: it changed
-// untold while resting, and from here on a change is told.
+// Looks at the cursor shown, which changed untold while resting: its serial
+// and name come in one round trip (XFixes 2). Only an arrow to change ends
+// the rest, so that the change, once shown, is told.
 void ArrowWatch::Wake() {
-  resting_ = false;
-  Listen(true, false);
-  // One round trip tells the cursor's serial and name (XFixes 2).
   XFixesCursorImage* shown = XFixesGetCursorImage(display_);
   if (!shown) return;
   const unsigned long serial = shown->cursor_serial, name = shown->atom;
   XFree(shown);
+  if (!ToChange(serial, name)) return;
+  resting_ = false;
+  Listen(true, false);
   Answer(serial, name);
 }
 
@@ -121,11 +122,17 @@ void ArrowWatch::Rest() {
   Listen(false, true);
 }
 
-void ArrowWatch::Answer(unsigned long serial, unsigned long name) {
-  // The chosen pointer, or a cursor that is no arrow, needs nothing.
+// The chosen pointer, or a cursor that is no arrow, or one answered, needs
+// nothing.
+const ArrowWatch::Named* ArrowWatch::ToChange(unsigned long serial, unsigned long name) const {
   const auto source =
       std::find_if(sources_.cbegin(), sources_.cend(), [name](const Named& s) { return s.atom == name; });
-  if (source == sources_.cend() || answered_.contains(serial)) {
+  return source == sources_.cend() || answered_.contains(serial) ? nullptr : &*source;
+}
+
+void ArrowWatch::Answer(unsigned long serial, unsigned long name) {
+  const Named* source = ToChange(serial, name);
+  if (!source) {
     Rest();
     return;
   }

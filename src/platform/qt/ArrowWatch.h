@@ -17,11 +17,11 @@
 // It costs nothing at rest. The server tells of every step of an animated
 // cursor as of a new cursor, so once the pointer shows a cursor that needs
 // nothing (the chosen one, an I-beam), the watch rests: it listens only for
-// the pointer's move and for the maps, and a move wakes it. Waking, it looks
-// at the cursor shown (its serial and name, in one round trip) and changes
-// that one name only when the cursor is an arrow not yet answered; moves that
-// piled up meanwhile are answered by that one look. Nothing is listened for
-// while the arrow is the theme's.
+// the pointer's moves and for the maps. A move makes it look at the cursor
+// shown (its serial and name, in one round trip), and only an arrow not yet
+// answered makes it change that one name and watch again; moves that piled
+// up meanwhile are answered by that one look. Nothing is listened for while
+// the arrow is the theme's.
 
 #include <QByteArray>
 #include <QList>
@@ -61,6 +61,12 @@ class ArrowWatch {
   void Arrived();
   void Wake();
   void Rest();
+  struct Named {
+    unsigned long atom;
+    QByteArray name;
+    unsigned long cursor;
+  };
+  const Named* ToChange(unsigned long serial, unsigned long name) const;
   void Answer(unsigned long serial, unsigned long name);
   void ChangeAll();
   void Listen(bool cursors, bool moves);
@@ -68,11 +74,6 @@ class ArrowWatch {
   _XDisplay* display_;
   int fixesEvents_;
   int inputOpcode_;  // the XInput extension's, -1 without XInput 2
-  struct Named {
-    unsigned long atom;
-    QByteArray name;
-    unsigned long cursor;
-  };
   QList<Named> sources_;
   QSet<unsigned long> answered_;  // serials of cursors shown and answered
   bool resting_ = false;
