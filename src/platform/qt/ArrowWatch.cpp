@@ -51,7 +51,11 @@ void ArrowWatch::Keep(const QList<Source>& sources) {
   for (const auto& [name, cursor] : sources)
     sources_.append({XInternAtom(display_, name.constData(), False), name, cursor});
   answered_.clear();
-  Watch();
+  // Listening first, then changing: an arrow made before is changed here, a
+  // window mapped after is told.
+  resting_ = false;
+  Listen(true, false);
+  ChangeAll();
   // Once the server has done what was asked with the sources given before,
   // their owner may free them. What the wait brought along is read now: the
   // socket would not tell of it again.
@@ -68,30 +72,47 @@ void ArrowWatch::Stop() {
   XSync(display_, True);
 }
 
-// Everything the server sent, also what a reply brought along before.
+// Everything the server sent, also what a reply brought along before. The
+// notices are read together first: a window dragged sends one at the
+// pointer's rate, and moves that piled up are answered by one look.
 void ArrowWatch::Arrived() {
-  while (XPending(display_)) {
-    XEvent event;
-    XNextEvent(display_, &event);
-    if (sources_.isEmpty()) continue;
-    if (event.type == fixesEvents_ + XFixesCursorNotify) {
-      const auto& shown = reinterpret_cast<const XFixesCursorNotifyEvent&>(event);
-      Answer(shown.cursor_serial, shown.cursor_name);
-    } else {
-      // The pointer moved or a window of the desktop came, went or moved:
-      // also when it came in while watching, since a frame of the chosen
-      // pointer may yet send the watch to rest before the new window's arrow
-      // is shown, and a window mapped under a still pointer tells nothing else.
-      Watch();
+  do {
+    bool mapped = false, moved = false;
+    while (XPending(display_)) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (sources_.isEmpty()) continue;
+      if (event.type == fixesEvents_ + XFixesCursorNotify) {
+        const auto& shown = reinterpret_cast<const XFixesCursorNotifyEvent&>(event);
+        Answer(shown.cursor_serial, shown.cursor_name);
+      } else if (event.type == MapNotify) {
+        mapped = true;
+      } else if (event.type == GenericEvent && event.xcookie.extension == inputOpcode_) {
+        moved = true;
+      }
+      // A window created, moved, resized, unmapped or destroyed brings no
+      // arrow: the arrows it can show were there before.
     }
-  }
+    // A program maps its window once its arrow is made and named: even under
+    // a still pointer, or before a warp (which moves no device), that arrow
+    // must be the chosen pointer.
+    if (mapped) ChangeAll();
+    if (moved && resting_) Wake();
+  } while (XPending(display_));
 }
 
-void ArrowWatch::Watch() {
+// Looks at the cursor shown, which changed untold while resting: its serial
+// and name come in one round trip (XFixes 2). Only an arrow to change ends
+// the rest, so that the change, once shown, is told.
+void ArrowWatch::Wake() {
+  XFixesCursorImage* shown = XFixesGetCursorImage(display_);
+  if (!shown) return;
+  const unsigned long serial = shown->cursor_serial, name = shown->atom;
+  XFree(shown);
+  if (!ToChange(serial, name)) return;
   resting_ = false;
   Listen(true, false);
-  // An arrow shown while resting went untold.
-  ChangeAll();
+  Answer(serial, name);
 }
 
 void ArrowWatch::Rest() {
@@ -101,11 +122,17 @@ void ArrowWatch::Rest() {
   Listen(false, true);
 }
 
-void ArrowWatch::Answer(unsigned long serial, unsigned long name) {
-  // The chosen pointer, or a cursor that is no arrow, needs nothing.
+// The chosen pointer, or a cursor that is no arrow, or one answered, needs
+// nothing.
+const ArrowWatch::Named* ArrowWatch::ToChange(unsigned long serial, unsigned long name) const {
   const auto source =
       std::find_if(sources_.cbegin(), sources_.cend(), [name](const Named& s) { return s.atom == name; });
-  if (source == sources_.cend() || answered_.contains(serial)) {
+  return source == sources_.cend() || answered_.contains(serial) ? nullptr : &*source;
+}
+
+void ArrowWatch::Answer(unsigned long serial, unsigned long name) {
+  const Named* source = ToChange(serial, name);
+  if (!source) {
     Rest();
     return;
   }
@@ -123,10 +150,10 @@ void ArrowWatch::ChangeAll() {
 
 // The root window's notices this watch listens for: the cursor shown, or the
 // pointer's moves (raw, wherever it is). The changes of the top windows are
-// listened for in either case: a program maps its window once its arrow is
-// made and named, so the map, even one that comes while the watch waits for
-// the cursor shown, is when that arrow can be changed, before a pointer
-// warped there (which moves no device) shows it.
+// listened for in either case, for their maps: a program maps its window
+// once its arrow is made and named, so the map, even one that comes while
+// the watch waits for the cursor shown, is when that arrow can be changed,
+// before a pointer warped there (which moves no device) shows it.
 void ArrowWatch::Listen(bool cursors, bool moves) {
   const Window root = DefaultRootWindow(display_);
   XFixesSelectCursorInput(display_, root, cursors ? XFixesDisplayCursorNotifyMask : 0);

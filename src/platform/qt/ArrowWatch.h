@@ -6,15 +6,22 @@
 // its own, whenever the pointer shows another cursor; one that goes by an
 // arrow's name and is not the chosen one is changed again by that name.
 //
+// Each change by name makes the server walk every resource of every client,
+// so on a desktop of many programs it is asked only where a new arrow can
+// have come. The arrow's names are changed all at once when the pointer is
+// chosen and when a window of the desktop is mapped: a program maps its
+// window once its arrow is made and named, and a pointer warped onto it (no
+// device moves) would show that arrow unchanged. A window that moves,
+// resizes or goes brings no arrow and costs nothing.
+//
 // It costs nothing at rest. The server tells of every step of an animated
 // cursor as of a new cursor, so once the pointer shows a cursor that needs
 // nothing (the chosen one, an I-beam), the watch rests: it listens only for
-// the pointer's move and for a change of the desktop's windows, which is
-// when another cursor can show, and then watches again, changing first the
-// arrows made meanwhile. A change of the desktop's windows wakes it while it
-// watches as well: a window mapped then carries an arrow made before the map,
-// which a pointer warped onto it (no device moves) would show unchanged.
-// Nothing is listened for while the arrow is the theme's.
+// the pointer's moves and for the maps. A move makes it look at the cursor
+// shown (its serial and name, in one round trip), and only an arrow not yet
+// answered makes it change that one name and watch again; moves that piled
+// up meanwhile are answered by that one look. Nothing is listened for while
+// the arrow is the theme's.
 
 #include <QByteArray>
 #include <QList>
@@ -52,8 +59,14 @@ class ArrowWatch {
  private:
   ArrowWatch(_XDisplay* display, int fixesEvents, int inputOpcode);
   void Arrived();
-  void Watch();
+  void Wake();
   void Rest();
+  struct Named {
+    unsigned long atom;
+    QByteArray name;
+    unsigned long cursor;
+  };
+  const Named* ToChange(unsigned long serial, unsigned long name) const;
   void Answer(unsigned long serial, unsigned long name);
   void ChangeAll();
   void Listen(bool cursors, bool moves);
@@ -61,11 +74,6 @@ class ArrowWatch {
   _XDisplay* display_;
   int fixesEvents_;
   int inputOpcode_;  // the XInput extension's, -1 without XInput 2
-  struct Named {
-    unsigned long atom;
-    QByteArray name;
-    unsigned long cursor;
-  };
   QList<Named> sources_;
   QSet<unsigned long> answered_;  // serials of cursors shown and answered
   bool resting_ = false;
