@@ -6,7 +6,7 @@ set -euo pipefail
 LADOVIR_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LADOVIR_BUILD="${LADOVIR_BUILD:-$LADOVIR_SOURCE/build}"
 
-packages=(cmake ninja-build make g++ clang-format python3 qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra fortunes-ru xvfb trayer libx11-dev libxfixes-dev libxcursor-dev libxrender-dev libxi-dev pkg-config libwmf-dev gsfonts libemf2svg-dev librsvg2-dev libwmf-bin emf2svg librsvg2-bin)
+packages=(cmake ninja-build make g++ clang-format python3 qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core fonts-dejavu-extra fortunes-ru xvfb trayer openbox libx11-dev libxfixes-dev libxcursor-dev libxrender-dev libxi-dev pkg-config libwmf-dev gsfonts libemf2svg-dev librsvg2-dev libwmf-bin emf2svg librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
