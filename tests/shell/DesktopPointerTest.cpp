@@ -138,8 +138,8 @@ class OtherClient {
     return QPoint(x, y);
   }
   // Asks the window manager to minimise the windows of that process, as
-  // the user does to see the desktop.
-  // A window of the list may be gone by the time it is asked about.
+  // the user does to see the desktop. A window of the list may be gone by
+  // the time it is asked about.
   void Minimise(qint64 pid) {
     const auto quiet = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
     const Window root = DefaultRootWindow(display_);
@@ -630,17 +630,23 @@ TEST_F(DesktopPointer, UnderOpenboxTheBareDesktopAndWindowsWithoutAPointerShowTh
       {"an animated pointer, then SIGKILL and the next start", true, {}, SIGKILL},
   };
   ASSERT_NO_FATAL_FAILURE(Start({}, true, true));
+  // The program's window fills the screen: minimised, it leaves the desktop
+  // bare, and the later window uncovered.
+  const auto bareDesktop = [&] {
+    if (program) other->Minimise(program->process.processId());
+    return other->BareDesktop();
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (!program) program = std::make_unique<Program>(server->Display(), icons);
     ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
-    // The program's window fills the screen: minimised, it leaves the desktop bare.
-    other->Minimise(program->process.processId());
-    std::optional<QPoint> bare = other->BareDesktop();
+    std::optional<QPoint> bare = bareDesktop();
     ASSERT_TRUE(bare);
     EXPECT_EQ(other->SettlesAt(*bare, Theme), Theme) << "openbox's arrow: " << other->last.toStdString();
     ASSERT_EQ(program->Send(QStringLiteral("choose ") + (c.animated ? Animated() : Still(1))),
               QStringLiteral("ok desktop"));
+    bare = bareDesktop();
+    ASSERT_TRUE(bare);
     other->ShownAt(*bare);
     EXPECT_TRUE(other->ShowsAFrameSoon()) << "over the bare desktop: " << other->last.toStdString();
 
@@ -666,10 +672,9 @@ TEST_F(DesktopPointer, UnderOpenboxTheBareDesktopAndWindowsWithoutAPointerShowTh
       program = std::make_unique<Program>(server->Display(), icons);
       ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
     }
-    if (program) other->Minimise(program->process.processId());
-    EXPECT_EQ(started->SettlesAt(*middle, Theme), Theme) << "over the window: " << started->last.toStdString();
-    bare = other->BareDesktop();
+    bare = bareDesktop();
     ASSERT_TRUE(bare);
+    EXPECT_EQ(started->SettlesAt(*middle, Theme), Theme) << "over the window: " << started->last.toStdString();
     EXPECT_EQ(other->SettlesAt(*bare, Theme), Theme) << "over the bare desktop: " << other->last.toStdString();
   }
 }
