@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "PointerFileBytes.h"
 #include "ProbeProgram.h"
@@ -100,25 +101,80 @@ QString WriteTheme() {
 }
 
 // The other program: a window (at the screen's top-left corner unless
-// placed) with the theme's arrow, loaded through Xcursor as toolkits load
-// it, and the eyes of the test on what the server shows.
+// placed, or where a window manager puts it) with the theme's arrow, loaded
+// through Xcursor as toolkits load it, or with no pointer of its own, as
+// xclock shows the root's; and the eyes of the test on what the server shows.
 class OtherClient {
  public:
-  explicit OtherClient(const QString& display, const QRect& place = QRect(0, 0, 150, 150))
+  explicit OtherClient(const QString& display, const QRect& place = QRect(0, 0, 150, 150), bool ownArrow = true)
       : display_(XOpenDisplay(qPrintable(display))) {
     if (!display_) return;
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), place.x(), place.y(),
                                   static_cast<unsigned>(place.width()), static_cast<unsigned>(place.height()), 0, 0,
                                   0xffffff);
-    arrow_ = XcursorLibraryLoadCursor(display_, "left_ptr");
-    XDefineCursor(display_, window_, arrow_);
+    if (ownArrow) {
+      arrow_ = XcursorLibraryLoadCursor(display_, "left_ptr");
+      XDefineCursor(display_, window_, arrow_);
+    }
     XMapRaised(display_, window_);
     XSync(display_, False);
+    up_ = !ownArrow || arrow_;
   }
   ~OtherClient() {
     if (display_) XCloseDisplay(display_);
   }
-  bool Up() const { return display_ && arrow_; }
+  bool Up() const { return display_ && up_; }
+  // The middle of the window on the screen once it shows there (a window
+  // manager maps it in a frame of its own), or none within ten seconds.
+  std::optional<QPoint> Middle() {
+    QElapsedTimer clock;
+    clock.start();
+    XWindowAttributes attributes{};
+    while (XGetWindowAttributes(display_, window_, &attributes) && attributes.map_state != IsViewable) {
+      if (clock.elapsed() > 10000) return std::nullopt;
+      QTest::qWait(20);
+    }
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), attributes.width / 2, attributes.height / 2,
+                          &x, &y, &child);
+    return QPoint(x, y);
+  }
+  // Asks the window manager to minimise the windows of that process, as
+  // the user does to see the desktop. A window of the list may be gone by
+  // the time it is asked about.
+  void Minimise(qint64 pid) {
+    const auto quiet = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    const Window root = DefaultRootWindow(display_);
+    const QList<unsigned long> managed = Cardinals(root, "_NET_CLIENT_LIST");
+    for (const unsigned long window : managed)
+      if (Cardinals(window, "_NET_WM_PID") == QList<unsigned long>{static_cast<unsigned long>(pid)})
+        XIconifyWindow(display_, window, DefaultScreen(display_));
+    XSync(display_, False);
+    XSetErrorHandler(quiet);
+  }
+  // A point of the bare desktop, where the pointer stands over the root
+  // window itself, on a grid over the screen, once windows leave one within
+  // ten seconds; none when they do not.
+  std::optional<QPoint> BareDesktop() {
+    const Window root = DefaultRootWindow(display_);
+    QElapsedTimer clock;
+    clock.start();
+    do {
+      for (int y = 25; y < ScreenHeight; y += 50)
+        for (int x = 25; x < ScreenWidth; x += 50) {
+          XWarpPointer(display_, 0, root, 0, 0, 0, 0, x, y);
+          Window shownRoot = 0, child = 0;
+          int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+          unsigned int buttons = 0;
+          if (XQueryPointer(display_, root, &shownRoot, &child, &rootX, &rootY, &windowX, &windowY, &buttons) &&
+              child == 0)
+            return QPoint(x, y);
+        }
+      QTest::qWait(50);
+    } while (clock.elapsed() < 10000);
+    return std::nullopt;
+  }
   // The size and name of the pointer seen last, for a failure's message.
   QString last;
   void Raise() {
@@ -238,9 +294,24 @@ class OtherClient {
   }
 
  private:
+  QList<unsigned long> Cardinals(Window window, const char* property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QList<unsigned long> values;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && format == 32)
+      for (unsigned long i = 0; i < count; ++i) values.append(reinterpret_cast<const unsigned long*>(data)[i]);
+    if (data) XFree(data);
+    return values;
+  }
+
   ::Display* display_;
   Window window_ = 0;
   Cursor arrow_ = 0;
+  bool up_ = false;
 };
 
 // The program, driven from outside through its probe, its first answer read.
@@ -251,14 +322,70 @@ class Program : public shelltest::ProbeProgram {
   QString ready;
 };
 
+// The window manager openbox, as a Debian desktop runs it, with the test's
+// cursor theme and its settings and caches in the test's folder. It gives
+// the root window its arrow for the pointer device (XInput 2), which shows
+// over the bare desktop, its frames and every window without a pointer of
+// its own.
+class WindowManager {
+ public:
+  WindowManager(const QString& display, const QString& icons) {
+    const QString home = support::TestFolder() + QStringLiteral("/wm-home");
+    QDir().mkpath(home);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("XCURSOR_PATH"), icons);
+    env.insert(QStringLiteral("XCURSOR_THEME"), QStringLiteral("default"));
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+      env.insert(QString::fromLatin1(folder), home);
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!process_.waitForStarted(10000)) return;
+    // Up once it names itself the desktop's manager on the root window.
+    ::Display* eyes = XOpenDisplay(qPrintable(display));
+    if (!eyes) return;
+    const Atom check = XInternAtom(eyes, "_NET_SUPPORTING_WM_CHECK", False);
+    QElapsedTimer clock;
+    clock.start();
+    while (!up_ && process_.state() == QProcess::Running && clock.elapsed() < 30000) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(eyes, DefaultRootWindow(eyes), check, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data);
+      up_ = count == 1;
+      if (data) XFree(data);
+      if (!up_) QTest::qWait(20);
+    }
+    XCloseDisplay(eyes);
+  }
+  ~WindowManager() {
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) process_.kill();
+    process_.waitForFinished(2000);
+  }
+  bool Up() const { return up_; }
+
+ private:
+  QProcess process_;
+  bool up_ = false;
+};
+
 class DesktopPointer : public testing::Test {
  protected:
   // An X server with the options given; the other client watches it when
   // the server can tell what it shows.
-  void Start(const QStringList& serverOptions = {}, bool watched = true) {
+  void Start(const QStringList& serverOptions = {}, bool watched = true, bool managed = false) {
     server = std::make_unique<XServer>(serverOptions);
     ASSERT_FALSE(server->Display().isEmpty()) << "no X server (Xvfb, installed by scripts/setup.sh)";
     icons = WriteTheme();
+    if (managed) {
+      manager = std::make_unique<WindowManager>(server->Display(), icons);
+      ASSERT_TRUE(manager->Up()) << "no window manager (openbox, installed by scripts/setup.sh)";
+    }
     qputenv("XCURSOR_PATH", icons.toLocal8Bit());
     qputenv("XCURSOR_THEME", "default");
     if (watched) {
@@ -271,6 +398,7 @@ class DesktopPointer : public testing::Test {
   void TearDown() override {
     program.reset();
     other.reset();
+    manager.reset();
     server.reset();
   }
   // What the user sees over the other client's window and over the program's.
@@ -307,6 +435,7 @@ class DesktopPointer : public testing::Test {
   }
 
   std::unique_ptr<XServer> server;
+  std::unique_ptr<WindowManager> manager;
   QString icons;
   std::unique_ptr<OtherClient> other;
   std::unique_ptr<Program> program;
@@ -471,6 +600,73 @@ void SetRootMark(const QString& display, const QByteArray& mark) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(mark.constData()),
                   static_cast<int>(mark.size()));
   XCloseDisplay(x);
+}
+
+// Under openbox the root window holds its arrow for the pointer device, where
+// no change by name reaches: the chosen pointer shows over the bare desktop
+// and over a program started afterwards that sets no pointer of its own (it
+// shows the root's), and the theme's arrow comes back there at each end, at
+// the next start after a kill.
+TEST_F(DesktopPointer, UnderOpenboxTheBareDesktopAndWindowsWithoutAPointerShowTheChosenPointerUntilItsEnd) {
+  const struct {
+    const char* what;
+    bool animated;
+    QString command;
+    int signal;
+  } cases[] = {
+      {"a still pointer, then the default item", false, QStringLiteral("default"), 0},
+      {"an animated pointer, then the end of work", true, QStringLiteral("end"), 0},
+      {"a still pointer, then SIGTERM", false, {}, SIGTERM},
+      {"an animated pointer, then SIGKILL and the next start", true, {}, SIGKILL},
+  };
+  ASSERT_NO_FATAL_FAILURE(Start({}, true, true));
+  // The program's window fills the screen: minimised, it leaves the desktop
+  // bare, and the later window uncovered.
+  const auto bareDesktop = [&] {
+    if (program) other->Minimise(program->process.processId());
+    return other->BareDesktop();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!program) program = std::make_unique<Program>(server->Display(), icons);
+    ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+    std::optional<QPoint> bare = bareDesktop();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(other->SettlesAt(*bare, Theme), Theme) << "openbox's arrow: " << other->last.toStdString();
+    ASSERT_EQ(program->Send(QStringLiteral("choose ") + (c.animated ? Animated() : Still(1))),
+              QStringLiteral("ok desktop"));
+    bare = bareDesktop();
+    ASSERT_TRUE(bare);
+    other->ShownAt(*bare);
+    EXPECT_TRUE(other->ShowsAFrameSoon()) << "over the bare desktop: " << other->last.toStdString();
+
+    auto started = std::make_unique<OtherClient>(server->Display(), LaterWindow, false);
+    ASSERT_TRUE(started->Up());
+    const std::optional<QPoint> middle = started->Middle();
+    ASSERT_TRUE(middle);
+    started->ShownAt(*middle);
+    EXPECT_TRUE(started->ShowsAFrameSoon()) << "over the window: " << started->last.toStdString();
+
+    if (c.signal)
+      ::kill(static_cast<pid_t>(program->process.processId()), c.signal);
+    else
+      program->process.write((c.command + QLatin1Char('\n')).toLocal8Bit());
+    if (c.command == QStringLiteral("default")) {
+      EXPECT_EQ(program->Answer(), QStringLiteral("ok desktop"));
+    } else {
+      ASSERT_TRUE(program->EndsWithin(30000));
+      program.reset();
+    }
+    if (c.signal == SIGKILL) {
+      EXPECT_NE(started->ShownAt(*middle), Theme);  // nothing could put it back
+      program = std::make_unique<Program>(server->Display(), icons);
+      ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+    }
+    bare = bareDesktop();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(started->SettlesAt(*middle, Theme), Theme) << "over the window: " << started->last.toStdString();
+    EXPECT_EQ(other->SettlesAt(*bare, Theme), Theme) << "over the bare desktop: " << other->last.toStdString();
+  }
 }
 
 // Two copies on one desktop would each give the arrows their pointer, and

@@ -81,6 +81,13 @@ class ServerPointer {
   std::vector<XAnimCursor> animation_;
 };
 
+// The cursor given for that name, else the first one.
+Cursor CursorOf(const QList<ArrowWatch::Source>& cursors, const QByteArray& name) {
+  for (const auto& [given, cursor] : cursors)
+    if (given == name) return cursor;
+  return cursors.isEmpty() ? 0 : cursors.front().second;
+}
+
 }  // namespace
 
 const QList<QByteArray>& DesktopArrow::ArrowNames() {
@@ -105,7 +112,7 @@ std::unique_ptr<DesktopArrow> DesktopArrow::OfThisDisplay() {
 }
 
 DesktopArrow::DesktopArrow(_XDisplay* display, std::unique_ptr<ArrowWatch> watch)
-    : display_(display), watch_(std::move(watch)) {}
+    : display_(display), watch_(std::move(watch)), root_(RootDeviceArrow::Open(DisplayString(display))) {}
 
 DesktopArrow::~DesktopArrow() { Restore(); }
 
@@ -116,10 +123,11 @@ bool DesktopArrow::Replace(const PointerSteps& steps) {
   const Cursor tried = pointer.Make();
   if (tried == 0) return false;
   XFreeCursor(display_, tried);
-  QList<ArrowWatch::Source> before =
-      std::exchange(chosen_, ChangeArrows([&](const QByteArray&) { return pointer.Make(); }));
+  QList<ArrowWatch::Source> before;
+  const QByteArray rootArrow = RootArrowOutOfReach(
+      [&] { before = std::exchange(chosen_, ChangeArrows([&](const QByteArray&) { return pointer.Make(); })); });
   replaced_ = true;
-  XSync(display_, False);
+  if (!rootArrow.isEmpty()) root_->Give(rootArrow, CursorOf(chosen_, rootArrow));
   // The watch gives up the cursors chosen before, and then they go.
   if (watch_) watch_->Keep(chosen_);
   Free(before);
@@ -131,11 +139,14 @@ bool DesktopArrow::Replace(const PointerSteps& steps) {
 void DesktopArrow::Restore() {
   if (!replaced_) return;
   if (watch_) watch_->Stop();
+  const QByteArray rootArrow = root_ ? root_->Held() : QByteArray();
   QList<ArrowWatch::Source> theme = ChangeArrows([&](const QByteArray& name) {
     // A theme that lacks one of the names has the first one at least.
     const Cursor arrow = XcursorLibraryLoadCursor(display_, name.constData());
     return arrow != 0 ? arrow : XcursorLibraryLoadCursor(display_, ArrowNames().front().constData());
   });
+  XSync(display_, False);
+  if (!rootArrow.isEmpty()) root_->GiveBack(CursorOf(theme, rootArrow));
   Free(theme);
   Free(chosen_);
   replaced_ = false;
@@ -156,6 +167,23 @@ QList<ArrowWatch::Source> DesktopArrow::ChangeArrows(const std::function<unsigne
     given.append({name, cursor});
   }
   return given;
+}
+
+QByteArray DesktopArrow::RootArrowOutOfReach(const std::function<void()>& change) {
+  const QByteArray held = root_ ? root_->Held() : QByteArray();
+  if (!root_ || !held.isEmpty()) {
+    change();
+    XSync(display_, False);
+    return held;
+  }
+  // Looked at before and after the change, over the desktop: a still arrow
+  // of one of the names whose cursor stays is the root's for the device.
+  const RootDeviceArrow::Look look(*root_);
+  const RootDeviceArrow::Shown before = look.Now();
+  change();
+  XSync(display_, False);
+  const bool outOfReach = ArrowNames().contains(before.name) && look.Now().serial == before.serial;
+  return outOfReach ? before.name : QByteArray();
 }
 
 void DesktopArrow::Free(QList<ArrowWatch::Source>& cursors) {

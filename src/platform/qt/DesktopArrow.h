@@ -6,7 +6,9 @@
 // back from the desktop's cursor theme under the same names.
 //
 // The chosen pointer's cursors live while it is chosen, and a watch of the
-// X server (ArrowWatch.h) gives them to the arrows programs make later.
+// X server (ArrowWatch.h) gives them to the arrows programs make later. An
+// arrow the root window holds for the pointer device, which no name reaches,
+// is given them directly (RootDeviceArrow.h).
 //
 // A change of the desktop must not outlive the program by accident: while it
 // lasts, the root window carries a mark naming this process, and the next
@@ -19,6 +21,7 @@
 
 #include "platform/qt/ArrowWatch.h"
 #include "platform/qt/PointerFiles.h"
+#include "platform/qt/RootDeviceArrow.h"
 
 struct _XDisplay;
 
@@ -54,12 +57,18 @@ class DesktopArrow {
   // shows from now on the cursor `make` gives for that name (an X cursor id,
   // given that name; none leaves the name as it is). The cursors given.
   QList<ArrowWatch::Source> ChangeArrows(const std::function<unsigned long(const QByteArray& name)>& make);
+  // Runs `change`, a change of the arrows by name, and returns the arrow name
+  // the root holds a cursor for the pointer device by, which that change did
+  // not reach: the one recorded, or one whose cursor the change left in place
+  // over the desktop. Empty when there is none.
+  QByteArray RootArrowOutOfReach(const std::function<void()>& change);
   void Free(QList<ArrowWatch::Source>& cursors);
   void Mark(bool on);
 
   _XDisplay* display_;
-  std::unique_ptr<ArrowWatch> watch_;  // nullptr when it could not be opened
-  QList<ArrowWatch::Source> chosen_;   // the chosen pointer's cursors, one a name
+  std::unique_ptr<ArrowWatch> watch_;      // nullptr when it could not be opened
+  std::unique_ptr<RootDeviceArrow> root_;  // nullptr without XInput 2
+  QList<ArrowWatch::Source> chosen_;       // the chosen pointer's cursors, one a name
   bool replaced_ = false;
 };
 
