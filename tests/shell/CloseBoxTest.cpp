@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -101,10 +103,16 @@ class CloseBox : public testing::Test {
     return copy;
   }
   static QString Decodes() { return support::TestFolder() + QStringLiteral("/decodes"); }
-  static int DecodesStarted() {
+  // The stand-in decoders started so far, by their process numbers.
+  static QList<qint64> DecodersStarted() {
     QFile file(Decodes());
-    return file.open(QIODevice::ReadOnly) ? static_cast<int>(file.readAll().count('\n')) : 0;
+    QList<qint64> pids;
+    if (file.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty()) pids.append(line.trimmed().toLongLong());
+    return pids;
   }
+  static int DecodesStarted() { return static_cast<int>(DecodersStarted().size()); }
   // Whether more than `before` decodes have started within a minute, while
   // the program runs.
   static bool ADecodeStartsAfter(int before, shelltest::ProbeProgram& copy) {
@@ -124,16 +132,31 @@ class CloseBox : public testing::Test {
     return copy;
   }
 
-  // How long the copy lived on after its close box, in milliseconds; -1
-  // when it still ran after a generous minute.
-  qint64 LifeAfterTheCloseBox(shelltest::ProbeProgram& copy) {
+  struct AfterTheClose {
+    qint64 decodesStopped = -1;  // milliseconds until no decoder ran
+    bool ended = false;          // the program ended within a minute
+  };
+  // What the close box did: how soon every decode under way stopped (an end
+  // that waited for a decode stops it only when the decode's time runs out),
+  // and whether the program ended. The process's own last steps are not
+  // timed: a sanitizer's check at the exit may take seconds on a busy machine.
+  // Only the decoders started after the first `before` are this copy's.
+  AfterTheClose CloseBoxDuringDecodes(shelltest::ProbeProgram& copy, int before) {
+    AfterTheClose after;
     QElapsedTimer clock;
     clock.start();
     if (!SendCloseBox(server.Display(), copy.process.processId())) {
       ADD_FAILURE() << "no window of the program to close";
-      return -1;
+      return after;
     }
-    return copy.EndsWithin(60000) ? clock.elapsed() : -1;
+    const auto decoding = [before] {
+      const QList<qint64> pids = DecodersStarted().mid(before);
+      return std::any_of(pids.cbegin(), pids.cend(), [](qint64 pid) { return support::StatOf(pid).Runs(); });
+    };
+    while (decoding() && clock.elapsed() < 60000) QTest::qWait(5);
+    if (!decoding()) after.decodesStopped = clock.elapsed();
+    after.ended = copy.EndsWithin(60000);
+    return after;
   }
 
   support::OwnXServer server{false};
@@ -142,7 +165,8 @@ class CloseBox : public testing::Test {
 
 // The background chosen as a metafile, and a slide show of metafiles after
 // one photograph, closed at different moments of their decodes: each close
-// ends the program long before a decode could have run out of its time.
+// stops the decodes long before one could have run out of its time, and
+// ends the program.
 TEST_F(CloseBox, EndsTheRunDuringDecodesAndIsNeverLost) {
   const QString slides = support::TestFolder() + QStringLiteral("/slides/");
   QDir().mkpath(slides);
@@ -171,9 +195,10 @@ TEST_F(CloseBox, EndsTheRunDuringDecodesAndIsNeverLost) {
       // Into the decode at once, or later, when later slides may be
       // decoded, or between two decodes.
       QTest::qWait(round * 700);
-      const qint64 lived = LifeAfterTheCloseBox(*copy);
-      ASSERT_GE(lived, 0) << "the close box did not end the program";
-      EXPECT_LT(lived, DecoderTime() / 2) << "the end waited for a decode";
+      const AfterTheClose after = CloseBoxDuringDecodes(*copy, before);
+      ASSERT_TRUE(after.ended) << "the close box did not end the program";
+      ASSERT_GE(after.decodesStopped, 0) << "a decoder outlived the program";
+      EXPECT_LT(after.decodesStopped, DecoderTime() / 2) << "the end waited for a decode";
     }
   }
 }
