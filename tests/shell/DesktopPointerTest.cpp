@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "OwnXServer.h"
 #include "PointerFileBytes.h"
 #include "ProbeProgram.h"
 #include "TestFolders.h"
@@ -73,11 +74,7 @@ class XServer {
     const QByteArray number = process_.readLine().trimmed();
     if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
   }
-  ~XServer() {
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
-    process_.waitForFinished(2000);
-  }
+  ~XServer() { support::EndProcess(process_); }
   QString Display() const { return display_; }
 
  private:
@@ -362,11 +359,7 @@ class WindowManager {
     }
     XCloseDisplay(eyes);
   }
-  ~WindowManager() {
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
-    process_.waitForFinished(2000);
-  }
+  ~WindowManager() { support::EndProcess(process_); }
   bool Up() const { return up_; }
 
  private:

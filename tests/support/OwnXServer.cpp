@@ -5,9 +5,8 @@
 #include <utility>
 
 namespace support {
-namespace {
 
-void End(QProcess& process) {
+void EndProcess(QProcess& process) {
   if (process.state() == QProcess::NotRunning) return;
   process.terminate();
   if (!process.waitForFinished(5000)) {
@@ -15,8 +14,6 @@ void End(QProcess& process) {
     process.waitForFinished(5000);
   }
 }
-
-}  // namespace
 
 OwnXServer::OwnXServer(bool withTray, int trayHeight, const QStringList& windowManager)
     : server_(std::make_unique<QProcess>()) {
@@ -37,7 +34,7 @@ OwnXServer::OwnXServer(bool withTray, int trayHeight, const QStringList& windowM
   }
   if (!number.contains('\n')) {
     error_ = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(server_->readAllStandardError());
-    End(*server_);
+    EndProcess(*server_);
     return;
   }
   display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
@@ -65,9 +62,9 @@ OwnXServer::OwnXServer(bool withTray, int trayHeight, const QStringList& windowM
 }
 
 OwnXServer::~OwnXServer() {
-  if (tray_) End(*tray_);
-  if (windowManager_) End(*windowManager_);
-  End(*server_);
+  if (tray_) EndProcess(*tray_);
+  if (windowManager_) EndProcess(*windowManager_);
+  EndProcess(*server_);
 }
 
 OnDisplay::OnDisplay(const QString& display) : display_(qgetenv("DISPLAY")), platform_(qgetenv("QT_QPA_PLATFORM")) {

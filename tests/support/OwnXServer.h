@@ -13,6 +13,9 @@
 
 namespace support {
 
+// Asks a process the test started to end, and kills it when it does not.
+void EndProcess(QProcess& process);
+
 class OwnXServer {
  public:
   explicit OwnXServer(bool withTray, int trayHeight = 32, const QStringList& windowManager = {});
