@@ -83,7 +83,7 @@ forms_headers='
   QTextBlock QImage QIcon QTransform QPoint QPointF QVarLengthArray QCursor QToolTip QMenu QAction
   QScrollBar QLineEdit QPlainTextEdit QMouseEvent QKeyEvent QCloseEvent
   QFile QFileInfo QImageReader QResource QBuffer QByteArray QSize
-  algorithm array chrono cmath cstdint cstdio cstring exception functional
+  algorithm array atomic chrono cmath cstdint cstdio cstring exception functional
   future limits list map memory optional span stdexcept thread utility vector
   unistd.h sys/mman.h'
 

@@ -10,7 +10,9 @@
 #include <cstdio>
 
 #include "forms/Font.h"
+#include "forms/Picture.h"
 #include "mainwindow/Form1.h"
+#include "platform/qt/PictureDecoding.h"
 #include "platform/qt/SystemPlatform.h"
 #include "shell/Shell.h"
 
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ladovir: fonts missing, layout may differ: %s\n",
                  qPrintable(missing.join(QStringLiteral(", "))));
 
+  // No picture file holds the window up: each is read in a decoder of its
+  // own, within a time.
+  forms::SetPictureReader(platform::ReadPictureApart);
   platform::SystemPlatform services;
   Form1 form(services.Get());
   const QString whenShown = qEnvironmentVariable("LADOVIR_WHEN_SHOWN");

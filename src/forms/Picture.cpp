@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -51,6 +52,18 @@ Error InvalidPicture() { return Error(ErrInvalidPicture, QStringLiteral("Invalid
 // be drawn again at the size they are shown.
 bool DrawnFromVectors(const QByteArray& format) { return format == "wmf" || format == "emf"; }
 
+QImage ReadHere(QFile& file) {
+  file.seek(0);
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  return reader.read();
+}
+
+std::atomic<PictureReader>& ReaderOfPictures() {
+  static std::atomic<PictureReader> reader{ReadHere};
+  return reader;
+}
+
 // The picture in a file. Only a regular file is read, and never one larger
 // than a picture can be: a pipe or a device chosen as a picture would hold
 // the window up for good.
@@ -64,7 +77,9 @@ Picture Decode(const QString& path) {
   reader.setDecideFormatFromContent(true);
   // Asked before the reading, which leaves the file at its end.
   const QByteArray format = reader.format();
-  QImage image = reader.read();
+  if (format.isEmpty()) throw InvalidPicture();
+  // Metafiles are drawn by their own decoders, bounded in time already.
+  QImage image = DrawnFromVectors(format) ? reader.read() : ReaderOfPictures().load()(file);
   if (image.isNull()) throw InvalidPicture();
   // Converted in place: a large photo is never held twice.
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -85,6 +100,8 @@ std::optional<Preloaded>& PreloadSlot() {
 }
 
 }  // namespace
+
+void SetPictureReader(PictureReader reader) { ReaderOfPictures() = reader ? reader : ReadHere; }
 
 void PreloadPicture(const QString& path) {
   PreloadSlot() = Preloaded{path, std::async(std::launch::async, Decode, path)};

@@ -10,6 +10,8 @@
 #include <QString>
 #include <memory>
 
+class QFile;
+
 namespace forms {
 
 class Picture {
@@ -47,6 +49,14 @@ class Picture {
 
 // An empty path gives the empty picture.
 Picture LoadPicture(const QString& path);
+
+// How a picture file other than a metafile is read, from `file`, an open
+// regular file: a null image when it holds no picture. In this process
+// unless the program sets another reader; the program's own reads them in
+// a process of their own, bounded in time, since no header bounds how long
+// a reading takes. Set before any picture is read.
+using PictureReader = QImage (*)(QFile& file);
+void SetPictureReader(PictureReader reader);
 
 // A picture kept as the bare pixels it is painted with: 32-bit premultiplied
 // in this machine's byte order, after its width and height as two 32-bit

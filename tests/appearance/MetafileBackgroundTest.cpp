@@ -26,7 +26,7 @@
 #include "appearance/Appearance.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/MetafileDecoderProcess.h"
+#include "platform/qt/DecoderProcess.h"
 #include "platform/qt/QtFileDialog.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)

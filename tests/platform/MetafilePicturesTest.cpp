@@ -30,7 +30,7 @@
 #include "RowName.h"
 #include "TestFolders.h"
 #include "platform/qt/ChildGroup.h"
-#include "platform/qt/MetafileDecoderProcess.h"
+#include "platform/qt/DecoderProcess.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
 
@@ -211,7 +211,7 @@ TEST(MetafileDecoder, HangingIsEndedAndTheWindowAnswersMeanwhile) {
   QTimer::singleShot(100, &test, [&] { answeredWhileDecoding = decoding; });
   QElapsedTimer clock;
   clock.start();
-  const QImage image = RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)});
+  const QImage image = RunDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)});
   const qint64 decoded = clock.elapsed();
   decoding = false;
   EXPECT_TRUE(image.isNull());
@@ -226,7 +226,7 @@ TEST(MetafileDecoder, CrashOrGarbageIsRefused) {
                            "cat >/dev/null; printf '\\002\\000\\000\\000\\002\\000\\000\\000abcd'\n"};
   for (const char* script : scripts) {
     SCOPED_TRACE(script);
-    EXPECT_TRUE(RunMetafileDecoder(Decoder(script), mf::Emf(), {}).isNull());
+    EXPECT_TRUE(RunDecoder(Decoder(script), mf::Emf(), {}).isNull());
   }
 }
 
@@ -240,8 +240,8 @@ TEST(MetafileDecoder, MemoryIsBounded) {
   const qint64 mb = 1024 * 1024;
   // Time enough for a busy machine to fill the memory.
   const std::chrono::milliseconds time(60000);
-  EXPECT_FALSE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = time, .memory = 2048 * mb}).isNull());
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = time, .memory = 256 * mb}).isNull());
+  EXPECT_FALSE(RunDecoder(program, mf::Emf(), {}, {.time = time, .memory = 2048 * mb}).isNull());
+  EXPECT_TRUE(RunDecoder(program, mf::Emf(), {}, {.time = time, .memory = 256 * mb}).isNull());
 }
 
 // What the decoder writes is bounded as well: one that writes without end
@@ -252,8 +252,8 @@ TEST(MetafileDecoder, EndlessOutputIsStoppedAtItsBound) {
   const qint64 mb = 1024 * 1024;
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(60000), .output = 16 * mb})
-                  .isNull());
+  EXPECT_TRUE(
+      RunDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(60000), .output = 16 * mb}).isNull());
   EXPECT_LT(clock.elapsed(), 30000);
 }
 
@@ -263,11 +263,11 @@ TEST(MetafileDecoder, APictureAsLargeAsTheBoundIsTaken) {
   const QString program = Decoder(
       "cat >/dev/null; printf '\\002\\000\\000\\000\\001\\000\\000\\000"
       "\\000\\000\\377\\377\\377\\000\\000\\377'\n");
-  const QImage image = RunMetafileDecoder(program, mf::Emf(), {}, {.output = 16});
+  const QImage image = RunDecoder(program, mf::Emf(), {}, {.output = 16});
   ASSERT_EQ(image.size(), QSize(2, 1));
   EXPECT_EQ(image.pixel(0, 0), Red);
   EXPECT_EQ(image.pixel(1, 0), Blue);
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.output = 15}).isNull());
+  EXPECT_TRUE(RunDecoder(program, mf::Emf(), {}, {.output = 15}).isNull());
 }
 
 // With the picture reader's allocation limit lowered, a metafile whose own
@@ -290,7 +290,7 @@ TEST(MetafileDecoder, APictureWiderThanAMetafileCanBeIsRefused) {
   const QString program = Decoder(
       "cat >/dev/null; printf '\\040\\116\\000\\000\\001\\000\\000\\000'; "
       "head -c 80000 /dev/zero\n");
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}).isNull());
+  EXPECT_TRUE(RunDecoder(program, mf::Emf(), {}).isNull());
 }
 
 bool Runs(pid_t pid) { return support::StatOf(pid).Runs(); }
@@ -360,7 +360,7 @@ class DecoderRefused : public DecoderWithAChild, public testing::WithParamInterf
 // picture, nothing it started is left running.
 TEST_P(DecoderRefused, LeavesNothingItStartedRunning) {
   const QString program = StandIn(GetParam().rest);
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)}).isNull());
+  EXPECT_TRUE(RunDecoder(program, mf::Emf(), {}, {.time = std::chrono::milliseconds(3000)}).isNull());
   ASSERT_TRUE(ReadPids(std::chrono::milliseconds(0)));
   EXPECT_TRUE(NoneRunsWithin(Settling)) << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
 }
@@ -386,7 +386,7 @@ constexpr char OnAThreadVariable[] = "LADOVIR_TEST_DECODE_ON_A_THREAD";
   static char* argv[] = {name, nullptr};
   const QCoreApplication application(argc, argv);
   const auto decode = [] {
-    RunMetafileDecoder(qEnvironmentVariable(DecodeVariable), mf::Emf(), {}, {.time = std::chrono::minutes(1)});
+    RunDecoder(qEnvironmentVariable(DecodeVariable), mf::Emf(), {}, {.time = std::chrono::minutes(1)});
   };
   if (qEnvironmentVariableIsSet(OnAThreadVariable))
     std::thread(decode).join();
@@ -442,7 +442,7 @@ TEST_P(DecoderStoppedAtTheEnd, ReturnsAtOnceAndLeavesNothingRunning) {
   const auto keeperOfDecoder = [&] { keeper = static_cast<pid_t>(support::StatOf(pids_.value(0)).parent); };
   QImage image(1, 1, QImage::Format_RGB32);
   if (GetParam().onAThread) {
-    std::thread decoding([&] { image = RunMetafileDecoder(program, mf::Emf(), {}, limits); });
+    std::thread decoding([&] { image = RunDecoder(program, mf::Emf(), {}, limits); });
     const bool started = ReadPids(std::chrono::milliseconds(20000));
     if (started) keeperOfDecoder();
     ChildGroup::StopAll();
@@ -457,7 +457,7 @@ TEST_P(DecoderStoppedAtTheEnd, ReturnsAtOnceAndLeavesNothingRunning) {
       ChildGroup::StopAll();
     });
     watch.start(10);
-    image = RunMetafileDecoder(program, mf::Emf(), {}, limits);
+    image = RunDecoder(program, mf::Emf(), {}, limits);
     ASSERT_EQ(pids_.size(), 2) << "the decoder never started";
   }
   EXPECT_TRUE(image.isNull());
@@ -466,7 +466,7 @@ TEST_P(DecoderStoppedAtTheEnd, ReturnsAtOnceAndLeavesNothingRunning) {
   EXPECT_TRUE(NoneRunsWithin(std::chrono::milliseconds(1000)))
       << "decoder " << pids_[0] << " or its child " << pids_[1] << " runs on";
   QFile::remove(PidsPath());
-  EXPECT_TRUE(RunMetafileDecoder(program, mf::Emf(), {}, limits).isNull());
+  EXPECT_TRUE(RunDecoder(program, mf::Emf(), {}, limits).isNull());
   EXPECT_FALSE(QFile::exists(PidsPath())) << "a decoder started after the end";
 }
 

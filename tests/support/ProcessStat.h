@@ -4,6 +4,7 @@
 // after its last ')'.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -28,6 +29,19 @@ inline ProcessStat StatOf(qint64 pid) {
   const QList<QByteArray> fields = line.mid(name + 2).split(' ');
   if (fields.size() < 3 || fields[0].isEmpty()) return {};
   return {fields[0][0], fields[1].toLongLong(), fields[2].toLongLong()};
+}
+
+// The children of `pid` that still run.
+inline QList<qint64> RunningChildren(qint64 pid) {
+  QList<qint64> children;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const qint64 child = entry.toLongLong(&number);
+    if (!number) continue;
+    const ProcessStat stat = StatOf(child);
+    if (stat.parent == pid && stat.Runs()) children.append(child);
+  }
+  return children;
 }
 
 }  // namespace support

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QVariant>
 
-#include "platform/qt/MetafileDecoderProcess.h"
+#include "platform/qt/DecoderProcess.h"
 #include "platform/qt/MetafileKind.h"
 
 namespace platform {
@@ -42,7 +42,7 @@ bool MetafileHandler::read(QImage* image) {
   if (file->size() > largest) return false;
   const QByteArray bytes = file->readAll();  // no larger than the limit, as its size says
   if (scaledSize_.isValid() && !metafile::Drawable({scaledSize_.width(), scaledSize_.height()}, largest)) return false;
-  QImage drawn = RunMetafileDecoder(MetafileDecoderPath(kind == Kind::Emf), bytes, scaledSize_, limits);
+  QImage drawn = RunDecoder(MetafileDecoderPath(kind == Kind::Emf), bytes, scaledSize_, limits);
   if (drawn.isNull()) return false;
   *image = std::move(drawn);
   return true;

@@ -2,7 +2,7 @@
 // Windows metafiles (WMF, placeable or not, and EMF with its EMF+ records)
 // as a picture format of Qt's picture reader, found by content like every
 // other picture: whatever reads a picture reads a metafile too. The
-// decoding runs in the decoder program (MetafileDecoderProcess.h).
+// decoding runs in the decoder program (DecoderProcess.h).
 //
 // The reader's size is the metafile's own at 96 dots per inch; a scaled
 // size asked of the reader draws the metafile from its vectors at that

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/qt/PictureDecoding.h"
 #include "storage/RegularFile.h"
 
 namespace platform {
@@ -94,7 +95,10 @@ std::optional<PointerStep> ReadStill(const QByteArray& bytes, bool iconOnly, qin
   if (!WithinSide(claimed)) return std::nullopt;
   const qint64 counted = Pixels(claimed);
   if ((pixelsLeft -= counted) < 0) return std::nullopt;
-  QImage image = reader.read();
+  // A cursor or icon file is read here: its pictures are bitmaps and PNGs,
+  // read in a time their sizes bound. Any other picture may take any time,
+  // whatever size it claims, and is read apart (PictureDecoding.h).
+  QImage image = icon ? reader.read() : ReadPictureApart(bytes, claimed);
   if (image.isNull() || !WithinSide(image.size())) return std::nullopt;
   // The picture decoded is what counts, should it be larger than it said.
   if (Pixels(image.size()) > counted && (pixelsLeft -= Pixels(image.size()) - counted) < 0) return std::nullopt;

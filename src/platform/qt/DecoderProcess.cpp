@@ -1,4 +1,4 @@
-#include "platform/qt/MetafileDecoderProcess.h"
+#include "platform/qt/DecoderProcess.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -59,13 +59,15 @@ constexpr qsizetype HeaderBytes = DecoderLimits::Header;
 // then premultiplied ARGB, in this machine's byte order. The picture reads
 // them where they lie in the file's memory, which goes with its last copy.
 // Taken only when no decoder may draw a larger one: within the largest
-// picture, `maxPixelBytes`, and no side past a metafile's.
-QImage PictureOf(const MemoryFile& output, QSize asked, qint64 maxPixelBytes) {
+// picture and the longest side of `limits`.
+QImage PictureOf(const MemoryFile& output, QSize asked, const DecoderLimits& limits) {
   const qint64 bytes = output.Size();
   quint32 size[2] = {0, 0};
   if (bytes < HeaderBytes || pread(output.Fd(), size, sizeof size, 0) != ssize_t(sizeof size)) return {};
   const qint64 width = size[0], height = size[1];
-  if (!metafile::Drawable(width, height, maxPixelBytes)) return {};
+  if (width == 0 || height == 0 || width > limits.side || height > limits.side ||
+      4 * width * height > limits.output - HeaderBytes)
+    return {};
   if (bytes != HeaderBytes + width * height * 4) return {};
   if (asked.isValid() && !asked.isEmpty() && (asked.width() != width || asked.height() != height)) return {};
   void* mapped = mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ, MAP_SHARED, output.Fd(), 0);
@@ -88,9 +90,15 @@ QImage PictureOf(const MemoryFile& output, QSize asked, qint64 maxPixelBytes) {
 
 }  // namespace
 
-QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QSize size, const DecoderLimits& limits) {
-  const MemoryFile input, output;
-  if (input.Fd() < 0 || output.Fd() < 0 || !input.WriteAll(metafile)) return {};
+QImage RunDecoder(const QString& program, const QByteArray& file, QSize size, const DecoderLimits& limits) {
+  const MemoryFile input;
+  if (input.Fd() < 0 || !input.WriteAll(file)) return {};
+  return RunDecoder(program, input.Fd(), size, limits);
+}
+
+QImage RunDecoder(const QString& program, int input, QSize size, const DecoderLimits& limits) {
+  const MemoryFile output;
+  if (input < 0 || output.Fd() < 0) return {};
   const bool own = !size.isValid() || size.isEmpty();
   const rlim_t memory = static_cast<rlim_t>(limits.memory);
   const rlim_t written = static_cast<rlim_t>(limits.output);
@@ -102,7 +110,7 @@ QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QS
   ChildGroup decoder({QFile::encodeName(program),
                       {QByteArray::number(own ? 0 : size.width()), QByteArray::number(own ? 0 : size.height()),
                        QByteArray::number(limits.output - HeaderBytes)},
-                      input.Fd(),
+                      input,
                       output.Fd(),
                       {{RLIMIT_AS, memory, memory},
                        {RLIMIT_FSIZE, written, written},
@@ -121,11 +129,14 @@ QImage RunMetafileDecoder(const QString& program, const QByteArray& metafile, QS
   // The whole group goes, whether the decoder ended or ran out of its time:
   // nothing it started lives on.
   if (!decoder.Stop()) return {};
-  return PictureOf(output, size, limits.output - HeaderBytes);
+  return PictureOf(output, size, limits);
 }
 
 QString MetafileDecoderPath(bool emf) {
-  const QString built = emf ? QStringLiteral(LADOVIR_EMF_DECODER) : QStringLiteral(LADOVIR_WMF_DECODER);
+  return DecoderPath(emf ? QStringLiteral(LADOVIR_EMF_DECODER) : QStringLiteral(LADOVIR_WMF_DECODER));
+}
+
+QString DecoderPath(const QString& built) {
   const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(built).fileName();
   return QFileInfo(beside).isExecutable() ? beside : built;
 }

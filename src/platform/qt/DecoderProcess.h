@@ -1,0 +1,50 @@
+#pragma once
+// Runs a picture decoder, a program of its own, over a picture file: the
+// metafile decoders, whose old C parsers read what the user picked, and the
+// decoder of every other picture, whose reading time no header bounds (a
+// small GIF can name a frame of billions of pixels). A file that crashes,
+// loops or floods a decoder costs a refused picture, never the program.
+
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+#include <chrono>
+
+#include "platform/qt/MetafileKind.h"
+#include "storage/PictureLimit.h"
+
+namespace platform {
+
+struct DecoderLimits {
+  std::chrono::milliseconds time{5000};
+  // Of the decoder's address space, bytes.
+  qint64 memory = qint64{2} * 1024 * 1024 * 1024;
+  // Of what it writes, bytes: the largest picture's pixels, the bound the
+  // decoder is told, and their size before them.
+  static constexpr qint64 Header = 2 * qint64{sizeof(quint32)};
+  qint64 output = storage::LargestPicture(QImageReader::allocationLimit()) + Header;
+  // Of a side of the picture it gives, pixels.
+  int side = metafile::MaxSide;
+};
+
+// The picture the decoder at `program` draws of the file `input` (an open
+// descriptor of a regular file or a file in memory, read from its start)
+// at `size` (an empty size: the picture's own), or a null image when it
+// fails, runs out of its limits or gives anything but a whole picture. On
+// the thread of the window the events go on meanwhile, so that the window
+// answers while a file is decoded. Nothing the decoder starts outlives its
+// picture or the program (ChildGroup.h).
+QImage RunDecoder(const QString& program, int input, QSize size, const DecoderLimits& limits = {});
+// The same of a file's bytes.
+QImage RunDecoder(const QString& program, const QByteArray& file, QSize size, const DecoderLimits& limits = {});
+
+// Where the decoder that the build put at `built` is: beside the program,
+// else there.
+QString DecoderPath(const QString& built);
+
+// Where the decoder of WMF (`emf` false) or of EMF is.
+QString MetafileDecoderPath(bool emf);
+
+}  // namespace platform

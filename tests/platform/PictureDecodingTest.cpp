@@ -1,0 +1,142 @@
+// Pictures other than metafiles read in the picture decoder: the picture
+// Qt's own reader gives, from a file or from its bytes, whatever its name;
+// none from a file that holds none; and a reading that runs past its time
+// refused, the window answering meanwhile and nothing left reading.
+
+#include "platform/qt/PictureDecoding.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QTimer>
+#include <thread>
+
+#include "PointerFileBytes.h"
+#include "ProcessStat.h"
+#include "RowName.h"
+#include "SlowGif.h"
+#include "TestFolders.h"
+#include "storage/RegularFile.h"
+
+namespace platform {
+namespace {
+
+// A picture of a photograph's kind: halves of two colours and a soft ramp,
+// so that a lossy format keeps something to compare.
+QImage Drawing(QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  QPainter painter(&image);
+  painter.fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
+  for (int x = 0; x < size.width(); x += 8) painter.fillRect(x, 0, 4, size.height() / 4, QColor(x % 256, 128, 0));
+  return image;
+}
+
+QByteArray Saved(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format)) << format;
+  return bytes;
+}
+
+// What Qt's reader gives of the bytes here, as the window paints it.
+QImage ReadHere(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage ReadFileApart(const QString& path) {
+  QFile file;
+  storage::OpenRegularForReading(file, path);
+  return ReadPictureApart(file);
+}
+
+struct Format {
+  const char* name;
+  const char* format;
+  QSize size;
+};
+
+void PrintTo(const Format& row, std::ostream* out) { *out << row.name; }
+
+class PictureFormats : public testing::TestWithParam<Format> {};
+
+// Named .dat: the content decides the format. (Qt writes no GIF: the GIF
+// read is the test's own, below.)
+TEST_P(PictureFormats, ReadApartAsQtReadsThemHere) {
+  const Format& row = GetParam();
+  if (!QImageReader::supportedImageFormats().contains(row.format)) GTEST_SKIP() << row.format << " is not installed";
+  const QByteArray bytes = Saved(Drawing(row.size), row.format);
+  const QImage here = ReadHere(bytes);
+  ASSERT_FALSE(here.isNull());
+  const QImage fromFile = ReadFileApart(support::WriteTestFile(QStringLiteral("picture.dat"), bytes));
+  EXPECT_EQ(fromFile.size(), row.size);
+  EXPECT_TRUE(fromFile == here) << "from the file";
+  const QImage fromBytes = ReadPictureApart(bytes, row.size);
+  EXPECT_TRUE(fromBytes == here) << "from the bytes";
+}
+
+const Format Formats[] = {
+    {"png", "png", {64, 48}},
+    {"bmp", "bmp", {33, 7}},
+    {"jpeg", "jpeg", {64, 64}},
+    {"ico", "ico", {32, 32}},
+    {"a photograph of 4000 by 3000 as png", "png", {4000, 3000}},
+    {"a panorama wider than a metafile may be", "png", {20000, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureFormats, testing::ValuesIn(Formats),
+                         [](const testing::TestParamInfo<Format>& row) { return support::RowName(row.param.name); });
+
+TEST(PictureDecoding, AFileWithoutAPictureGivesNone) {
+  const QByteArray cut = Saved(Drawing({64, 64}), "png").left(100);
+  for (const QByteArray& bytes : {QByteArray("plain text, no picture"), cut, QByteArray()}) {
+    SCOPED_TRACE(bytes.left(20).toStdString());
+    EXPECT_TRUE(ReadFileApart(support::WriteTestFile(QStringLiteral("nothing.png"), bytes)).isNull());
+    EXPECT_TRUE(ReadPictureApart(bytes, {64, 64}).isNull());
+  }
+}
+
+// The GIF claims 32 x 32 pixels and names a frame of 65535 x 65535: its
+// reading would take tens of seconds. On the window's thread the events go
+// on until the refusal; on another thread the reading is refused all the
+// same; and after either, no decoder is left.
+TEST(PictureDecoding, AReadingPastItsTimeIsRefusedAndStopped) {
+  const QByteArray gif = support::GifOfAFrameLargerThanItsScreen({32, 32}, {65535, 65535});
+  const QString path = support::WriteTestFile(QStringLiteral("small.gif"), gif);
+  int ticks = 0;
+  QTimer timer;
+  timer.setInterval(50);
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start();
+  EXPECT_TRUE(ReadFileApart(path).isNull());
+  EXPECT_GT(ticks, 3) << "the window got no events while the file was read";
+  EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>());
+
+  QImage image(1, 1, QImage::Format_RGB32);
+  std::thread reading([&] { image = ReadPictureApart(gif, {32, 32}); });
+  reading.join();
+  EXPECT_TRUE(image.isNull());
+  EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>());
+}
+
+// The same frame as wide as the screen reads in a moment: the GIF is read,
+// not refused for its kind.
+TEST(PictureDecoding, AGifWhoseFrameFitsItsScreenIsRead) {
+  const QByteArray gif = support::GifOfAFrameLargerThanItsScreen({640, 480}, {640, 480});
+  const QImage image = ReadPictureApart(gif, {640, 480});
+  ASSERT_EQ(image.size(), QSize(640, 480));
+  EXPECT_EQ(image.pixel(320, 240), qRgb(0, 0, 0));
+  EXPECT_TRUE(image == ReadHere(gif));
+}
+
+}  // namespace
+}  // namespace platform
