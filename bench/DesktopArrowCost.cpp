@@ -3,12 +3,15 @@
 // small pixmaps (as a desktop of many programs holds many resources), and
 // another shows a window with the cursor theme's arrow, the pointer over it.
 // That client moves its window 400 times, one move each 5 ms as a window
-// dragged by a window manager moves, and then the pointer moves 800 times
-// (relative moves of the XTest device, one each 2.5 ms); the share of a core
-// that Xvfb takes meanwhile (its utime and stime in /proc over the wall
-// time) and the mover's round trips are measured, first with the theme's
-// arrow and then with an animated pointer chosen through the program's own
-// desktop arrow, in the same run. Several runs; the medians and the ratios.
+// dragged by a window manager moves; then the pointer moves 800 times
+// (relative moves of the XTest device, one each 2.5 ms); then a popup (an
+// override-redirect window, as menus and tooltips are) is mapped and unmapped
+// again 10 times a second, and then a dialog (an ordinary top-level window)
+// 2 times a second, for 4 s each. The share of a core that Xvfb takes
+// meanwhile (its utime and stime in /proc over the wall time) and the
+// client's round trips are measured, first with the theme's arrow and then
+// with an animated pointer chosen through the program's own desktop arrow,
+// in the same run. Several runs; the medians and the ratios.
 //   build/bench/DesktopArrowCost [pixmaps, 100000] [runs, 5]
 
 #include <time.h>
@@ -27,6 +30,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -45,6 +49,9 @@ namespace {
 constexpr int ScreenWidth = 1600, ScreenHeight = 900;
 constexpr int WindowMoves = 400, PointerMoves = 800;
 constexpr long WindowMoveNs = 5'000'000, PointerMoveNs = 2'500'000;
+// A map and an unmap each: 10 popups a second and 2 dialogs a second, 4 s.
+constexpr int PopupSteps = 80, DialogSteps = 16;
+constexpr long PopupStepNs = 50'000'000, DialogStepNs = 250'000'000;
 
 // Xvfb on a display number it picks itself.
 class XServer {
@@ -146,6 +153,15 @@ class OtherClient {
     XDefineCursor(display_, window_, XcursorLibraryLoadCursor(display_, "left_ptr"));
     XMapRaised(display_, window_);
     XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, 170, 170);
+    // A menu's window, which no window manager frames, and a dialog's, both
+    // with the theme's arrow, away from the pointer.
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    popup_ = XCreateWindow(display_, DefaultRootWindow(display_), 400, 40, 120, 200, 0, CopyFromParent, InputOutput,
+                           CopyFromParent, CWOverrideRedirect, &attributes);
+    dialog_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 600, 300, 300, 200, 0, 0, 0xffffff);
+    for (const Window window : {popup_, dialog_})
+      XDefineCursor(display_, window, XcursorLibraryLoadCursor(display_, "left_ptr"));
     XSync(display_, False);
   }
   ~OtherClient() {
@@ -194,10 +210,23 @@ class OtherClient {
       XTestFakeRelativeMotionEvent(display_, d, d, 0);
     });
   }
+  // A menu or tooltip opened and closed again, 10 times a second.
+  Figures OpenPopups(pid_t server) { return Toggle(server, popup_, PopupSteps, PopupStepNs); }
+  // A dialog opened and closed again, 2 times a second.
+  Figures OpenDialogs(pid_t server) { return Toggle(server, dialog_, DialogSteps, DialogStepNs); }
 
  private:
+  Figures Toggle(pid_t server, Window window, int steps, long periodNs) {
+    return Measure(server, steps, periodNs, [this, window](int i) {
+      if (i % 2 == 0)
+        XMapRaised(display_, window);
+      else
+        XUnmapWindow(display_, window);
+    });
+  }
+
   ::Display* display_;
-  Window window_ = 0;
+  Window window_ = 0, popup_ = 0, dialog_ = 0;
 };
 
 // Runs `work` on a thread of its own while this thread's event loop serves
@@ -254,18 +283,30 @@ int main(int argc, char** argv) {
   if (!other.Up()) return 1;
   const platform::PointerSteps steps = Animated();
 
+  // What the other program does, each measured with the arrow and with the
+  // chosen pointer.
+  const struct {
+    const char* name;
+    Figures (OtherClient::*measure)(pid_t);
+  } uses[] = {
+      {"window moves", &OtherClient::MoveWindow},
+      {"pointer moves", &OtherClient::MovePointer},
+      {"popups", &OtherClient::OpenPopups},
+      {"dialogs", &OtherClient::OpenDialogs},
+  };
+  constexpr size_t Uses = std::size(uses);
   std::printf(
       "Xvfb's share of a core (%%) with a client of %ld pixmaps; %d window moves each %.1f ms, "
-      "%d pointer moves each %.1f ms; the mover's 99th percentile round trip (ms)\n",
-      pixmaps, WindowMoves, WindowMoveNs / 1e6, PointerMoves, PointerMoveNs / 1e6);
-  std::vector<double> windowArrow, windowChosen, pointerArrow, pointerChosen, windowRatio, pointerRatio;
-  std::vector<double> tripArrow, tripChosen;
+      "%d pointer moves each %.1f ms, popups mapped %.0f times a second and dialogs %.0f times a second "
+      "for %.0f s each; the other client's 99th percentile round trip (ms)\n",
+      pixmaps, WindowMoves, WindowMoveNs / 1e6, PointerMoves, PointerMoveNs / 1e6, 1e9 / (2 * PopupStepNs),
+      1e9 / (2 * DialogStepNs), PopupSteps * PopupStepNs / 1e9);
+  std::vector<double> arrowShares[Uses], chosenShares[Uses], ratios[Uses], tripArrow, tripChosen;
   for (int run = 0; run < runs; ++run) {
-    Figures figures[4];
+    Figures withArrow[Uses], withChosen[Uses];
     Settle(300);
     WhileServing([&] {
-      figures[0] = other.MoveWindow(server.Pid());
-      figures[1] = other.MovePointer(server.Pid());
+      for (size_t u = 0; u < Uses; ++u) withArrow[u] = (other.*uses[u].measure)(server.Pid());
     });
     if (!arrow->Replace(steps)) {
       std::fprintf(stderr, "the animated pointer could not be chosen\n");
@@ -273,36 +314,33 @@ int main(int argc, char** argv) {
     }
     Settle(300);
     WhileServing([&] {
-      figures[2] = other.MoveWindow(server.Pid());
-      figures[3] = other.MovePointer(server.Pid());
+      for (size_t u = 0; u < Uses; ++u) withChosen[u] = (other.*uses[u].measure)(server.Pid());
     });
     arrow->Restore();
-    std::printf(
-        "run %d: window moves %5.1f -> %5.1f (x%.1f), pointer moves %5.1f -> %5.1f (x%.1f); "
-        "round trip %.2f -> %.2f, %.2f -> %.2f\n",
-        run + 1, figures[0].share, figures[2].share, figures[2].share / std::max(figures[0].share, 0.1),
-        figures[1].share, figures[3].share, figures[3].share / std::max(figures[1].share, 0.1), figures[0].roundTripP99,
-        figures[2].roundTripP99, figures[1].roundTripP99, figures[3].roundTripP99);
+    std::printf("run %d:", run + 1);
+    double arrowTrip = 0, chosenTrip = 0;
+    for (size_t u = 0; u < Uses; ++u) {
+      const double ratio = withChosen[u].share / std::max(withArrow[u].share, 0.1);
+      std::printf("%s %s %5.1f -> %5.1f (x%.1f)", u ? "," : "", uses[u].name, withArrow[u].share, withChosen[u].share,
+                  ratio);
+      arrowShares[u].push_back(withArrow[u].share);
+      chosenShares[u].push_back(withChosen[u].share);
+      ratios[u].push_back(ratio);
+      arrowTrip = std::max(arrowTrip, withArrow[u].roundTripP99);
+      chosenTrip = std::max(chosenTrip, withChosen[u].roundTripP99);
+    }
+    std::printf("; round trip %.2f -> %.2f\n", arrowTrip, chosenTrip);
     std::fflush(stdout);
-    windowArrow.push_back(figures[0].share);
-    pointerArrow.push_back(figures[1].share);
-    windowChosen.push_back(figures[2].share);
-    pointerChosen.push_back(figures[3].share);
-    windowRatio.push_back(figures[2].share / std::max(figures[0].share, 0.1));
-    pointerRatio.push_back(figures[3].share / std::max(figures[1].share, 0.1));
-    tripArrow.push_back(std::max(figures[0].roundTripP99, figures[1].roundTripP99));
-    tripChosen.push_back(std::max(figures[2].roundTripP99, figures[3].roundTripP99));
+    tripArrow.push_back(arrowTrip);
+    tripChosen.push_back(chosenTrip);
   }
-  const auto verdict = [](double arrowShare, double chosenShare) {
-    return chosenShare <= 1.5 * arrowShare + 5 ? "within" : "beyond";
-  };
   std::printf("medians over %d runs:\n", runs);
-  std::printf("  window moves:  arrow %5.1f %%, chosen %5.1f %%, ratio x%.1f (%s 1.5 x arrow + 5 points)\n",
-              Median(windowArrow), Median(windowChosen), Median(windowRatio),
-              verdict(Median(windowArrow), Median(windowChosen)));
-  std::printf("  pointer moves: arrow %5.1f %%, chosen %5.1f %%, ratio x%.1f (%s 1.5 x arrow + 5 points)\n",
-              Median(pointerArrow), Median(pointerChosen), Median(pointerRatio),
-              verdict(Median(pointerArrow), Median(pointerChosen)));
+  for (size_t u = 0; u < Uses; ++u) {
+    const double arrowShare = Median(arrowShares[u]), chosenShare = Median(chosenShares[u]);
+    std::printf("  %-14s arrow %5.1f %%, chosen %5.1f %%, ratio x%.1f (%s 1.5 x arrow + 5 points)\n",
+                (std::string(uses[u].name) + ':').c_str(), arrowShare, chosenShare, Median(ratios[u]),
+                chosenShare <= 1.5 * arrowShare + 5 ? "within" : "beyond");
+  }
   std::printf("  round trip p99: arrow %.2f ms, chosen %.2f ms\n", Median(tripArrow), Median(tripChosen));
   arrow.reset();
   XCloseDisplay(holder);

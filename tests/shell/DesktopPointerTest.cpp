@@ -30,6 +30,8 @@
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/record.h>
+#include <X11/extensions/xfixeswire.h>
 
 namespace {
 
@@ -311,6 +313,112 @@ class OtherClient {
   bool up_ = false;
 };
 
+// The changes of cursors by name (XFixes) that the X server is asked for by
+// any client, counted by a client of the test's own through the server's
+// record of the requests it gets (the RECORD extension). Each such change
+// makes the server walk every resource of every client.
+class NameChanges {
+ public:
+  explicit NameChanges(const QString& display)
+      : control_(XOpenDisplay(qPrintable(display))), data_(XOpenDisplay(qPrintable(display))) {
+    int fixes = 0, events = 0, errors = 0, major = 0, minor = 0;
+    if (!control_ || !data_ || !XQueryExtension(control_, "XFIXES", &fixes, &events, &errors) ||
+        !XRecordQueryVersion(control_, &major, &minor))
+      return;
+    XRecordRange* range = XRecordAllocRange();
+    if (!range) return;
+    range->ext_requests.ext_major = {static_cast<unsigned char>(fixes), static_cast<unsigned char>(fixes)};
+    range->ext_requests.ext_minor = {X_XFixesChangeCursorByName, X_XFixesChangeCursorByName};
+    XRecordClientSpec clients = XRecordAllClients;
+    context_ = XRecordCreateContext(control_, 0, &clients, 1, &range, 1);
+    XFree(range);
+    XSync(control_, False);
+    up_ = context_ != 0 &&
+          XRecordEnableContextAsync(data_, context_, &NameChanges::Recorded, reinterpret_cast<XPointer>(this));
+  }
+  ~NameChanges() {
+    if (context_) {
+      XRecordDisableContext(control_, context_);
+      XRecordFreeContext(control_, context_);
+      XSync(control_, False);
+    }
+    if (data_) XCloseDisplay(data_);
+    if (control_) XCloseDisplay(control_);
+  }
+  bool Up() const { return up_; }
+  // The changes asked for since the count began, up to what the server has
+  // done when this is called: the server sends its record of a request
+  // before it answers a later round trip.
+  int Count() {
+    XSync(control_, False);
+    XRecordProcessReplies(data_);
+    return count_;
+  }
+
+ private:
+  static void Recorded(XPointer self, XRecordInterceptData* data) {
+    if (data->category == XRecordFromClient) ++reinterpret_cast<NameChanges*>(self)->count_;
+    XRecordFreeData(data);
+  }
+
+  ::Display* control_;
+  ::Display* data_;
+  XRecordContext context_ = 0;
+  bool up_ = false;
+  int count_ = 0;
+};
+
+// Windows of other programs, made first and then mapped one after another:
+// top-level windows, each of a program of its own with the theme's arrow
+// (one started after the choice), or the menus and tooltips
+// (override-redirect windows) of one program, each mapped and unmapped
+// again, and then that program's top-level window. The last window is put
+// in the place given.
+class Maps {
+ public:
+  Maps(const QString& display, int count, bool menus, const QRect& last) {
+    for (int i = 0; i < count; ++i) {
+      if (i == 0 || !menus) {
+        ::Display* x = XOpenDisplay(qPrintable(display));
+        if (!x) return;
+        connections_.append(x);
+      }
+      ::Display* x = connections_.last();
+      const QRect place = i == count - 1 ? last : QRect(200 + 10 * i, 500, 60, 60);
+      XSetWindowAttributes attributes{};
+      attributes.override_redirect = menus && i != count - 1;
+      attributes.cursor = XcursorLibraryLoadCursor(x, "left_ptr");
+      const Window window =
+          XCreateWindow(x, DefaultRootWindow(x), place.x(), place.y(), static_cast<unsigned>(place.width()),
+                        static_cast<unsigned>(place.height()), 0, CopyFromParent, InputOutput, CopyFromParent,
+                        CWOverrideRedirect | CWCursor, &attributes);
+      windows_.append({x, window});
+      XSync(x, False);
+    }
+  }
+  ~Maps() {
+    for (::Display* x : std::as_const(connections_)) XCloseDisplay(x);
+  }
+  bool Up(int count) const { return windows_.size() == count; }
+  // Maps each window, a round trip each, one every few milliseconds; a menu
+  // goes again before the next comes.
+  void Map(bool menus) {
+    for (const auto& [x, window] : std::as_const(windows_)) {
+      XMapRaised(x, window);
+      XSync(x, False);
+      QTest::qWait(5);
+      if (menus && window != windows_.last().second) {
+        XUnmapWindow(x, window);
+        XSync(x, False);
+      }
+    }
+  }
+
+ private:
+  QList<::Display*> connections_;
+  QList<std::pair<::Display*, Window>> windows_;
+};
+
 // The program, driven from outside through its probe, its first answer read.
 class Program : public shelltest::ProbeProgram {
  public:
@@ -564,6 +672,49 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
       program.reset();
     }
     EXPECT_EQ(started->SettlesAt(LaterWindow.center(), Theme), Theme) << started->last.toStdString();
+  }
+}
+
+// Each change of the arrow's names costs the X server a walk of every
+// resource of every client, so the maps of other programs' windows are
+// answered sparingly: menus and tooltips not at all, windows mapped close
+// together by one change of the names, not one each. The last window mapped,
+// a program started after the choice, still shows the chosen pointer once
+// the pointer is put over it without a device's move.
+TEST_F(DesktopPointer, MapsOfOtherWindowsAskForFewChangesOfTheArrowsNames) {
+  constexpr int Names = 5, Count = 20;
+  const struct {
+    const char* what;
+    bool menus;
+    int most;  // changes by name at most: rounds of all the names, and a
+               // single change of the arrow shown
+  } cases[] = {
+      // The last window is an ordinary one: its map is answered.
+      {"menus and tooltips mapped one after another, then their program's window", true, Names + 2},
+      // Within a few tenths of a second: a round or two, three should the
+      // machine be slow.
+      {"windows of new programs mapped one after another", false, 3 * Names + 2},
+  };
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(program->ready, QStringLiteral("ready desktop"));
+  ASSERT_EQ(program->Send(QStringLiteral("choose ") + Still(1)), QStringLiteral("ok desktop"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The pointer rests over the program's window, away from the windows
+    // mapped, showing the chosen pointer.
+    ASSERT_EQ(other->SettlesAt(OverProgram, 1), 1) << other->last.toStdString();
+    // The last window of the menus' program is an ordinary one.
+    Maps maps(server->Display(), Count, c.menus, LaterWindow);
+    ASSERT_TRUE(maps.Up(Count));
+    QTest::qWait(2000);  // what the choice and the maps before asked is done
+    NameChanges changes(server->Display());
+    ASSERT_TRUE(changes.Up()) << "no RECORD extension";
+    maps.Map(c.menus);
+    other->ShownAt(LaterWindow.center());
+    EXPECT_TRUE(other->ShowsAFrameSoon()) << "over the last window: " << other->last.toStdString();
+    const int asked = changes.Count();
+    EXPECT_GE(asked, 1) << "the count sees no change at all";
+    EXPECT_LE(asked, c.most);
   }
 }
 

@@ -15,6 +15,14 @@ namespace {
 // which costs at most one needless change of each later one.
 constexpr qsizetype MaxAnswered = 4096;
 
+// The maps that come within this time of the first are all answered by its
+// change: a program that maps several windows, a window manager that maps a
+// frame round each.
+constexpr qint64 MapsSettleMs = 100;
+// Changes of all the names for maps come at most once in this time, however
+// often windows are mapped: each costs the server a walk of every resource.
+constexpr qint64 AllChangesApartMs = 1000;
+
 }  // namespace
 
 std::unique_ptr<ArrowWatch> ArrowWatch::Open(const QByteArray& displayName) {
@@ -39,6 +47,10 @@ ArrowWatch::ArrowWatch(_XDisplay* display, int fixesEvents, int inputOpcode)
       inputOpcode_(inputOpcode),
       notifier_(std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read)) {
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Arrived(); });
+  mapsAnswer_.setSingleShot(true);
+  QObject::connect(&mapsAnswer_, &QTimer::timeout, [this] {
+    if (!sources_.isEmpty()) ChangeAll();
+  });
 }
 
 ArrowWatch::~ArrowWatch() {
@@ -52,7 +64,8 @@ void ArrowWatch::Keep(const QList<Source>& sources) {
     sources_.append({XInternAtom(display_, name.constData(), False), name, cursor});
   answered_.clear();
   // Listening first, then changing: an arrow made before is changed here, a
-  // window mapped after is told.
+  // window mapped after is told. Maps seen before are answered here too.
+  mapsAnswer_.stop();
   resting_ = false;
   Listen(true, false);
   ChangeAll();
@@ -66,6 +79,7 @@ void ArrowWatch::Keep(const QList<Source>& sources) {
 void ArrowWatch::Stop() {
   sources_.clear();
   answered_.clear();
+  mapsAnswer_.stop();
   resting_ = false;
   Listen(false, false);
   // What arrived meanwhile asks for nothing more.
@@ -86,7 +100,9 @@ void ArrowWatch::Arrived() {
         const auto& shown = reinterpret_cast<const XFixesCursorNotifyEvent&>(event);
         Answer(shown.cursor_serial, shown.cursor_name);
       } else if (event.type == MapNotify) {
-        mapped = true;
+        // A menu or tooltip shows the arrows its program made for its
+        // top-level window, mapped before.
+        if (!event.xmap.override_redirect) mapped = true;
       } else if (event.type == GenericEvent && event.xcookie.extension == inputOpcode_) {
         moved = true;
       }
@@ -95,8 +111,8 @@ void ArrowWatch::Arrived() {
     }
     // A program maps its window once its arrow is made and named: even under
     // a still pointer, or before a warp (which moves no device), that arrow
-    // must be the chosen pointer.
-    if (mapped) ChangeAll();
+    // must become the chosen pointer, within a moment.
+    if (mapped) ChangeAllSoon();
     if (moved && resting_) Wake();
   } while (XPending(display_));
 }
@@ -146,6 +162,14 @@ void ArrowWatch::ChangeAll() {
   for (const Named& source : std::as_const(sources_))
     XFixesChangeCursorByName(display_, source.cursor, source.name.constData());
   XFlush(display_);
+  sinceAll_.start();
+}
+
+void ArrowWatch::ChangeAllSoon() {
+  // The change on its way answers these maps too: it is sent after them.
+  if (mapsAnswer_.isActive()) return;
+  const qint64 apart = sinceAll_.isValid() ? AllChangesApartMs - sinceAll_.elapsed() : 0;
+  mapsAnswer_.start(static_cast<int>(std::max(MapsSettleMs, apart)));
 }
 
 // The root window's notices this watch listens for: the cursor shown, or the

@@ -8,11 +8,16 @@
 //
 // Each change by name makes the server walk every resource of every client,
 // so on a desktop of many programs it is asked only where a new arrow can
-// have come. The arrow's names are changed all at once when the pointer is
-// chosen and when a window of the desktop is mapped: a program maps its
-// window once its arrow is made and named, and a pointer warped onto it (no
-// device moves) would show that arrow unchanged. A window that moves,
-// resizes or goes brings no arrow and costs nothing.
+// have come, and seldom. The arrow's names are changed all at once when the
+// pointer is chosen and shortly after a top-level window of the desktop is
+// mapped: a program maps its window once its arrow is made and named, and a
+// pointer warped onto it (no device moves) would show that arrow unchanged.
+// Maps that come close together, a program's windows one after another or
+// dialogs opened again and again, are answered by one change, at most one a
+// second, so that what maps cost does not grow with their rate. A menu or a
+// tooltip (an override-redirect window, which a program maps only once its
+// top-level window is up) brings no new arrow, nor does a window that moves,
+// resizes or goes: they cost nothing.
 //
 // It costs nothing at rest. The server tells of every step of an animated
 // cursor as of a new cursor, so once the pointer shows a cursor that needs
@@ -24,9 +29,11 @@
 // the arrow is the theme's.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QSet>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -69,6 +76,9 @@ class ArrowWatch {
   const Named* ToChange(unsigned long serial, unsigned long name) const;
   void Answer(unsigned long serial, unsigned long name);
   void ChangeAll();
+  // Asks for one change of all the names for the maps seen, once the maps
+  // that come close together are all in and the last change is a while ago.
+  void ChangeAllSoon();
   void Listen(bool cursors, bool moves);
 
   _XDisplay* display_;
@@ -77,6 +87,8 @@ class ArrowWatch {
   QList<Named> sources_;
   QSet<unsigned long> answered_;  // serials of cursors shown and answered
   bool resting_ = false;
+  QTimer mapsAnswer_;       // the change that answers the maps seen, when due
+  QElapsedTimer sinceAll_;  // since all the names were changed last
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
