@@ -36,8 +36,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/DesktopArrow.h"
-#include "platform/qt/PointerFiles.h"
+#include "platform/qt/pointer/DesktopArrow.h"
+#include "platform/qt/pointer/PointerFiles.h"
 
 // The X headers come last: their macros (None, Bool, Status) clash with Qt's.
 #include <X11/Xcursor/Xcursor.h>

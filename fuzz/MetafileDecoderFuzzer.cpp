@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/qt/metafile/Drawing.h"
+#include "platform/qt/decoders/metafile/Drawing.h"
 
 // libwmf keeps the raster it drew on with no call to give it back; the
 // decoder draws one metafile a process, whose end gives it back.

@@ -12,8 +12,8 @@
 #include "forms/Font.h"
 #include "forms/Picture.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/PictureDecoding.h"
 #include "platform/qt/SystemPlatform.h"
+#include "platform/qt/decoders/PictureDecoding.h"
 #include "shell/Shell.h"
 
 namespace {

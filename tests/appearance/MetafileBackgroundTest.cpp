@@ -26,8 +26,8 @@
 #include "appearance/Appearance.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/DecoderProcess.h"
 #include "platform/qt/QtFileDialog.h"
+#include "platform/qt/decoders/DecoderProcess.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
 

@@ -21,7 +21,7 @@
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/pointer/WindowPointer.h"
 
 namespace appearancetest {
 namespace {

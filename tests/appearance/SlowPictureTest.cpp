@@ -25,8 +25,8 @@
 #include "dialog/Dialog.h"
 #include "forms/Picture.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/PictureDecoding.h"
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/decoders/PictureDecoding.h"
+#include "platform/qt/pointer/WindowPointer.h"
 
 namespace appearancetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/LockFileInstanceGuard.h"
+#include "platform/qt/copyguard/LockFileInstanceGuard.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

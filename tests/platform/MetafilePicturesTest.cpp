@@ -3,7 +3,7 @@
 // hostile file refused in a bounded time, with the decoder's crash, hang or
 // hunger kept out of the program.
 
-#include "platform/qt/MetafilePictures.h"
+#include "platform/qt/decoders/MetafilePictures.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,8 +29,8 @@
 #include "ProcessStat.h"
 #include "RowName.h"
 #include "TestFolders.h"
-#include "platform/qt/ChildGroup.h"
-#include "platform/qt/DecoderProcess.h"
+#include "platform/qt/decoders/ChildGroup.h"
+#include "platform/qt/decoders/DecoderProcess.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
 

@@ -3,7 +3,7 @@
 // none from a file that holds none; and a reading that runs past its time
 // refused, the window answering meanwhile and nothing left reading.
 
-#include "platform/qt/PictureDecoding.h"
+#include "platform/qt/decoders/PictureDecoding.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/pointer/WindowPointer.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -16,7 +16,7 @@
 #include <QTest>
 #include "PointerFileBytes.h"
 #include "TestFolders.h"
-#include "platform/qt/PointerFiles.h"
+#include "platform/qt/pointer/PointerFiles.h"
 
 namespace platform {
 namespace {

@@ -19,7 +19,7 @@
 #include "TestFolders.h"
 #include "UserInput.h"
 #include "appearance/Appearance.h"
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/pointer/WindowPointer.h"
 #include "taskpanel/TaskPanel.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "ProcessStat.h"
 #include "RowName.h"
 #include "TestFolders.h"
-#include "platform/qt/DecoderProcess.h"
+#include "platform/qt/decoders/DecoderProcess.h"
 
 // The X headers come last: their macros (None, Bool, Status) clash with Qt's.
 #include <X11/Xatom.h>

@@ -30,9 +30,9 @@
 #include "ShellFixture.h"
 #include "UserInput.h"
 #include "platform/qt/ApplicationProcess.h"
-#include "platform/qt/DecoderProcess.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/KeyEventHotKeys.h"
+#include "platform/qt/decoders/DecoderProcess.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
 

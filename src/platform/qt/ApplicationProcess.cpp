@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/qt/ChildGroup.h"
+#include "platform/qt/decoders/ChildGroup.h"
 
 namespace platform {
 

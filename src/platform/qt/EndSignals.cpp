@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "platform/qt/ChildGroup.h"
+#include "platform/qt/decoders/ChildGroup.h"
 
 namespace platform {
 namespace {

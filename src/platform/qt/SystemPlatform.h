@@ -5,7 +5,6 @@
 
 #include "platform/Platform.h"
 #include "platform/qt/ApplicationProcess.h"
-#include "platform/qt/CopyGuard.h"
 #include "platform/qt/DesktopLauncher.h"
 #include "platform/qt/DialogSettings.h"
 #include "platform/qt/EndSignals.h"
@@ -21,7 +20,8 @@
 #include "platform/qt/SeededRandom.h"
 #include "platform/qt/SystemClipboard.h"
 #include "platform/qt/SystemClock.h"
-#include "platform/qt/SystemPointer.h"
+#include "platform/qt/copyguard/CopyGuard.h"
+#include "platform/qt/pointer/SystemPointer.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <chrono>
 
-#include "platform/qt/MetafileKind.h"
+#include "platform/qt/decoders/MetafileKind.h"
 #include "storage/PictureLimit.h"
 
 namespace platform {

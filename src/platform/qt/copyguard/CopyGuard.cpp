@@ -1,4 +1,4 @@
-#include "platform/qt/CopyGuard.h"
+#include "platform/qt/copyguard/CopyGuard.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

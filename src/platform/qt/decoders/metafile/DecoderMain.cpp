@@ -1,4 +1,4 @@
-#include "platform/qt/metafile/DecoderMain.h"
+#include "platform/qt/decoders/metafile/DecoderMain.h"
 
 #include <unistd.h>
 

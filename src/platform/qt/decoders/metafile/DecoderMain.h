@@ -14,7 +14,7 @@
 // bound of the file read and of the pixels drawn. Exits with 1 on a file it
 // cannot draw or a picture past the bound, 2 on wrong arguments.
 
-#include "platform/qt/metafile/Drawing.h"
+#include "platform/qt/decoders/metafile/Drawing.h"
 
 namespace platform::metafile {
 

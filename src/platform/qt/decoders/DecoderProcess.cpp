@@ -1,4 +1,4 @@
-#include "platform/qt/DecoderProcess.h"
+#include "platform/qt/decoders/DecoderProcess.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/ChildGroup.h"
+#include "platform/qt/decoders/ChildGroup.h"
 
 namespace platform {
 

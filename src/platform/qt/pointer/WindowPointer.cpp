@@ -1,4 +1,4 @@
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/pointer/WindowPointer.h"
 
 #include <QApplication>
 #include <QEvent>

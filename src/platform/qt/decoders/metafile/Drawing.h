@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/qt/MetafileKind.h"
+#include "platform/qt/decoders/MetafileKind.h"
 
 namespace platform::metafile {
 

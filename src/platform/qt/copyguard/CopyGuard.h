@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "platform/InstanceGuard.h"
-#include "platform/qt/DisplayClaim.h"
-#include "platform/qt/LockFileInstanceGuard.h"
+#include "platform/qt/copyguard/DisplayClaim.h"
+#include "platform/qt/copyguard/LockFileInstanceGuard.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/PointerFiles.h"
+#include "platform/qt/pointer/PointerFiles.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/qt/PictureDecoding.h"
+#include "platform/qt/decoders/PictureDecoding.h"
 #include "storage/RegularFile.h"
 
 namespace platform {

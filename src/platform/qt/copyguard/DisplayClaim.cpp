@@ -1,4 +1,4 @@
-#include "platform/qt/DisplayClaim.h"
+#include "platform/qt/copyguard/DisplayClaim.h"
 
 #include <QGuiApplication>
 

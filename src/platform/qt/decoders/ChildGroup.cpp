@@ -1,4 +1,4 @@
-#include "platform/qt/ChildGroup.h"
+#include "platform/qt/decoders/ChildGroup.h"
 
 #include <fcntl.h>
 #include <poll.h>

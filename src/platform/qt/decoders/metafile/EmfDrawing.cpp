@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/metafile/Drawing.h"
+#include "platform/qt/decoders/metafile/Drawing.h"
 
 namespace platform::metafile {
 

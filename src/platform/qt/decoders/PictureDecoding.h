@@ -13,7 +13,7 @@
 #include <QSize>
 #include <chrono>
 
-#include "platform/qt/DecoderProcess.h"
+#include "platform/qt/decoders/DecoderProcess.h"
 
 namespace platform {
 

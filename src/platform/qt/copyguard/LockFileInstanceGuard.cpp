@@ -1,4 +1,4 @@
-#include "platform/qt/LockFileInstanceGuard.h"
+#include "platform/qt/copyguard/LockFileInstanceGuard.h"
 
 #include <sys/file.h>
 #include <unistd.h>

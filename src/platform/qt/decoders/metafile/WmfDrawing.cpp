@@ -5,7 +5,7 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
-#include "platform/qt/metafile/Drawing.h"
+#include "platform/qt/decoders/metafile/Drawing.h"
 
 namespace platform::metafile {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/DesktopArrow.h"
+#include "platform/qt/pointer/DesktopArrow.h"
 
 #include <unistd.h>
 

@@ -19,9 +19,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/qt/ArrowWatch.h"
-#include "platform/qt/PointerFiles.h"
-#include "platform/qt/RootDeviceArrow.h"
+#include "platform/qt/pointer/ArrowWatch.h"
+#include "platform/qt/pointer/PointerFiles.h"
+#include "platform/qt/pointer/RootDeviceArrow.h"
 
 struct _XDisplay;
 

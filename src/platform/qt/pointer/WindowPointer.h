@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "platform/Pointer.h"
-#include "platform/qt/PointerFiles.h"
+#include "platform/qt/pointer/PointerFiles.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/RootDeviceArrow.h"
+#include "platform/qt/pointer/RootDeviceArrow.h"
 
 // The X headers come last: their macros (None, Bool, Status) clash with Qt's.
 #include <X11/Xatom.h>

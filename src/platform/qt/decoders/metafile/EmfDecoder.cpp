@@ -1,5 +1,5 @@
 // The EMF decoder (DecoderMain.h).
-#include "platform/qt/metafile/DecoderMain.h"
+#include "platform/qt/decoders/metafile/DecoderMain.h"
 
 int main(int argc, char** argv) {
   using namespace platform::metafile;

@@ -1,4 +1,4 @@
-#include "platform/qt/SystemPointer.h"
+#include "platform/qt/pointer/SystemPointer.h"
 
 namespace platform {
 

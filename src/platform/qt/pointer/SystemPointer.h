@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/Pointer.h"
-#include "platform/qt/DesktopArrow.h"
-#include "platform/qt/WindowPointer.h"
+#include "platform/qt/pointer/DesktopArrow.h"
+#include "platform/qt/pointer/WindowPointer.h"
 
 namespace platform {
 

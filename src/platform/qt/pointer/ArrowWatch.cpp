@@ -1,4 +1,4 @@
-#include "platform/qt/ArrowWatch.h"
+#include "platform/qt/pointer/ArrowWatch.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/PictureDecoding.h"
+#include "platform/qt/decoders/PictureDecoding.h"
 
 #include <QImageReader>
 #include <algorithm>

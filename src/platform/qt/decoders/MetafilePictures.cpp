@@ -1,10 +1,10 @@
-#include "platform/qt/MetafilePictures.h"
+#include "platform/qt/decoders/MetafilePictures.h"
 
 #include <QImage>
 #include <QVariant>
 
-#include "platform/qt/DecoderProcess.h"
-#include "platform/qt/MetafileKind.h"
+#include "platform/qt/decoders/DecoderProcess.h"
+#include "platform/qt/decoders/MetafileKind.h"
 
 namespace platform {
 
