@@ -12,15 +12,20 @@
 //   default         "Указатель по - умолчанию" on page 1.1
 //   end             "Завершить текущий сеанс работы в программе" on page 2.1
 //   close           the window's close box
+//   click <section> <page> <control>  a click on that control of the page,
+//                   a dialog it opens left to the test's keys
 //
 // It prints "ready <where>" once its window is up and "ok <where>" after each
 // command, <where> being "desktop" when the pointer replaces the desktop's
 // arrow, else "windows" followed by the shape of its window's pointer
-// ("arrow" or "picture").
+// ("arrow" or "picture"). A dialog of the program says "dialog <class>" once
+// it has the keyboard and "closed <class> <result>" as it goes, its result 1
+// when the user accepted it.
 
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtPlugin>
@@ -40,6 +45,23 @@
 Q_IMPORT_PLUGIN(MetafilePictures)
 
 namespace {
+
+// Tells the test when a dialog has the keyboard and when it goes.
+class DialogWatch : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)) {
+      const char* className = dialog->metaObject()->className();
+      if (event->type() == QEvent::WindowActivate)
+        std::printf("dialog %s\n", className);
+      else
+        std::printf("closed %s %d\n", className, dialog->result());
+      std::fflush(stdout);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 class Probe {
  public:
@@ -81,6 +103,11 @@ class Probe {
       OpenPage(2, 1);
       input->Click(form.Label11);
       return;
+    } else if (line.startsWith(QStringLiteral("click "))) {
+      const QStringList words = line.split(QLatin1Char(' '));
+      if (words.size() != 4) return;
+      OpenPage(words[1].toInt(), words[2].toInt());
+      input->Click(form.Get<forms::Control>(words[3]));
     } else if (line == QStringLiteral("close")) {
       form.Widget()->close();
       return;
@@ -98,6 +125,8 @@ class Probe {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Probe probe;
+  DialogWatch dialogs;
+  app.installEventFilter(&dialogs);
   if (probe.form.shell.InstanceRefused) return 3;
   QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&commands, &QSocketNotifier::activated, [&] {
