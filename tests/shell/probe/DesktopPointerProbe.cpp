@@ -18,9 +18,9 @@
 // It prints "ready <where>" once its window is up and "ok <where>" after each
 // command, <where> being "desktop" when the pointer replaces the desktop's
 // arrow, else "windows" followed by the shape of its window's pointer
-// ("arrow" or "picture"). A dialog of the program says "dialog <class>" once
-// it has the keyboard and "closed <class> <result>" as it goes, its result 1
-// when the user accepted it.
+// ("arrow" or "picture"). A dialog that a click opens says "dialog <class>"
+// once it has the keyboard and "closed <class> <result>" as it goes, its
+// result 1 when the user accepted it.
 
 #include <unistd.h>
 
@@ -46,12 +46,16 @@ Q_IMPORT_PLUGIN(MetafilePictures)
 
 namespace {
 
-// Tells the test when a dialog has the keyboard and when it goes.
+// Tells the test when a dialog has the keyboard and when it goes, while on.
 class DialogWatch : public QObject {
+ public:
+  DialogWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  bool on = false;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)) {
+    if (on && dialog && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)) {
       const char* className = dialog->metaObject()->className();
       if (event->type() == QEvent::WindowActivate)
         std::printf("dialog %s\n", className);
@@ -107,7 +111,9 @@ class Probe {
       const QStringList words = line.split(QLatin1Char(' '));
       if (words.size() != 4) return;
       OpenPage(words[1].toInt(), words[2].toInt());
+      dialogs.on = true;
       input->Click(form.Get<forms::Control>(words[3]));
+      dialogs.on = false;
     } else if (line == QStringLiteral("close")) {
       form.Widget()->close();
       return;
@@ -118,6 +124,7 @@ class Probe {
   platform::SystemPlatform services;
   Form1 form;
   std::unique_ptr<support::UserInput> input;
+  DialogWatch dialogs;
 };
 
 }  // namespace
@@ -125,8 +132,6 @@ class Probe {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Probe probe;
-  DialogWatch dialogs;
-  app.installEventFilter(&dialogs);
   if (probe.form.shell.InstanceRefused) return 3;
   QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&commands, &QSocketNotifier::activated, [&] {
