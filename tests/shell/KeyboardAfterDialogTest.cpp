@@ -16,59 +16,9 @@
 #include "OwnXServer.h"
 #include "ProbeProgram.h"
 #include "TestFolders.h"
-
-// The X headers come last: their macros (None, Bool, Status) clash with Qt's.
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "XKeyboard.h"
 
 namespace {
-
-// A keyboard on the test's X server: its keys go where the server sends them,
-// to the window that has the keyboard.
-class XKeyboard {
- public:
-  explicit XKeyboard(const QString& display) : x_(XOpenDisplay(qPrintable(display))) {}
-  ~XKeyboard() {
-    if (x_) XCloseDisplay(x_);
-  }
-  XKeyboard(const XKeyboard&) = delete;
-  XKeyboard& operator=(const XKeyboard&) = delete;
-
-  bool Open() const { return x_ != nullptr; }
-
-  // One key pressed and let go, with Shift held when `shifted`.
-  bool Key(KeySym symbol, bool shifted = false) {
-    const KeyCode code = XKeysymToKeycode(x_, symbol);
-    const KeyCode shift = XKeysymToKeycode(x_, XK_Shift_L);
-    if (code == 0 || shift == 0) return false;
-    if (shifted) XTestFakeKeyEvent(x_, shift, True, CurrentTime);
-    XTestFakeKeyEvent(x_, code, True, CurrentTime);
-    XTestFakeKeyEvent(x_, code, False, CurrentTime);
-    if (shifted) XTestFakeKeyEvent(x_, shift, False, CurrentTime);
-    XSync(x_, False);
-    return true;
-  }
-
-  // Text typed a key at a time at a typist's pace; false when a character
-  // has no key on this keyboard.
-  bool Type(const QString& text) {
-    for (const QChar c : text) {
-      const KeySym symbol = c.unicode();  // Latin-1's key symbols are its codes
-      const KeyCode code = c.unicode() < 0x80 ? XKeysymToKeycode(x_, symbol) : 0;
-      if (code == 0) return false;
-      const bool shifted = XkbKeycodeToKeysym(x_, code, 0, 0) != symbol;
-      if (shifted && XkbKeycodeToKeysym(x_, code, 0, 1) != symbol) return false;
-      if (!Key(symbol, shifted)) return false;
-      QTest::qWait(5);
-    }
-    return true;
-  }
-
- private:
-  ::Display* x_;
-};
 
 struct DialogCase {
   const char* name;
@@ -113,7 +63,7 @@ TEST_P(KeyboardAfterDialog, EscapeEndsTheProgramWithoutAClick) {
   ASSERT_FALSE(text.isEmpty());
   shelltest::ProbeProgram probe({server.Display(), {}, {}, {}});
   ASSERT_TRUE(probe.Answer().startsWith(QStringLiteral("ready"))) << "the program came up";
-  XKeyboard keyboard(server.Display());
+  support::XKeyboard keyboard(server.Display());
   ASSERT_TRUE(keyboard.Open());
 
   for (qsizetype i = 0; i + 1 < row.clicks.size(); ++i)
