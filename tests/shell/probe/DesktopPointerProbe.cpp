@@ -12,15 +12,20 @@
 //   default         "Указатель по - умолчанию" on page 1.1
 //   end             "Завершить текущий сеанс работы в программе" on page 2.1
 //   close           the window's close box
+//   click <section> <page> <control>  a click on that control of the page,
+//                   a dialog it opens left to the test's keys
 //
 // It prints "ready <where>" once its window is up and "ok <where>" after each
 // command, <where> being "desktop" when the pointer replaces the desktop's
 // arrow, else "windows" followed by the shape of its window's pointer
-// ("arrow" or "picture").
+// ("arrow" or "picture"). A dialog that a click opens says "dialog <class>"
+// once it has the keyboard and "closed <class> <result>" as it goes, its
+// result 1 when the user accepted it.
 
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtPlugin>
@@ -40,6 +45,27 @@
 Q_IMPORT_PLUGIN(MetafilePictures)
 
 namespace {
+
+// Tells the test when a dialog has the keyboard and when it goes, while on.
+class DialogWatch : public QObject {
+ public:
+  DialogWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  bool on = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (on && dialog && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)) {
+      const char* className = dialog->metaObject()->className();
+      if (event->type() == QEvent::WindowActivate)
+        std::printf("dialog %s\n", className);
+      else
+        std::printf("closed %s %d\n", className, dialog->result());
+      std::fflush(stdout);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 class Probe {
  public:
@@ -81,6 +107,13 @@ class Probe {
       OpenPage(2, 1);
       input->Click(form.Label11);
       return;
+    } else if (line.startsWith(QStringLiteral("click "))) {
+      const QStringList words = line.split(QLatin1Char(' '));
+      if (words.size() != 4) return;
+      OpenPage(words[1].toInt(), words[2].toInt());
+      dialogs.on = true;
+      input->Click(form.Get<forms::Control>(words[3]));
+      dialogs.on = false;
     } else if (line == QStringLiteral("close")) {
       form.Widget()->close();
       return;
@@ -91,6 +124,7 @@ class Probe {
   platform::SystemPlatform services;
   Form1 form;
   std::unique_ptr<support::UserInput> input;
+  DialogWatch dialogs;
 };
 
 }  // namespace
