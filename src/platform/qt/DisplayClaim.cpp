@@ -29,12 +29,20 @@ bool DisplayClaim::Connect() {
 
 DisplayClaim::Outcome DisplayClaim::Take(const QString& name) {
   if (holder_ != 0) return Outcome::Taken;
-  if (!WindowDisplay()) return Outcome::Taken;
+  Display* window = WindowDisplay();
+  if (!window) return Outcome::Taken;
+  const QByteArray selectionName = "_LADOVIR_COPY " + name.toUtf8();
+  if (!connection_) {
+    // Without a connection of its own a claim held by another copy is still
+    // seen on the window's, and no connection is asked for in vain.
+    const Atom named = XInternAtom(window, selectionName.constData(), True);
+    if (named != 0 && XGetSelectionOwner(window, named) != 0) return Outcome::Held;
+  }
   // A display that takes no connection for the claim may well be shared:
   // the window's connection was made before, and so may another copy's be.
   if (!Connect()) return Outcome::NoConnection;
   Display* display = connection_;
-  const Atom selection = XInternAtom(display, ("_LADOVIR_COPY " + name.toUtf8()).constData(), False);
+  const Atom selection = XInternAtom(display, selectionName.constData(), False);
   XSetWindowAttributes attributes{};
   const Window holder =
       XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &attributes);
