@@ -11,8 +11,8 @@
 // goes before the process ends, and the claim must last until it is gone.
 // That connection is opened as the claim is made, right after the window's
 // and before the pointer's, so that on a server with few client slots left
-// the claim gets one first. A copy whose claim finds no connection cannot
-// tell whether another copy holds the display, so it takes it for held.
+// the claim gets one first. A claim that finds no connection is not taken:
+// the display may be shared all the same, and the copy must not run.
 
 #include <QString>
 
