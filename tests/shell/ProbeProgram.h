@@ -21,6 +21,8 @@ struct ProbeStart {
   // The program started, when not the probe the build made: a copy of it
   // or a link to it.
   QString binary;
+  // Its error output kept for the test to read (errors), not passed on.
+  bool errorsKept = false;
 };
 
 class ProbeProgram {
@@ -42,7 +44,7 @@ class ProbeProgram {
     }
     process.setProcessEnvironment(env);
     process.setProgram(start.binary.isEmpty() ? QStringLiteral(LADOVIR_DESKTOP_POINTER_PROBE) : start.binary);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(start.errorsKept ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     process.start();
   }
   ~ProbeProgram() {

@@ -15,13 +15,16 @@ void EndProcess(QProcess& process) {
   }
 }
 
-OwnXServer::OwnXServer(bool withTray, int trayHeight, const QStringList& windowManager)
+OwnXServer::OwnXServer(bool withTray, int trayHeight, const QStringList& windowManager,
+                       const QStringList& serverOptions)
     : server_(std::make_unique<QProcess>()) {
   // The server writes the number of the display it found free to the
   // descriptor named, here its output, once it takes clients.
-  server_->start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  server_->start(
+      QStringLiteral("Xvfb"),
+      QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+          serverOptions);
   if (!server_->waitForStarted(10000)) {
     error_ = QStringLiteral("Xvfb did not start (install xvfb): ") + server_->errorString();
     return;

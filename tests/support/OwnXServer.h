@@ -2,7 +2,8 @@
 // An X server of the test's own: Xvfb on a display it picks free itself,
 // with, when asked, an XEmbed notification area (trayer) docked on it at the
 // bottom right, its panel trayHeight pixels high, and a window manager
-// (its command line, e.g. openbox's). All end with the object.
+// (its command line, e.g. openbox's), and the server's own options beside
+// the test's (e.g. a smaller -maxclients). All end with the object.
 // A case that needs a real X desktop runs its steps in a child process
 // (InChild.h) pointed at this display.
 
@@ -18,7 +19,8 @@ void EndProcess(QProcess& process);
 
 class OwnXServer {
  public:
-  explicit OwnXServer(bool withTray, int trayHeight = 32, const QStringList& windowManager = {});
+  explicit OwnXServer(bool withTray, int trayHeight = 32, const QStringList& windowManager = {},
+                      const QStringList& serverOptions = {});
   ~OwnXServer();
   OwnXServer(const OwnXServer&) = delete;
   OwnXServer& operator=(const OwnXServer&) = delete;

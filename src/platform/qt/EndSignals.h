@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,12 @@ class EndSignals : public QObject {
   ~EndSignals() override;
   EndSignals(const EndSignals&) = delete;
   EndSignals& operator=(const EndSignals&) = delete;
+
+  // A wait of up to `time` outside the event loop (a start's wait for
+  // another copy to end) that a signal ends as the event loop would: one
+  // that arrives meanwhile, or came before and is not seen yet, ends the
+  // process here. A plain sleep while no EndSignals watches.
+  static void Wait(std::chrono::milliseconds time);
 
  private:
   void Arrived();

@@ -74,7 +74,9 @@ class Probe {
     services.fileDialog.SetParent(form.Widget());
     services.messageBox.SetParent(form.Widget());
     form.RunLoad();
-    input = std::make_unique<support::UserInput>(form);
+    // A copy refused at its start shows nothing, as the program's does: the
+    // driver would show the window.
+    if (!form.shell.InstanceRefused) input = std::make_unique<support::UserInput>(form);
   }
 
   void Say(const char* what) {

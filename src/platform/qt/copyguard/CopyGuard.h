@@ -10,7 +10,10 @@
 // before, so that a copy started while another ends cannot run beside it.
 // A start that finds them held tries again for a few seconds, so that a user
 // who closes the program and opens it again at once is not refused while the
-// closing copy finishes; a copy that runs on refuses it after that.
+// closing copy finishes; a copy that runs on refuses it after that, and so
+// does a display that takes no connection for the claim. A refused start
+// says why on its error output. A signal to end during the wait ends the
+// start at once, before anything of the copy is touched.
 
 #include <chrono>
 #include <functional>
@@ -36,7 +39,8 @@ class CopyGuard : public InstanceGuard {
   void Release() override;
 
  private:
-  bool TakeBoth(const QString& name);
+  // Null once both are taken, else why not.
+  const char* TakeBoth(const QString& name);
 
   struct Held {
     explicit Held(const DataPlace& place) : dataFolder(place) {}

@@ -15,16 +15,34 @@ Display* WindowDisplay() {
 
 }  // namespace
 
+DisplayClaim::DisplayClaim() { Connect(); }
+
 DisplayClaim::~DisplayClaim() { Release(); }
 
-bool DisplayClaim::Take(const QString& name) {
+bool DisplayClaim::Connect() {
   if (connection_) return true;
   Display* window = WindowDisplay();
-  if (!window) return true;
-  Display* display = XOpenDisplay(DisplayString(window));
-  // A display that takes no second connection cannot be shared either.
-  if (!display) return true;
-  const Atom selection = XInternAtom(display, ("_LADOVIR_COPY " + name.toUtf8()).constData(), False);
+  if (!window) return false;
+  connection_ = XOpenDisplay(DisplayString(window));
+  return connection_ != nullptr;
+}
+
+DisplayClaim::Outcome DisplayClaim::Take(const QString& name) {
+  if (holder_ != 0) return Outcome::Taken;
+  Display* window = WindowDisplay();
+  if (!window) return Outcome::Taken;
+  const QByteArray selectionName = "_LADOVIR_COPY " + name.toUtf8();
+  if (!connection_) {
+    // Without a connection of its own a claim held by another copy is still
+    // seen on the window's, and no connection is asked for in vain.
+    const Atom named = XInternAtom(window, selectionName.constData(), True);
+    if (named != 0 && XGetSelectionOwner(window, named) != 0) return Outcome::Held;
+  }
+  // A display that takes no connection for the claim may well be shared:
+  // the window's connection was made before, and so may another copy's be.
+  if (!Connect()) return Outcome::NoConnection;
+  Display* display = connection_;
+  const Atom selection = XInternAtom(display, selectionName.constData(), False);
   XSetWindowAttributes attributes{};
   const Window holder =
       XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &attributes);
@@ -35,11 +53,13 @@ bool DisplayClaim::Take(const QString& name) {
   if (free) XSetSelectionOwner(display, selection, holder, CurrentTime);
   XUngrabServer(display);
   if (free && XGetSelectionOwner(display, selection) == holder) {
-    connection_ = display;
-    return true;
+    holder_ = holder;
+    return Outcome::Taken;
   }
-  XCloseDisplay(display);
-  return false;
+  // The connection stays for the next try: its slot on the server too.
+  XDestroyWindow(display, holder);
+  XSync(display, False);
+  return Outcome::Held;
 }
 
 void DisplayClaim::Release() {
@@ -47,6 +67,7 @@ void DisplayClaim::Release() {
   // The server drops the claim and its holder with the connection.
   XCloseDisplay(connection_);
   connection_ = nullptr;
+  holder_ = 0;
 }
 
 }  // namespace platform

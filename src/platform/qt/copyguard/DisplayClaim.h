@@ -9,6 +9,10 @@
 //
 // The claim lives on a connection of its own, not the window's: the window's
 // goes before the process ends, and the claim must last until it is gone.
+// That connection is opened as the claim is made, right after the window's
+// and before the pointer's, so that on a server with few client slots left
+// the claim gets one first. A claim that finds no connection is not taken:
+// the display may be shared all the same, and the copy must not run.
 
 #include <QString>
 
@@ -18,21 +22,27 @@ namespace platform {
 
 class DisplayClaim {
  public:
-  DisplayClaim() = default;
+  DisplayClaim();
   ~DisplayClaim();
   DisplayClaim(const DisplayClaim&) = delete;
   DisplayClaim& operator=(const DisplayClaim&) = delete;
 
-  // True when this process now holds the name on its display, or runs on no
-  // X11 display (there is no desktop to share then); false when another
-  // client holds it.
-  bool Take(const QString& name);
+  enum class Outcome {
+    Taken,         // this process now holds the name, or runs on no X11 display
+    Held,          // another client holds it
+    NoConnection,  // the display takes no connection for the claim
+  };
+  Outcome Take(const QString& name);
   // Whether this process holds the name on an X11 display.
-  bool Holds() const { return connection_ != nullptr; }
+  bool Holds() const { return holder_ != 0; }
+  // Gives the name up, and the connection with it.
   void Release();
 
  private:
-  _XDisplay* connection_ = nullptr;  // the claim's own, open while it is held
+  bool Connect();
+
+  _XDisplay* connection_ = nullptr;  // the claim's own
+  unsigned long holder_ = 0;         // its window that owns the name, while held
 };
 
 }  // namespace platform
