@@ -28,6 +28,7 @@
 #include "MetafileFiles.h"
 #include "ProcessStat.h"
 #include "RowName.h"
+#include "StandInDecoder.h"
 #include "TestFolders.h"
 #include "platform/qt/decoders/ChildGroup.h"
 #include "platform/qt/decoders/DecoderProcess.h"
@@ -190,15 +191,7 @@ TEST(MetafileKindByContent, OtherPicturesAndTextAreNoMetafiles) {
 }
 
 // A stand-in decoder: a script in the test's folder.
-QString Decoder(const QByteArray& script) {
-  const QString path = support::TestFolder() + QStringLiteral("/decoder.sh");
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("#!/bin/sh\n" + script);
-  file.close();
-  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return path;
-}
+QString Decoder(const QByteArray& script) { return support::StandInDecoder(script); }
 
 // A decoder that hangs is ended at its time, and the window's events go on
 // meanwhile: a timer due 100 ms into a decoding of three seconds fires

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "ProcessStat.h"
 #include "RowName.h"
 #include "SlowGif.h"
+#include "StandInDecoder.h"
 #include "TestFolders.h"
 #include "storage/RegularFile.h"
 
@@ -126,6 +128,26 @@ TEST(PictureDecoding, AReadingPastItsTimeIsRefusedAndStopped) {
   reading.join();
   EXPECT_TRUE(image.isNull());
   EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>());
+}
+
+// What bounds a decoding is the processor time the decoder spends: one that
+// spins is stopped when it has spent its time, long before the wall's
+// clock would stop it; one that gets no processor for a while, as on a busy
+// machine, gives its picture after longer than that time.
+TEST(PictureDecoding, TheBoundIsTheDecodersOwnProcessorTime) {
+  using std::chrono::milliseconds;
+  const DecoderLimits limits{.time = milliseconds(60000), .processor = milliseconds(1000)};
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(RunDecoder(support::StandInDecoder("while :; do :; done\n"), QByteArray("x"), {}, limits).isNull());
+  EXPECT_LT(clock.elapsed(), 30000) << "the spinning decoder ran on to the wall's bound";
+  // A red pixel, its width and height first, after two seconds of sleep.
+  const QImage late = RunDecoder(
+      support::StandInDecoder(
+          "cat >/dev/null; sleep 2; printf '\\001\\000\\000\\000\\001\\000\\000\\000\\000\\000\\377\\377'\n"),
+      QByteArray("x"), {}, limits);
+  ASSERT_EQ(late.size(), QSize(1, 1));
+  EXPECT_EQ(late.pixel(0, 0), qRgb(255, 0, 0));
 }
 
 // The same frame as wide as the screen reads in a moment: the GIF is read,

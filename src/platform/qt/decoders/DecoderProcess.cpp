@@ -102,7 +102,8 @@ QImage RunDecoder(const QString& program, int input, QSize size, const DecoderLi
   const bool own = !size.isValid() || size.isEmpty();
   const rlim_t memory = static_cast<rlim_t>(limits.memory);
   const rlim_t written = static_cast<rlim_t>(limits.output);
-  const rlim_t seconds = static_cast<rlim_t>((limits.time.count() + 999) / 1000);
+  const std::chrono::milliseconds processor = limits.processor.count() > 0 ? limits.processor : limits.time;
+  const rlim_t seconds = static_cast<rlim_t>((processor.count() + 999) / 1000);
   // The memory files in place of its standard input and output; its memory
   // bounded, and so is what it writes (more ends it) and its processor time
   // should it outlive the deadline unseen. It is told the largest picture

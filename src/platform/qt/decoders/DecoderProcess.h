@@ -18,7 +18,12 @@
 namespace platform {
 
 struct DecoderLimits {
+  // Of the whole decoding, as a clock on the wall counts it.
   std::chrono::milliseconds time{5000};
+  // Of the processor time the decoder may spend, in whole seconds rounded
+  // up; none given: as much as `time`. A bound of the processor's time
+  // alone refuses a file for its own work, not for a busy machine's.
+  std::chrono::milliseconds processor{0};
   // Of the decoder's address space, bytes.
   qint64 memory = qint64{2} * 1024 * 1024 * 1024;
   // Of what it writes, bytes: the largest picture's pixels, the bound the

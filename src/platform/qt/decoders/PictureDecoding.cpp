@@ -7,11 +7,15 @@ namespace platform {
 
 namespace {
 
-// The decoder's start and a small picture's reading take a fraction of
-// this, also on a busy machine; the largest picture a second per 16
-// million pixels more, several times what a photograph's reading takes.
+// Of the processor's time: the decoder's start and a small picture's
+// reading take a fraction of this; a larger picture a second per 16 million
+// pixels more, several times what a photograph's reading takes.
 constexpr std::chrono::milliseconds SmallPictureTime{2000};
 constexpr qint64 PixelsPerSecond = qint64{16} * 1024 * 1024;
+// On a busy machine the decoder gets a share of a core: the wall's clock
+// waits for several times its processor's time before it stops a decoder
+// that gets none.
+constexpr int WallPerProcessor = 5;
 // Of a picture's side: the bound of its pixels is the one that counts.
 constexpr int LongestSide = 1 << 20;
 
@@ -24,7 +28,8 @@ DecoderLimits PictureLimits(QSize claimed) {
   limits.side = LongestSide;
   const qint64 largest = (limits.output - DecoderLimits::Header) / 4;
   const qint64 pixels = claimed.isValid() ? std::min(qint64{claimed.width()} * claimed.height(), largest) : largest;
-  limits.time = SmallPictureTime + std::chrono::milliseconds(pixels * 1000 / PixelsPerSecond);
+  limits.processor = SmallPictureTime + std::chrono::milliseconds(pixels * 1000 / PixelsPerSecond);
+  limits.time = WallPerProcessor * limits.processor;
   return limits;
 }
 

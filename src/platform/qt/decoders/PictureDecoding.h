@@ -1,11 +1,12 @@
 #pragma once
 // Pictures other than metafiles, read in the picture decoder, a process of
-// its own (picture/PictureDecoder.cpp), under a time that grows with the
-// size the picture's header claims: the size is no bound of a reading's
-// time (a GIF of 32 x 32 pixels may name a frame of billions), so a reading
-// that runs past its time is refused and stopped, the window answering
-// meanwhile, and nothing of it outlives the refusal or holds up the end of
-// the program.
+// its own (picture/PictureDecoder.cpp), under a processor time that grows
+// with the size the picture's header claims: the size is no bound of a
+// reading's time (a GIF of 32 x 32 pixels may name a frame of billions), so
+// a reading that runs past its time is refused and stopped, the window
+// answering meanwhile, and nothing of it outlives the refusal or holds up
+// the end of the program. The time counted is the decoder's own, so that a
+// busy machine does not refuse a photograph.
 
 #include <QByteArray>
 #include <QFile>
@@ -18,8 +19,9 @@
 namespace platform {
 
 // The limits of the decoding of a picture whose header claims `claimed`
-// (invalid when it tells none): a time of its own for the decoder to start
-// and read any small picture, and more for every pixel claimed.
+// (invalid when it tells none): a processor time of its own for the
+// decoder to start and read any small picture, and more for every pixel
+// claimed; the wall's clock several times that.
 DecoderLimits PictureLimits(QSize claimed);
 
 // The picture in `file` (an open regular file), or a null image when it
