@@ -22,7 +22,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -36,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "OwnXServer.h"
 #include "platform/qt/pointer/DesktopArrow.h"
 #include "platform/qt/pointer/PointerFiles.h"
 
@@ -52,35 +52,6 @@ constexpr long WindowMoveNs = 5'000'000, PointerMoveNs = 2'500'000;
 // A map and an unmap each: 10 popups a second and 2 dialogs a second, 4 s.
 constexpr int PopupSteps = 80, DialogSteps = 16;
 constexpr long PopupStepNs = 50'000'000, DialogStepNs = 250'000'000;
-
-// Xvfb on a display number it picks itself.
-class XServer {
- public:
-  XServer() {
-    process_.setProgram(QStringLiteral("Xvfb"));
-    process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    process_.start();
-    if (!process_.waitForStarted(5000)) return;
-    QElapsedTimer clock;
-    clock.start();
-    while (!process_.canReadLine() && clock.elapsed() < 15000) process_.waitForReadyRead(100);
-    const QByteArray number = process_.readLine().trimmed();
-    if (!number.isEmpty()) display_ = ":" + number;
-  }
-  ~XServer() {
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
-    process_.waitForFinished(2000);
-  }
-  QByteArray Display() const { return display_; }
-  pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
-
- private:
-  QProcess process_;
-  QByteArray display_;
-};
 
 // The CPU seconds a process has taken: utime and stime of /proc/<pid>/stat.
 double CpuSeconds(pid_t pid) {
@@ -255,20 +226,22 @@ int main(int argc, char** argv) {
   XInitThreads();
   const long pixmaps = argc > 1 ? std::max(0L, std::atol(argv[1])) : 100000;
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  XServer server;
+  const support::OwnXServer server({.screen = QSize(ScreenWidth, ScreenHeight)});
   if (server.Display().isEmpty()) {
-    std::fprintf(stderr, "no Xvfb\n");
+    std::fprintf(stderr, "no Xvfb: %s\n", qPrintable(server.Error()));
     return 1;
   }
+  const QByteArray display = server.Display().toLatin1();
+  const auto xvfb = static_cast<pid_t>(server.ServerProcessId());
   QTemporaryDir icons;
   WriteTheme(icons.path());
   qputenv("XCURSOR_PATH", icons.path().toLocal8Bit());
   qputenv("XCURSOR_THEME", "default");
-  qputenv("DISPLAY", server.Display());
+  qputenv("DISPLAY", display);
   qputenv("QT_QPA_PLATFORM", "xcb");
 
   // The client that holds many resources, the desktop's other programs.
-  ::Display* holder = XOpenDisplay(server.Display().constData());
+  ::Display* holder = XOpenDisplay(display.constData());
   if (!holder) return 1;
   for (long i = 0; i < pixmaps; ++i) XCreatePixmap(holder, DefaultRootWindow(holder), 1, 1, 1);
   XSync(holder, False);
@@ -279,7 +252,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the desktop's arrow cannot be changed here\n");
     return 1;
   }
-  OtherClient other(server.Display());
+  OtherClient other(display);
   if (!other.Up()) return 1;
   const platform::PointerSteps steps = Animated();
 
@@ -306,7 +279,7 @@ int main(int argc, char** argv) {
     Figures withArrow[Uses], withChosen[Uses];
     Settle(300);
     WhileServing([&] {
-      for (size_t u = 0; u < Uses; ++u) withArrow[u] = (other.*uses[u].measure)(server.Pid());
+      for (size_t u = 0; u < Uses; ++u) withArrow[u] = (other.*uses[u].measure)(xvfb);
     });
     if (!arrow->Replace(steps)) {
       std::fprintf(stderr, "the animated pointer could not be chosen\n");
@@ -314,7 +287,7 @@ int main(int argc, char** argv) {
     }
     Settle(300);
     WhileServing([&] {
-      for (size_t u = 0; u < Uses; ++u) withChosen[u] = (other.*uses[u].measure)(server.Pid());
+      for (size_t u = 0; u < Uses; ++u) withChosen[u] = (other.*uses[u].measure)(xvfb);
     });
     arrow->Restore();
     std::printf("run %d:", run + 1);

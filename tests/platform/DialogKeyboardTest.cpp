@@ -42,7 +42,7 @@ class DialogKeyboard : public testing::TestWithParam<Opening> {};
 TEST_P(DialogKeyboard, GoesBackToTheWindowThatOpenedItWithoutAWindowManager) {
   using namespace std::chrono_literals;
   if (!support::IsChild()) {
-    const support::OwnXServer bare(false);
+    const support::OwnXServer bare;
     ASSERT_FALSE(bare.Display().isEmpty()) << bare.Error().toStdString();
     const support::OnDisplay onBare(bare.Display());
     support::RanInChild(60s);

@@ -159,7 +159,7 @@ class CloseBox : public testing::Test {
     return after;
   }
 
-  support::OwnXServer server{false};
+  support::OwnXServer server;
   QString program;
 };
 

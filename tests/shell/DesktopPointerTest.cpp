@@ -14,7 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QTest>
 #include <memory>
@@ -57,32 +57,6 @@ int Recognise(const QImage& image) {
     if (heart == FrameColours[i]) return i;
   return Other;
 }
-
-// An X server of the test's own on a display number it picks itself.
-class XServer {
- public:
-  explicit XServer(const QStringList& extra) {
-    process_.setProgram(QStringLiteral("Xvfb"));
-    process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                      QStringLiteral("0"),
-                                      QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
-                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
-                          extra);
-    process_.start();
-    if (!process_.waitForStarted(5000)) return;
-    QElapsedTimer clock;
-    clock.start();
-    while (!process_.canReadLine() && clock.elapsed() < 15000) process_.waitForReadyRead(100);
-    const QByteArray number = process_.readLine().trimmed();
-    if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
-  }
-  ~XServer() { support::EndProcess(process_); }
-  QString Display() const { return display_; }
-
- private:
-  QProcess process_;
-  QString display_;
-};
 
 // A cursor theme of the test's own: the arrow is a 16-pixel magenta square.
 QString WriteTheme() {
@@ -432,61 +406,32 @@ class Program : public shelltest::ProbeProgram {
 // the root window its arrow for the pointer device (XInput 2), which shows
 // over the bare desktop, its frames and every window without a pointer of
 // its own.
-class WindowManager {
- public:
-  WindowManager(const QString& display, const QString& icons) {
-    const QString home = support::TestFolder() + QStringLiteral("/wm-home");
-    QDir().mkpath(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("XCURSOR_PATH"), icons);
-    env.insert(QStringLiteral("XCURSOR_THEME"), QStringLiteral("default"));
-    env.insert(QStringLiteral("HOME"), home);
-    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-      env.insert(QString::fromLatin1(folder), home);
-    process_.setProcessEnvironment(env);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!process_.waitForStarted(10000)) return;
-    // Up once it names itself the desktop's manager on the root window.
-    ::Display* eyes = XOpenDisplay(qPrintable(display));
-    if (!eyes) return;
-    const Atom check = XInternAtom(eyes, "_NET_SUPPORTING_WM_CHECK", False);
-    QElapsedTimer clock;
-    clock.start();
-    while (!up_ && process_.state() == QProcess::Running && clock.elapsed() < 30000) {
-      Atom type = 0;
-      int format = 0;
-      unsigned long count = 0, after = 0;
-      unsigned char* data = nullptr;
-      XGetWindowProperty(eyes, DefaultRootWindow(eyes), check, 0, 1, False, AnyPropertyType, &type, &format, &count,
-                         &after, &data);
-      up_ = count == 1;
-      if (data) XFree(data);
-      if (!up_) QTest::qWait(20);
-    }
-    XCloseDisplay(eyes);
-  }
-  ~WindowManager() { support::EndProcess(process_); }
-  bool Up() const { return up_; }
-
- private:
-  QProcess process_;
-  bool up_ = false;
-};
+support::XServerOptions WithWindowManager(support::XServerOptions options, const QString& icons) {
+  const QString home = support::TestFolder() + QStringLiteral("/wm-home");
+  QDir().mkpath(home);
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("XCURSOR_PATH"), icons);
+  env.insert(QStringLiteral("XCURSOR_THEME"), QStringLiteral("default"));
+  env.insert(QStringLiteral("HOME"), home);
+  for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+    env.insert(QString::fromLatin1(folder), home);
+  options.windowManager = {QStringLiteral("openbox"), QStringLiteral("--sm-disable")};
+  options.windowManagerEnvironment = env;
+  // Up once it names itself the desktop's manager on the root window.
+  options.waitForWindowManager = true;
+  return options;
+}
 
 class DesktopPointer : public testing::Test {
  protected:
   // An X server with the options given; the other client watches it when
   // the server can tell what it shows.
   void Start(const QStringList& serverOptions = {}, bool watched = true, bool managed = false) {
-    server = std::make_unique<XServer>(serverOptions);
-    ASSERT_FALSE(server->Display().isEmpty()) << "no X server (Xvfb, installed by scripts/setup.sh)";
     icons = WriteTheme();
-    if (managed) {
-      manager = std::make_unique<WindowManager>(server->Display(), icons);
-      ASSERT_TRUE(manager->Up()) << "no window manager (openbox, installed by scripts/setup.sh)";
-    }
+    const support::XServerOptions options{.screen = QSize(ScreenWidth, ScreenHeight), .serverOptions = serverOptions};
+    server = std::make_unique<support::OwnXServer>(managed ? WithWindowManager(options, icons) : options);
+    ASSERT_FALSE(server->Display().isEmpty())
+        << server->Error().toStdString() << " (Xvfb and openbox are installed by scripts/setup.sh)";
     qputenv("XCURSOR_PATH", icons.toLocal8Bit());
     qputenv("XCURSOR_THEME", "default");
     if (watched) {
@@ -499,7 +444,6 @@ class DesktopPointer : public testing::Test {
   void TearDown() override {
     program.reset();
     other.reset();
-    manager.reset();
     server.reset();
   }
   // What the user sees over the other client's window and over the program's.
@@ -535,8 +479,7 @@ class DesktopPointer : public testing::Test {
     return testing::AssertionSuccess();
   }
 
-  std::unique_ptr<XServer> server;
-  std::unique_ptr<WindowManager> manager;
+  std::unique_ptr<support::OwnXServer> server;
   QString icons;
   std::unique_ptr<OtherClient> other;
   std::unique_ptr<Program> program;

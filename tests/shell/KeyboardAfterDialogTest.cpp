@@ -54,7 +54,7 @@ class KeyboardAfterDialog : public testing::TestWithParam<DialogCase> {
   }
 
   // No window manager: the X server alone decides who has the keyboard.
-  support::OwnXServer server{false};
+  support::OwnXServer server;
 };
 
 TEST_P(KeyboardAfterDialog, EscapeEndsTheProgramWithoutAClick) {

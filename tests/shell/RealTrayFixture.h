@@ -30,7 +30,7 @@ class RealTrayFixture : public support::AppFixture {
   static bool RanOnOwnDesktop(int trayHeight = 32, const QStringList& windowManager = {}) {
     using namespace std::chrono_literals;
     if (support::IsChild()) return false;
-    const support::OwnXServer desktop(true, trayHeight, windowManager);
+    const support::OwnXServer desktop({.tray = true, .trayHeight = trayHeight, .windowManager = windowManager});
     if (desktop.Display().isEmpty()) {
       ADD_FAILURE() << desktop.Error().toStdString();
       return true;

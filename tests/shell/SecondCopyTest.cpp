@@ -136,7 +136,7 @@ std::unique_ptr<shelltest::ProbeProgram> FirstCopy(const QString& display) {
 // pointer: it waits, then ends without a window and says why, and the first
 // runs on.
 TEST(SecondCopy, OnAServerWithHardlyASlotLeftItNeverMapsAWindowAndEnds) {
-  support::OwnXServer server(false, 32, {}, {QStringLiteral("-maxclients"), QStringLiteral("64")});
+  support::OwnXServer server({.serverOptions = {QStringLiteral("-maxclients"), QStringLiteral("64")}});
   ASSERT_FALSE(server.Display().isEmpty()) << server.Error().toStdString();
   std::unique_ptr<shelltest::ProbeProgram> first = FirstCopy(server.Display());
   MapWatch maps(server.Display());
@@ -197,7 +197,7 @@ bool WaitsWithItsHandler(qint64 pid, int signal) {
 // window, also when the first ends right after the signal and leaves the
 // claim free.
 TEST(SecondCopy, ASignalEndsAWaitingStartAtOnceAndItNeverRuns) {
-  support::OwnXServer server(false);
+  support::OwnXServer server;
   ASSERT_FALSE(server.Display().isEmpty()) << server.Error().toStdString();
   MapWatch maps(server.Display());
   ASSERT_TRUE(maps.Up());

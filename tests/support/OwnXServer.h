@@ -1,13 +1,17 @@
 #pragma once
-// An X server of the test's own: Xvfb on a display it picks free itself,
-// with, when asked, an XEmbed notification area (trayer) docked on it at the
-// bottom right, its panel trayHeight pixels high, and a window manager
-// (its command line, e.g. openbox's), and the server's own options beside
-// the test's (e.g. a smaller -maxclients). All end with the object.
-// A case that needs a real X desktop runs its steps in a child process
-// (InChild.h) pointed at this display.
+// An X server of the test's own: Xvfb on a display it picks free itself, of
+// the screen size asked, with the server's own options beside the test's
+// (e.g. a smaller -maxclients); when asked, an XEmbed notification area
+// (trayer) docked on it at the bottom right, and a window manager (its
+// command line, e.g. openbox's, with variables of its own), waited for until
+// it has taken the display where the case needs it there. All end with the
+// object. A case that needs a real X desktop runs its steps in a child
+// process (InChild.h) pointed at this display; a benchmark measures on it.
+// Needs Qt's core and Xlib only, so that the benchmarks link it too.
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,19 +21,41 @@ namespace support {
 // Asks a process the test started to end, and kills it when it does not.
 void EndProcess(QProcess& process);
 
+struct XServerOptions {
+  QSize screen{1280, 800};
+  // Passed to Xvfb after its own, e.g. {"-maxclients", "64"}.
+  QStringList serverOptions{};
+  // A notification area whose panel is trayHeight pixels high.
+  bool tray = false;
+  int trayHeight = 32;
+  // The window manager's command line; none when empty.
+  QStringList windowManager{};
+  // Set for the window manager on top of the test's own environment.
+  QProcessEnvironment windowManagerEnvironment{};
+  // Whether the server is up only once the manager names itself the
+  // desktop's manager on the root window (_NET_SUPPORTING_WM_CHECK).
+  bool waitForWindowManager = false;
+};
+
 class OwnXServer {
  public:
-  explicit OwnXServer(bool withTray, int trayHeight = 32, const QStringList& windowManager = {},
-                      const QStringList& serverOptions = {});
+  explicit OwnXServer(const XServerOptions& options = {});
   ~OwnXServer();
   OwnXServer(const OwnXServer&) = delete;
   OwnXServer& operator=(const OwnXServer&) = delete;
 
-  // Empty when the server did not start; Error() then says why.
+  // Empty when the server, or what was asked beside it, did not come up;
+  // Error() then says why.
   const QString& Display() const { return display_; }
   const QString& Error() const { return error_; }
+  // The Xvfb process, whose share of a core a benchmark reads.
+  qint64 ServerProcessId() const { return server_->processId(); }
 
  private:
+  bool StartOnDisplay(std::unique_ptr<QProcess>& process, const QStringList& commandLine,
+                      const QProcessEnvironment& extra = {});
+  bool WindowManagerTookDisplay();
+
   std::unique_ptr<QProcess> server_;
   std::unique_ptr<QProcess> tray_;
   std::unique_ptr<QProcess> windowManager_;
