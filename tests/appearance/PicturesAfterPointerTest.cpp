@@ -12,16 +12,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
 #include "MetafileFiles.h"
 #include "PointerFileBytes.h"
+#include "RealPointerFixture.h"
 #include "RowName.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/pointer/WindowPointer.h"
 
 namespace appearancetest {
 namespace {
@@ -53,36 +52,10 @@ const Row Rows[] = {
     {"an animated cursor with a frame of 4096 pixels square refused", AnimatedHugeCursor, false},
 };
 
-// Whether a slide's colour shows under the fade's cover (charcoal at alpha
-// 15) while it is held, within a rounding step.
-bool Held(const QColor& shown, const QColor& slide) {
-  const QColor cover(0x21, 0x21, 0x21);
-  const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
-  const auto under = [&](int channel, int coverChannel) { return (channel * 240 + coverChannel * 15) / 255; };
-  return near(shown.red(), under(slide.red(), cover.red())) &&
-         near(shown.green(), under(slide.green(), cover.green())) &&
-         near(shown.blue(), under(slide.blue(), cover.blue()));
-}
-
 void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
 
-class PicturesAfterPointer : public dialogtest::OpenDialogFixture, public testing::WithParamInterface<Row> {
+class PicturesAfterPointer : public RealPointerFixture, public testing::WithParamInterface<Row> {
  protected:
-  void SetUp() override {
-    withRealPointer = std::make_unique<platform::Platform>(services.With({.pointer = &pointer}));
-    form = std::make_unique<Form1>(*withRealPointer);
-    form->RunLoad();
-    input = std::make_unique<support::UserInput>(*form);
-    ASSERT_TRUE(input->WindowShown());
-    // The fade is given its ticks by the test, one by one.
-    form->ModifyPictureTimer.SetInterval(600000);
-  }
-  void TearDown() override {
-    input.reset();
-    AppFixture::TearDown();
-  }
-  Form1& F() { return *form; }
-
   // "Выбрать указатель мыши" on page 1.1, the file dialog answering `path`.
   void ChoosePointer(const QString& path) {
     services.fileDialog.Answer(path);
@@ -115,9 +88,6 @@ class PicturesAfterPointer : public dialogtest::OpenDialogFixture, public testin
     F().Widget()->render(&window, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     return window.pixelColor(p);
   }
-
-  platform::WindowPointer pointer;
-  std::unique_ptr<platform::Platform> withRealPointer;
 };
 
 TEST_P(PicturesAfterPointer, ABackgroundAndASlideOfAPhotographsSizeShow) {

@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
 #include "PointerFileBytes.h"
 #include "ProcessStat.h"
+#include "RealPointerFixture.h"
 #include "SlowGif.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
@@ -26,7 +26,6 @@
 #include "forms/Picture.h"
 #include "mainwindow/Form1.h"
 #include "platform/qt/decoders/PictureDecoding.h"
-#include "platform/qt/pointer/WindowPointer.h"
 
 namespace appearancetest {
 namespace {
@@ -39,33 +38,16 @@ QString SlowGif(const QString& name) {
   return support::WriteTestFile(name, support::GifOfAFrameLargerThanItsScreen({32, 32}, {65535, 65535}));
 }
 
-// Whether a slide's colour shows under the fade's faint cover, within a
-// rounding step.
-bool Held(const QColor& shown, const QColor& slide) {
-  const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
-  const auto under = [](int channel) { return (channel * 240 + 0x21 * 15) / 255; };
-  return near(shown.red(), under(slide.red())) && near(shown.green(), under(slide.green())) &&
-         near(shown.blue(), under(slide.blue()));
-}
-
-class SlowPicture : public dialogtest::OpenDialogFixture {
+class SlowPicture : public RealPointerFixture {
  protected:
   void SetUp() override {
     forms::SetPictureReader(platform::ReadPictureApart);
-    withRealPointer = std::make_unique<platform::Platform>(services.With({.pointer = &pointer}));
-    form = std::make_unique<Form1>(*withRealPointer);
-    form->RunLoad();
-    input = std::make_unique<support::UserInput>(*form);
-    ASSERT_TRUE(input->WindowShown());
-    // The fade is given its ticks by the test.
-    form->ModifyPictureTimer.SetInterval(600000);
+    RealPointerFixture::SetUp();
   }
   void TearDown() override {
-    input.reset();
-    AppFixture::TearDown();
+    RealPointerFixture::TearDown();
     forms::SetPictureReader(nullptr);
   }
-  Form1& F() { return *form; }
 
   // How many times a timer of 50 ms came to the window while `step` ran: a
   // window held up by a reading gets none.
@@ -91,9 +73,6 @@ class SlowPicture : public dialogtest::OpenDialogFixture {
     EXPECT_TRUE(image.save(path, "BMP"));
     return path;
   }
-
-  platform::WindowPointer pointer;
-  std::unique_ptr<platform::Platform> withRealPointer;
 };
 
 TEST_F(SlowPicture, AsTheBackgroundIsRefusedWhileTheWindowAnswers) {
