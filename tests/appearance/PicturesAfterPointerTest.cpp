@@ -73,15 +73,6 @@ class PicturesAfterPointer : public RealPointerFixture, public testing::WithPara
       input->Click(F().Picture38);  // the notice's close button
     }
   }
-  // A picture of a photograph's size: its left half red, its right half
-  // blue.
-  static QString Photograph(const QString& path) {
-    QImage image(1600, 900, QImage::Format_RGB32);
-    image.fill(Blue);
-    QPainter(&image).fillRect(0, 0, 800, 900, Red);
-    EXPECT_TRUE(image.save(path, "BMP"));
-    return path;
-  }
   // What the window itself shows at a pixel, as if no control covered it.
   QColor ShownBehindControls(const QPoint& p) {
     QImage window(F().Widget()->size(), QImage::Format_RGB32);
@@ -95,7 +86,7 @@ TEST_P(PicturesAfterPointer, ABackgroundAndASlideOfAPhotographsSizeShow) {
   if (HasFatalFailure()) return;
 
   // "Растянуть на весь экран"
-  services.fileDialog.Answer(Photograph(support::TestFolder() + QStringLiteral("/background.bmp")));
+  services.fileDialog.Answer(Photograph(support::TestFolder() + QStringLiteral("/background.bmp"), {1600, 900}));
   OpenOn(1, 1);
   input->Click(F().Label7);
   EXPECT_NE(F().Label27.Caption(), Text("Не удалось открыть рисунок"));
@@ -109,7 +100,7 @@ TEST_P(PicturesAfterPointer, ABackgroundAndASlideOfAPhotographsSizeShow) {
   // shows it, held under the faint cover of the fade.
   const QString folder = support::TestFolder() + QStringLiteral("/slides/");
   ASSERT_TRUE(QDir().mkpath(folder));
-  services.fileDialog.Answer(Photograph(folder + QStringLiteral("photograph.bmp")));
+  services.fileDialog.Answer(Photograph(folder + QStringLiteral("photograph.bmp"), {1600, 900}));
   OpenOn(1, 1);
   ASSERT_EQ(F().Label51.Caption(), Text("Запустить показ картинок"));
   input->Click(F().Label51);

@@ -4,6 +4,9 @@
 // ticks by the test, and the page items reached with real gestures.
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
 #include <cstdlib>
 #include <memory>
 
@@ -28,6 +31,15 @@ class RealPointerFixture : public dialogtest::OpenDialogFixture {
     AppFixture::TearDown();
   }
   Form1& F() { return *form; }
+
+  // A picture file of `size`, its left half red, its right half blue.
+  static QString Photograph(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), QColor(255, 0, 0));
+    EXPECT_TRUE(image.save(path, "BMP"));
+    return path;
+  }
 
   platform::WindowPointer pointer;
   std::unique_ptr<platform::Platform> withRealPointer;

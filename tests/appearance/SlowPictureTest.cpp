@@ -65,14 +65,6 @@ class SlowPicture : public RealPointerFixture {
     EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>()) << "a decoder outlived the refusal";
   }
   void CloseTheNotice() { input->Click(F().Picture38); }
-
-  static QString Photograph(const QString& path) {
-    QImage image(320, 180, QImage::Format_RGB32);
-    image.fill(Blue);
-    QPainter(&image).fillRect(0, 0, 160, 180, Red);
-    EXPECT_TRUE(image.save(path, "BMP"));
-    return path;
-  }
 };
 
 TEST_F(SlowPicture, AsTheBackgroundIsRefusedWhileTheWindowAnswers) {
@@ -101,7 +93,7 @@ TEST_F(SlowPicture, AsAPointerIsRefusedWhileTheWindowAnswers) {
 TEST_F(SlowPicture, AsASlideIsSkippedWhileTheWindowAnswers) {
   const QString folder = support::TestFolder() + QStringLiteral("/slides/");
   ASSERT_TRUE(QDir().mkpath(folder));
-  Photograph(folder + QStringLiteral("1.bmp"));
+  Photograph(folder + QStringLiteral("1.bmp"), {320, 180});
   SlowGif(QStringLiteral("slides/2.gif"));
   // "Запустить показ картинок"
   services.fileDialog.Answer(folder + QStringLiteral("1.bmp"));
