@@ -446,6 +446,20 @@ class DesktopPointer : public testing::Test {
     other.reset();
     server.reset();
   }
+  // Ends the choice by the program's `command` or by `signal`: the default
+  // item leaves the program running, anything else ends it.
+  void EndTheChoice(const QString& command, int signal) {
+    if (signal)
+      ::kill(static_cast<pid_t>(program->process.processId()), signal);
+    else
+      program->process.write((command + QLatin1Char('\n')).toLocal8Bit());
+    if (command == QStringLiteral("default")) {
+      EXPECT_EQ(program->Answer(), QStringLiteral("ok desktop"));
+    } else {
+      ASSERT_TRUE(program->EndsWithin(30000));
+      program.reset();
+    }
+  }
   // What the user sees over the other client's window and over the program's.
   std::pair<int, int> Shown() { return {other->ShownAt(OverOtherClient), other->ShownAt(OverProgram)}; }
   static QString Still(int frame) {
@@ -604,16 +618,7 @@ TEST_F(DesktopPointer, AProgramStartedAfterTheChoiceShowsTheChosenPointerUntilIt
       }
       EXPECT_TRUE(started->ShowsAFrameSoon()) << started->last.toStdString();
     }
-    if (c.signal)
-      ::kill(static_cast<pid_t>(program->process.processId()), c.signal);
-    else
-      program->process.write((c.command + QLatin1Char('\n')).toLocal8Bit());
-    if (c.command == QStringLiteral("default")) {
-      EXPECT_EQ(program->Answer(), QStringLiteral("ok desktop"));
-    } else {
-      ASSERT_TRUE(program->EndsWithin(30000));
-      program.reset();
-    }
+    ASSERT_NO_FATAL_FAILURE(EndTheChoice(c.command, c.signal));
     EXPECT_EQ(started->SettlesAt(LaterWindow.center(), Theme), Theme) << started->last.toStdString();
   }
 }
@@ -734,16 +739,7 @@ TEST_F(DesktopPointer, UnderOpenboxTheBareDesktopAndWindowsWithoutAPointerShowTh
     started->ShownAt(*middle);
     EXPECT_TRUE(started->ShowsAFrameSoon()) << "over the window: " << started->last.toStdString();
 
-    if (c.signal)
-      ::kill(static_cast<pid_t>(program->process.processId()), c.signal);
-    else
-      program->process.write((c.command + QLatin1Char('\n')).toLocal8Bit());
-    if (c.command == QStringLiteral("default")) {
-      EXPECT_EQ(program->Answer(), QStringLiteral("ok desktop"));
-    } else {
-      ASSERT_TRUE(program->EndsWithin(30000));
-      program.reset();
-    }
+    ASSERT_NO_FATAL_FAILURE(EndTheChoice(c.command, c.signal));
     if (c.signal == SIGKILL) {
       EXPECT_NE(started->ShownAt(*middle), Theme);  // nothing could put it back
       program = std::make_unique<Program>(server->Display(), icons);
