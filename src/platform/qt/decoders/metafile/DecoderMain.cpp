@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/qt/decoders/DecoderOutput.h"
+
 namespace platform::metafile {
 
 namespace {
@@ -23,17 +25,6 @@ bool ReadAll(std::vector<unsigned char>& bytes, std::int64_t maxBytes) {
   }
 }
 
-bool WriteAll(const void* data, std::size_t size) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(STDOUT_FILENO, p, size);
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 int DecoderMain(int argc, char** argv, Kind drawn, Draw draw) {
@@ -47,9 +38,10 @@ int DecoderMain(int argc, char** argv, Kind drawn, Draw draw) {
   if (kind == Kind::PlainWmf) kind = Kind::PlaceableWmf;
   Pixels pixels;
   if (kind != drawn || !draw(bytes, asked, maxBytes, pixels)) return 1;
-  const std::uint32_t header[2] = {static_cast<std::uint32_t>(pixels.size.width),
-                                   static_cast<std::uint32_t>(pixels.size.height)};
-  if (!WriteAll(header, sizeof header) || !WriteAll(pixels.argb.data(), pixels.argb.size() * 4)) return 1;
+  if (!decoders::WriteSize(static_cast<std::uint32_t>(pixels.size.width),
+                           static_cast<std::uint32_t>(pixels.size.height)) ||
+      !decoders::WriteAll(pixels.argb.data(), pixels.argb.size() * 4))
+    return 1;
   return 0;
 }
 

@@ -24,20 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-bool WriteAll(const void* data, qint64 size) {
-  const auto* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(STDOUT_FILENO, p, static_cast<std::size_t>(size));
-    if (n <= 0) return false;
-    p += n;
-    size -= n;
-  }
-  return true;
-}
-
-}  // namespace
+#include "platform/qt/decoders/DecoderOutput.h"
 
 int main(int argc, char** argv) {
   if (argc != 4 || std::strcmp(argv[1], "0") != 0 || std::strcmp(argv[2], "0") != 0) return 2;
@@ -56,9 +43,8 @@ int main(int argc, char** argv) {
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const qint64 width = image.width(), height = image.height();
   if (4 * width * height > maxBytes) return 1;
-  const std::uint32_t size[2] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
-  if (!WriteAll(size, sizeof size)) return 1;
+  if (!platform::decoders::WriteSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height))) return 1;
   for (int y = 0; y < image.height(); ++y)
-    if (!WriteAll(image.constScanLine(y), 4 * width)) return 1;
+    if (!platform::decoders::WriteAll(image.constScanLine(y), static_cast<std::size_t>(4 * width))) return 1;
   return 0;
 }
