@@ -20,12 +20,12 @@ namespace platform {
 
 namespace {
 
-// A file in memory that the decoder reads the metafile from or writes the
-// picture to: no pipe between the two, and the picture is taken where the
+// A file in memory that the decoder reads the picture file from or writes
+// the picture to: no pipe between the two, and the picture is taken where the
 // decoder wrote it rather than copied out of a pipe.
 class MemoryFile {
  public:
-  MemoryFile() : fd_(memfd_create("ladovir-metafile", MFD_CLOEXEC)) {}
+  MemoryFile() : fd_(memfd_create("ladovir-picture", MFD_CLOEXEC)) {}
   ~MemoryFile() {
     if (fd_ >= 0) close(fd_);
   }
