@@ -1,5 +1,7 @@
 #include "appearance/Appearance.h"
 
+#include <utility>
+
 #include "mainwindow/Form1.h"
 
 namespace appearance {
@@ -13,6 +15,15 @@ void Appearance::PaintWallpaper() {
   // needed until it is painted again.
   forms::ReleasePixels(form.Picture39.Picture());
   wallpaperDrawing_ = form.DrawingCount();
+}
+
+void Appearance::InTurn(PictureTurns::Road road) {
+  if (turns.Reading() && form.AnimationPassCounter == 2)
+    road = [this, road = std::move(road)] {
+      form.AnimationPassCounter = 2;
+      road();
+    };
+  turns.Take(std::move(road));
 }
 
 void Appearance::Form_Resize() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "appearance/PictureTurns.h"
 #include "forms/Colour.h"
 
 namespace forms {
@@ -42,6 +43,10 @@ class Appearance {
   // Asks for a picture whose folder becomes the slide show's source, and
   // starts the show with it.
   void SlideShowOpenPicture();
+  // Takes `road`, which reads a picture or changes what the background
+  // shows, in its turn (PictureTurns.h); a road that waits keeps the
+  // double-click mark it came with, which a hover meanwhile clears.
+  void InTurn(PictureTurns::Road road);
   // Places the inset's slide preview Picture16 under section 1's slot 2,
   // centred in the inset.
   void SlideShowPicturePosition();
@@ -76,6 +81,10 @@ class Appearance {
   friend struct ::AppearanceProbe;
 
   bool BackgroundPictureLoaded = false;
+
+  // The roads that read a picture or change what the background shows, one
+  // after another.
+  PictureTurns turns;
   // A slide preview is on the screen: the inset's, or the dialog's while it
   // shows page 1.1.
   bool SlidePreviewShown() const;

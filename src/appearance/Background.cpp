@@ -42,6 +42,7 @@ bool Appearance::OpenPicture() {
       // A file that holds no picture we can show is as good as Cancel: what
       // the window shows and the picture loaded before stay as they were.
       try {
+        const PictureTurns::Read reading(turns);
         form.Picture9.SetPicture(forms::LoadPicture(path));
         BackgroundPictureLoaded = true;
         loaded = true;
@@ -110,8 +111,9 @@ void Appearance::SetPicture() {
 
 void Appearance::RegisterBackgroundItems() {
   for (int k = 1; k <= 4; ++k)
-    form.dialog.handlers.Register(QString::fromLatin1(LayoutHandlers[k - 1]), [this, k] { BackgroundLayoutItem(k); });
-  form.dialog.handlers.Register(QStringLiteral("OpenMenu1121FMN1"), [this] { OpenMenu1121FMN1(); });
+    form.dialog.handlers.Register(QString::fromLatin1(LayoutHandlers[k - 1]),
+                                  [this, k] { InTurn([this, k] { BackgroundLayoutItem(k); }); });
+  form.dialog.handlers.Register(QStringLiteral("OpenMenu1121FMN1"), [this] { InTurn([this] { OpenMenu1121FMN1(); }); });
   WirePicture9();
 }
 

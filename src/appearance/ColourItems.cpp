@@ -166,7 +166,12 @@ void Appearance::RunColourItem(const QString& handler) {
 }
 
 void Appearance::RegisterColourItems() {
-  RegisterRows(dialog::Handlers(form), ColourItems(), [this](const QString& name) { RunColourItem(name); });
+  RegisterRows(dialog::Handlers(form), ColourItems(), [this](const QString& name) {
+    // The program's background colour replaces the picture: it waits for a
+    // picture under way, and so do the other colours, whose dialogs would
+    // otherwise open over a reading.
+    InTurn([this, name] { RunColourItem(name); });
+  });
 }
 
 }  // namespace appearance

@@ -31,7 +31,12 @@ void Appearance::OpenMenu1112FMN1() {
   // and the window's setting stay. The platform keeps the pointer shown; the
   // path chosen is not kept, since nothing reads it again (the file dialog
   // offers its own last path).
-  if (!form.platform.pointer.ReplaceArrow(path)) {
+  bool replaced = false;
+  {
+    const PictureTurns::Read reading(turns);
+    replaced = form.platform.pointer.ReplaceArrow(path);
+  }
+  if (!replaced) {
     form.panel.RaiseNotice(1, QStringLiteral("Не удалось загрузить указатель мыши"), storage::FileName(path));
     return;
   }
@@ -45,8 +50,8 @@ void Appearance::OpenMenu1123FMN1() {
 
 void Appearance::RegisterPointerItems() {
   dialog::PageHandlers& handlers = dialog::Handlers(form);
-  handlers.Register(QStringLiteral("OpenMenu1112FMN1"), [this] { OpenMenu1112FMN1(); });
-  handlers.Register(QStringLiteral("OpenMenu1123FMN1"), [this] { OpenMenu1123FMN1(); });
+  handlers.Register(QStringLiteral("OpenMenu1112FMN1"), [this] { InTurn([this] { OpenMenu1112FMN1(); }); });
+  handlers.Register(QStringLiteral("OpenMenu1123FMN1"), [this] { InTurn([this] { OpenMenu1123FMN1(); }); });
 }
 
 }  // namespace appearance

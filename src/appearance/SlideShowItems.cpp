@@ -158,19 +158,21 @@ void Appearance::OpenMenu1154FMN1() { ChooseTransition(form, TransitionItems[1])
 
 void Appearance::SlidePreview_Click(forms::Control& preview) {
   form.shell.LogAction(preview.Name(), false, QStringLiteral("CLICK"));
-  if (BackgroundPictureLoaded) {
-    // Only a slide really on display becomes the background: during the
-    // first cycle of the first show there is none yet.
-    if (!form.Picture27.Picture().IsEmpty()) SetPicture();
-  } else {
-    StartSlideShow();
-  }
+  InTurn([this] {
+    if (BackgroundPictureLoaded) {
+      // Only a slide really on display becomes the background: during the
+      // first cycle of the first show there is none yet.
+      if (!form.Picture27.Picture().IsEmpty()) SetPicture();
+    } else {
+      StartSlideShow();
+    }
+  });
   form.panel.FrameDragOverFalse();
 }
 
 void Appearance::SlidePreview_DblClick(forms::Control& preview) {
   form.shell.LogAction(preview.Name(), false, QStringLiteral("DOUBLE_CLICK"));
-  StartSlideShow();
+  InTurn([this] { StartSlideShow(); });
 }
 
 void Appearance::RegisterSlideShowItems() {
@@ -181,9 +183,11 @@ void Appearance::RegisterSlideShowItems() {
       {"OpenMenu1154FMN1", &Appearance::OpenMenu1154FMN1},
   };
   for (const auto& [name, handler] : handlers)
-    form.dialog.handlers.Register(QString::fromLatin1(name), [this, h = handler] { (this->*h)(); });
+    form.dialog.handlers.Register(QString::fromLatin1(name),
+                                  [this, h = handler] { InTurn([this, h] { (this->*h)(); }); });
 
-  form.ModifyPictureTimer.Tick = [this] { ModifyPictureTimer_Timer(); };
+  // A load tick reads a slide: the clicks that come meanwhile wait for it.
+  form.ModifyPictureTimer.Tick = [this] { turns.Run([this] { ModifyPictureTimer_Timer(); }); };
   form.SlideShowTimer.Tick = [this] { SlideShowTimer_Timer(); };
   for (forms::PictureBox* preview : {&form.Picture16, &form.Picture17}) {
     preview->Click = [this, preview] { SlidePreview_Click(*preview); };

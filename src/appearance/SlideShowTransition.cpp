@@ -48,7 +48,10 @@ void Appearance::ModifyPictureTimer_Timer() {
     Skip([&] { form.Picture27.SetPicture(form.Picture10.Picture()); });
     // An exhausted listing names no file: the last slide read stays.
     if (!SlideShowFile.isEmpty()) {
-      Skip([&] { form.Picture10.SetPicture(forms::LoadPicture(SlideShowFolder + SlideShowFile)); });
+      Skip([&] {
+        const PictureTurns::Read reading(turns);
+        form.Picture10.SetPicture(forms::LoadPicture(SlideShowFolder + SlideShowFile));
+      });
       // The file after it is read meanwhile, so that its load tick finds it
       // decoded instead of holding the window up for the decoding.
       const qsizetype next = SlideShowListingIndex + 1;

@@ -31,7 +31,7 @@ void Dialog::Label51_DblClick() {
   if (SectionShown() != 1) return;
   if (SectionPage[1] == 1) {
     form.AnimationPassCounter = 2;
-    form.appearance.SlideShowOpenPicture();
+    form.appearance.InTurn([this] { form.appearance.SlideShowOpenPicture(); });
     return;
   }
   if (SectionPage[1] != 4) return;

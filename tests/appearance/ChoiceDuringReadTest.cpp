@@ -1,0 +1,260 @@
+// The window answers while a picture is read, so the user may click again
+// before the picture chosen first is on the screen: another picture,
+// another layout, a pointer, the slide show, the wallpaper taken away. Once
+// every reading has ended the window shows the last choice, in the layout
+// asked last, and a first picture refused is told before anything chosen
+// after it: no reading overtaken lays its own picture or layout over a
+// newer choice.
+//
+// The reading is the program's own, through a reader that lets the clicks
+// in where a slow reading lets them in: while it reads.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <functional>
+#include <ostream>
+#include <utility>
+
+#include "../dialog/OpenDialogFixture.h"
+#include "AppearanceProbe.h"
+#include "TestFolders.h"
+#include "appearance/Appearance.h"
+#include "dialog/Dialog.h"
+#include "forms/Picture.h"
+#include "forms/Twips.h"
+#include "mainwindow/Form1.h"
+
+namespace appearancetest {
+namespace {
+
+using dialog::Text;
+
+const QColor Red(255, 0, 0), Green(0, 160, 0), Yellow(255, 255, 0);
+
+// What the user does while the first picture is read.
+std::function<void()>& Meanwhile() {
+  static std::function<void()> clicks;
+  return clicks;
+}
+
+// The size of the picture that stands for a file whose reading runs past
+// its bound.
+constexpr QSize RunsPastItsBound(39, 19);
+
+// Reads as the program reads, after the clicks that come during the
+// reading; refuses the picture that runs past its bound.
+QImage ReadWhileTheUserClicks(QFile& file) {
+  if (const std::function<void()> clicks = std::exchange(Meanwhile(), {})) clicks();
+  file.seek(0);
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  QImage image = reader.read();
+  return image.size() == RunsPastItsBound ? QImage() : image;
+}
+
+QString Plain(const QString& path, QSize size, const QColor& colour) {
+  QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  EXPECT_TRUE(image.save(path, "PNG"));
+  return path;
+}
+
+// What a pixel of the window shows.
+enum class Shows { RedPicture, GreenPicture, Plain, Wallpaper };
+
+class ChoiceDuringRead : public dialogtest::OpenDialogFixture {
+ public:
+  // The file the next file dialog gives.
+  void Answer(const QString& path) { services.fileDialog.Answer(path); }
+
+  QString first, refused, second, slide, pointerFile;
+
+ protected:
+  void SetUp() override {
+    forms::SetPictureReader(ReadWhileTheUserClicks);
+    Started();
+    OpenOn(1, 1);
+    const QString folder = support::TestFolder();
+    first = Plain(folder + QStringLiteral("/first.png"), {40, 20}, Red);
+    refused = Plain(folder + QStringLiteral("/refused.png"), RunsPastItsBound, Red);
+    second = Plain(folder + QStringLiteral("/second.png"), {30, 30}, Green);
+    slide = Plain(folder + QStringLiteral("/slides/slide.png"), {24, 16}, Yellow);
+    Plain(folder + QStringLiteral("/slides/slide2.png"), {24, 16}, Green);
+    pointerFile = folder + QStringLiteral("/arrow.cur");
+    wallpaper = F().Image();
+    // What the notice beside section 1 names whenever a file is asked for.
+    services.fileDialog.whenAsked = [this] { noticeWhenAsked << F().Label27.ToolTipText(); };
+  }
+  void TearDown() override {
+    Meanwhile() = {};
+    forms::SetPictureReader(nullptr);
+    OpenDialogFixture::TearDown();
+  }
+  Form1& F() { return *form; }
+  appearance::Appearance& A() { return F().appearance; }
+
+  QColor At(QPoint p) { return F().Image().pixelColor(p); }
+  QPoint Corner() { return {5, 5}; }
+  QPoint Centre() { return {F().Image().width() / 2, F().Image().height() / 2}; }
+  QColor Expected(Shows shows, QPoint p) {
+    switch (shows) {
+      case Shows::RedPicture: return Red;
+      case Shows::GreenPicture: return Green;
+      case Shows::Plain: return forms::ToQColor(F().BackColor());
+      case Shows::Wallpaper: return wallpaper.pixelColor(p);
+    }
+    return {};
+  }
+  // The picture held for the background, in pixels.
+  QSize Held() { return F().Picture9.Picture().Image().size(); }
+
+  QImage wallpaper;
+  QStringList noticeWhenAsked;
+};
+
+// What the user does during the reading, and what the window shows after.
+struct Second {
+  friend void PrintTo(const Second& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  std::function<void(ChoiceDuringRead&, support::UserInput&, Form1&)> clicks;
+  // Of a first picture that was read, and of one refused.
+  Shows cornerRead, centreRead, cornerRefused, centreRefused;
+  int layout;
+  // The picture held at last: 0 none, 1 the first, 2 the second, 3 the slide.
+  int heldRead, heldRefused;
+  bool pointerChosen, showRunsRead, showRunsRefused, wallpaperRemoved;
+};
+
+class ChoiceDuringReadTable : public ChoiceDuringRead, public testing::WithParamInterface<std::tuple<bool, Second>> {};
+
+TEST_P(ChoiceDuringReadTable, TheLastChoiceIsWhatTheWindowShows) {
+  const auto& [firstRead, row] = GetParam();
+  Form1& f = F();
+  const QString chosen = firstRead ? first : refused;
+  services.fileDialog.Answer(chosen);
+  Meanwhile() = [&, clicks = row.clicks] { clicks(*this, *input, f); };
+  // "Растянуть на весь экран"
+  input->Click(f.Label7);
+  ASSERT_FALSE(Meanwhile()) << "the picture was never read";
+
+  const Shows corner = firstRead ? row.cornerRead : row.cornerRefused;
+  const Shows centre = firstRead ? row.centreRead : row.centreRefused;
+  EXPECT_EQ(At(Corner()), Expected(corner, Corner()));
+  EXPECT_EQ(At(Centre()), Expected(centre, Centre()));
+  EXPECT_EQ(A().BackgroundMode, row.layout);
+  EXPECT_EQ(A().BackgroundModeChoice, row.layout);
+  const QSize sizes[] = {{}, {40, 20}, {30, 30}, {24, 16}};
+  const int held = firstRead ? row.heldRead : row.heldRefused;
+  EXPECT_EQ(AppearanceProbe::BackgroundPictureLoaded(A()), held != 0);
+  if (held != 0) {
+    EXPECT_EQ(Held(), sizes[held]);
+  }
+  EXPECT_EQ(services.pointer.current, row.pointerChosen ? pointerFile : QString());
+  EXPECT_EQ(f.ModifyPictureTimer.Enabled() || f.SlideShowTimer.Enabled(),
+            firstRead ? row.showRunsRead : row.showRunsRefused);
+  EXPECT_EQ(A().WallpaperRemoved, row.wallpaperRemoved);
+  if (firstRead) {
+    EXPECT_NE(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
+  } else {
+    // Told about the refused file, before anything chosen after it was
+    // asked for.
+    EXPECT_EQ(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
+    EXPECT_EQ(f.Label27.ToolTipText(), QStringLiteral("refused.png"));
+    for (qsizetype asked = 1; asked < noticeWhenAsked.size(); ++asked)
+      EXPECT_EQ(noticeWhenAsked[asked], QStringLiteral("refused.png")) << "dialog " << asked;
+  }
+}
+
+const Second Seconds[] = {
+    // A double click on "Расположить по центру": its click lays out what is
+    // loaded (asking for a file when none is), the double click asks for
+    // another picture, whatever is loaded.
+    {"AnotherPicture",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.second);
+       input.DoubleClick(f.Label9);
+     },
+     Shows::Plain, Shows::GreenPicture, Shows::Plain, Shows::GreenPicture, 3, 2, 2, false, false, false, false},
+    // "Расположить по центру", a file asked for only when none is loaded,
+    // and cancelled then.
+    {"AnotherLayout", [](ChoiceDuringRead&, support::UserInput& input, Form1& f) { input.Click(f.Label9); },
+     Shows::Plain, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 3, 1, 0, false, false, false, false},
+    // "Выбрать указатель мыши"
+    {"APointer",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.pointerFile);
+       input.Click(f.Label12);
+     },
+     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 1, 0, true, false, false, false},
+    // "Запустить показ картинок": the picture asked for is held for the
+    // background, unpainted, and its folder is shown. The notice of a
+    // refused first picture closes the dialog, and with it the only preview
+    // the show could run in: the show does not start.
+    {"TheSlideShow",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.slide);
+       input.Click(f.Label51);
+     },
+     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 3, 0, false, true, false, false},
+    // "Удалить фоновые обои"
+    {"TheWallpaperRemoved", [](ChoiceDuringRead&, support::UserInput& input, Form1& f) { input.Click(f.Label21); },
+     Shows::Plain, Shows::Plain, Shows::Plain, Shows::Plain, 1, 1, 0, false, false, false, true},
+};
+
+// "ReadThenAnotherLayout", "RefusedThenAPointer".
+template <typename Row>
+std::string CaseName(const testing::TestParamInfo<std::tuple<bool, Row>>& row) {
+  return std::string(std::get<0>(row.param) ? "Read" : "Refused") + "Then" + std::get<1>(row.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstReadOrRefused, ChoiceDuringReadTable,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(Seconds)), CaseName<Second>);
+
+// A pointer file is read the same way: a pointer or a background chosen
+// while it is read comes after it.
+struct AfterPointer {
+  friend void PrintTo(const AfterPointer& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  bool background;  // else another pointer
+};
+
+class ChoiceDuringPointerRead : public ChoiceDuringRead,
+                                public testing::WithParamInterface<std::tuple<bool, AfterPointer>> {};
+
+TEST_P(ChoiceDuringPointerRead, TheLastChoiceIsWhatTheWindowShows) {
+  const auto& [firstRead, row] = GetParam();
+  Form1& f = F();
+  const QString firstPointer = support::TestFolder() + QStringLiteral("/first.cur");
+  services.pointer.answers = {firstRead, true};
+  Answer(firstPointer);
+  services.pointer.whileReading = [&, background = row.background] {
+    Answer(background ? first : pointerFile);
+    // Clicked at its edge: the centre took the click under way, and a click
+    // there so soon would be a double click.
+    input->Click(background ? f.Label7 : f.Label12, forms::LeftButton, QPointF(30, 60));
+  };
+  // "Выбрать указатель мыши"
+  input->Click(f.Label12);
+  ASSERT_FALSE(services.pointer.whileReading) << "the pointer was never read";
+
+  const QString last = row.background ? (firstRead ? firstPointer : QString()) : pointerFile;
+  EXPECT_EQ(services.pointer.current, last);
+  EXPECT_EQ(At(Corner()), row.background ? Red : wallpaper.pixelColor(Corner()));
+  EXPECT_EQ(AppearanceProbe::BackgroundPictureLoaded(A()), row.background);
+  if (!firstRead) {
+    EXPECT_EQ(f.Label27.Caption(), Text("Не удалось загрузить указатель мыши"));
+    for (qsizetype asked = 1; asked < noticeWhenAsked.size(); ++asked)
+      EXPECT_EQ(noticeWhenAsked[asked], QStringLiteral("first.cur")) << "dialog " << asked;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstReadOrRefused, ChoiceDuringPointerRead,
+                         testing::Combine(testing::Bool(), testing::Values(AfterPointer{"AnotherPointer", false},
+                                                                           AfterPointer{"ABackground", true})),
+                         CaseName<AfterPointer>);
+
+}  // namespace
+}  // namespace appearancetest
