@@ -24,8 +24,7 @@ void PictureTurns::Run(const Road& step) {
   // The outermost road runs those that waited for it, each whole before the
   // next, and those that come meanwhile after them.
   while (runs_ == 1 && !waiting_.empty()) {
-    const Road next = std::move(waiting_.front());
-    waiting_.pop_front();
+    const Road next = waiting_.takeFirst();
     try {
       next();
     } catch (...) {

@@ -9,7 +9,7 @@
 // laid out as the last item asked, as when the window held still while it
 // read.
 
-#include <deque>
+#include <QList>
 #include <functional>
 
 namespace appearance {
@@ -44,7 +44,7 @@ class PictureTurns {
  private:
   int reads_ = 0;
   int runs_ = 0;
-  std::deque<Road> waiting_;
+  QList<Road> waiting_;
 };
 
 }  // namespace appearance
