@@ -417,8 +417,6 @@ support::XServerOptions WithWindowManager(support::XServerOptions options, const
     env.insert(QString::fromLatin1(folder), home);
   options.windowManager = {QStringLiteral("openbox"), QStringLiteral("--sm-disable")};
   options.windowManagerEnvironment = env;
-  // Up once it names itself the desktop's manager on the root window.
-  options.waitForWindowManager = true;
   return options;
 }
 

@@ -25,8 +25,9 @@ class RealTrayFixture : public support::AppFixture {
  protected:
   // In the test process: starts the X server with a notification area whose
   // panel is trayHeight pixels high, and the window manager when one is
-  // named (its command line), runs the current case on it in a child and
-  // returns true. In the child: returns false, and the case goes on.
+  // named (its command line) until it manages the windows mapped, runs the
+  // current case on it in a child and returns true. In the child: returns
+  // false, and the case goes on.
   static bool RanOnOwnDesktop(int trayHeight = 32, const QStringList& windowManager = {}) {
     using namespace std::chrono_literals;
     if (support::IsChild()) return false;

@@ -30,7 +30,6 @@ TEST_F(TrayRestore, TheMenuRowBringsTheWindowBackMaximisedAndActiveEveryTime) {
   if (RanOnOwnDesktop(32, {QStringLiteral("openbox"), QStringLiteral("--sm-disable")})) return;
   WindowManagerView view;
   ASSERT_TRUE(view.Open());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view.ManagerRuns(); }, 20000)) << "openbox took the display";
   StartWithRealTray({.hotKeys = &hotKeys});
   if (HasFatalFailure()) return;
   hotKeys.Watch(form->Widget());

@@ -20,7 +20,6 @@ TEST_F(WindowFrame, NoLongerMaximisedTheTitleBarIsOnTheScreen) {
   if (RanOnOwnDesktop(32, {QStringLiteral("openbox"), QStringLiteral("--sm-disable")})) return;
   shelltest::WindowManagerView view;
   ASSERT_TRUE(view.Open());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view.ManagerRuns(); }, 20000)) << "openbox took the display";
   StartWithRealTray();
   if (HasFatalFailure()) return;
   QWidget& window = *form->Widget();

@@ -33,10 +33,6 @@ WindowManagerView::~WindowManagerView() {
   if (display_) XCloseDisplay(display_);
 }
 
-bool WindowManagerView::ManagerRuns() {
-  return !Property(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
-}
-
 long WindowManagerView::WmState(WId window) {
   const std::vector<long> state = Property(display_, window, "WM_STATE", Intern(display_, "WM_STATE"));
   return state.empty() ? WithdrawnState : state.front();

@@ -24,8 +24,6 @@ class WindowManagerView {
 
   bool Open() const { return display_ != nullptr; }
 
-  // True once a window manager runs on the display (EWMH's check window).
-  bool ManagerRuns();
   // The window's ICCCM state; withdrawn when the window has none.
   long WmState(WId window);
   // The window's EWMH states, by name.

@@ -4,10 +4,11 @@
 // (e.g. a smaller -maxclients); when asked, an XEmbed notification area
 // (trayer) docked on it at the bottom right, and a window manager (its
 // command line, e.g. openbox's, with variables of its own), waited for until
-// it has taken the display where the case needs it there. All end with the
-// object. A case that needs a real X desktop runs its steps in a child
-// process (InChild.h) pointed at this display; a benchmark measures on it.
-// Needs Qt's core and Xlib only, so that the benchmarks link it too.
+// it manages the windows mapped, so that a program started on the display
+// is managed from its first window. All end with the object. A case that
+// needs a real X desktop runs its steps in a child process (InChild.h)
+// pointed at this display; a benchmark measures on it. Needs Qt's core and
+// Xlib only, so that the benchmarks link it too.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,9 +33,6 @@ struct XServerOptions {
   QStringList windowManager{};
   // Set for the window manager on top of the test's own environment.
   QProcessEnvironment windowManagerEnvironment{};
-  // Whether the server is up only once the manager names itself the
-  // desktop's manager on the root window (_NET_SUPPORTING_WM_CHECK).
-  bool waitForWindowManager = false;
 };
 
 class OwnXServer {
@@ -54,7 +52,7 @@ class OwnXServer {
  private:
   bool StartOnDisplay(std::unique_ptr<QProcess>& process, const QStringList& commandLine,
                       const QProcessEnvironment& extra = {});
-  bool WindowManagerTookDisplay();
+  bool WindowManagerManages(const QString& name);
 
   std::unique_ptr<QProcess> server_;
   std::unique_ptr<QProcess> tray_;
