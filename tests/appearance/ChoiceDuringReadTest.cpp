@@ -176,6 +176,9 @@ const Second Seconds[] = {
      [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
        t.Answer(t.second);
        input.DoubleClick(f.Label9);
+       // The pointer moves on over the items, whose hover clears the
+       // double-click mark.
+       input.Move(f.Label8);
      },
      Shows::Plain, Shows::GreenPicture, Shows::Plain, Shows::GreenPicture, 3, 2, 2, false, false, false, false},
     // "Расположить по центру", a file asked for only when none is loaded,
