@@ -40,12 +40,12 @@ struct Prepared {
 // gets none of its own), and ends with its status.
 constexpr char KeeperScript[] = "trap 'kill -KILL 0' TERM; \"$@\" <&3 3<&- & wait $!";
 
-//
-// It runs in the program's own memory, the thread that started it halted
-// until the exec (vfork: no copy of the program's pages to make), with
-// every signal held: none of the program's handlers may run here, where
-// they would write into the program's memory. Each handled signal is
-// put back to its default before the signals are let in.
+// The keeper's start. Until its exec it runs in the program's own memory,
+// the thread that started it halted (vfork: no copy of the program's pages
+// is made, however large the program), with every signal held: none of the
+// program's handlers may run here, where they would write into the
+// program's memory. Each handled signal is put back to its default before
+// the signals are let in.
 [[noreturn]] void Keep(const Prepared& p) {
   struct sigaction byDefault = {};
   byDefault.sa_handler = SIG_DFL;

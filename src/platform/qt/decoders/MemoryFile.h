@@ -4,7 +4,6 @@
 // decoder wrote it rather than copied out of a pipe.
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -30,11 +29,6 @@ class MemoryFile {
       done += n;
     }
     return true;
-  }
-
-  qint64 Size() const {
-    struct stat status {};
-    return fstat(fd_, &status) == 0 ? status.st_size : -1;
   }
 
  private:
