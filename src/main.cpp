@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   // No picture file holds the window up: each is read in a decoder of its
   // own, within a time.
   forms::SetPictureReader(platform::ReadPictureApart);
+  platform::KeepPictureDecoderReady();
   platform::SystemPlatform services;
   Form1 form(services.Get());
   const QString whenShown = qEnvironmentVariable("LADOVIR_WHEN_SHOWN");

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "AppearanceProbe.h"
+#include "DecoderChildren.h"
 #include "PointerFileBytes.h"
 #include "ProcessStat.h"
 #include "RealPointerFixture.h"
@@ -60,9 +61,10 @@ class SlowPicture : public RealPointerFixture {
     step();
     return ticks;
   }
-  // A refused reading leaves nothing reading: no child of the test runs.
+  // A refused reading leaves nothing reading: no child of the test runs
+  // but the decoder kept ready for the next picture, idle.
   static void NothingReadsOn() {
-    EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>()) << "a decoder outlived the refusal";
+    EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>()) << "a decoder outlived the refusal";
   }
   void CloseTheNotice() { input->Click(F().Picture38); }
 };

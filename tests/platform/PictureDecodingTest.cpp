@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <thread>
 
+#include "DecoderChildren.h"
 #include "PointerFileBytes.h"
 #include "ProcessStat.h"
 #include "RowName.h"
@@ -110,7 +111,7 @@ TEST(PictureDecoding, AFileWithoutAPictureGivesNone) {
 // The GIF claims 32 x 32 pixels and names a frame of 65535 x 65535: its
 // reading would take tens of seconds. On the window's thread the events go
 // on until the refusal; on another thread the reading is refused all the
-// same; and after either, no decoder is left.
+// same; and after either, no decoder is left but the one kept ready, idle.
 TEST(PictureDecoding, AReadingPastItsTimeIsRefusedAndStopped) {
   const QByteArray gif = support::GifOfAFrameLargerThanItsScreen({32, 32}, {65535, 65535});
   const QString path = support::WriteTestFile(QStringLiteral("small.gif"), gif);
@@ -121,13 +122,13 @@ TEST(PictureDecoding, AReadingPastItsTimeIsRefusedAndStopped) {
   timer.start();
   EXPECT_TRUE(ReadFileApart(path).isNull());
   EXPECT_GT(ticks, 3) << "the window got no events while the file was read";
-  EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>());
+  EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
 
   QImage image(1, 1, QImage::Format_RGB32);
   std::thread reading([&] { image = ReadPictureApart(gif, {32, 32}); });
   reading.join();
   EXPECT_TRUE(image.isNull());
-  EXPECT_EQ(support::RunningChildren(getpid()), QList<qint64>());
+  EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
 }
 
 // What bounds a decoding is the processor time the decoder spends: one that

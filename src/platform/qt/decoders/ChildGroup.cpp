@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -18,7 +19,7 @@ namespace platform {
 
 namespace {
 
-// Everything the keeper needs, made before the fork: in the child of a
+// Everything the keeper needs, made before it starts: in the child of a
 // program of many threads only calls that take no lock may run, so nothing
 // is allocated there.
 struct Prepared {
@@ -31,11 +32,6 @@ struct Prepared {
   std::vector<ChildStart::Limit> limits;
 };
 
-// The program's handlers of these would run in the keeper before it
-// becomes the shell: the end signals' handler writes into the program's own
-// pipe.
-constexpr int Defaulted[] = {SIGTERM, SIGHUP, SIGINT, SIGCHLD, SIGPIPE};
-
 // The keeper, the leader of the group: a shell, so that it holds none of the
 // program's memory (a forked copy kept for the whole run would make every
 // page the program writes meanwhile a copy). Told (SIGTERM) when the thread
@@ -44,11 +40,21 @@ constexpr int Defaulted[] = {SIGTERM, SIGHUP, SIGINT, SIGCHLD, SIGPIPE};
 // gets none of its own), and ends with its status.
 constexpr char KeeperScript[] = "trap 'kill -KILL 0' TERM; \"$@\" <&3 3<&- & wait $!";
 
+// The keeper's start. Until its exec it runs in the program's own memory,
+// the thread that started it halted (vfork: no copy of the program's pages
+// is made, however large the program), with every signal held: none of the
+// program's handlers may run here, where they would write into the
+// program's memory. Each handled signal is put back to its default before
+// the signals are let in.
 [[noreturn]] void Keep(const Prepared& p) {
   struct sigaction byDefault = {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);
-  for (const int signal : Defaulted) sigaction(signal, &byDefault, nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction now = {};
+    if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN)
+      sigaction(signal, &byDefault, nullptr);
+  }
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -103,8 +109,12 @@ ChildGroup::ChildGroup(const ChildStart& start) {
   for (QByteArray& s : p.strings) p.arguments.push_back(s.data());
   p.arguments.push_back(nullptr);
   p.limits.assign(start.limits.begin(), start.limits.end());
-  const pid_t keeper = fork();
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  const pid_t keeper = vfork();
   if (keeper == 0) Keep(p);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   close(p.nowhere);
   if (keeper < 0) return;
   keeper_ = keeper;

@@ -44,6 +44,11 @@ class ChildGroup {
   ChildGroup& operator=(const ChildGroup&) = delete;
 
   bool Started() const { return keeper_ > 0; }
+  // The keeper's process number, -1 once it is stopped.
+  pid_t Keeper() const { return keeper_; }
+  // A descriptor that becomes readable when the keeper ends (its pidfd),
+  // for an event loop to wait on; -1 without one.
+  int EndNotice() const { return keeperFd_; }
   // Waits at most `wait` for the child to end; true once it has.
   bool Ended(std::chrono::milliseconds wait);
   // Stops whatever of the group still runs and waits for its keeper: true

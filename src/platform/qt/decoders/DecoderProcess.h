@@ -12,6 +12,7 @@
 #include <QString>
 #include <chrono>
 
+#include "platform/qt/decoders/ChildGroup.h"
 #include "platform/qt/decoders/MetafileKind.h"
 #include "storage/PictureLimit.h"
 
@@ -44,6 +45,18 @@ struct DecoderLimits {
 QImage RunDecoder(const QString& program, int input, QSize size, const DecoderLimits& limits = {});
 // The same of a file's bytes.
 QImage RunDecoder(const QString& program, const QByteArray& file, QSize size, const DecoderLimits& limits = {});
+
+// The bounds of a decoder's process under `limits`: its memory, what it
+// writes, its processor time (ProcessorSeconds), no core file.
+QList<ChildStart::Limit> DecoderBounds(const DecoderLimits& limits);
+// A processor time in whole seconds, as the system bounds it: rounded up.
+qint64 ProcessorSeconds(std::chrono::milliseconds processor);
+
+// Waits for the decoder started in `decoder` to end, at most `limits.time`,
+// the events going on meanwhile on the window's thread; stops its group
+// either way; then the picture it wrote into `output` (a file in memory),
+// as RunDecoder gives it.
+QImage AwaitPicture(ChildGroup& decoder, int output, QSize size, const DecoderLimits& limits);
 
 // Where the decoder that the build put at `built` is: beside the program,
 // else there.

@@ -2,6 +2,10 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <optional>
+
+#include "platform/qt/decoders/MemoryFile.h"
+#include "platform/qt/decoders/ReadyDecoder.h"
 
 namespace platform {
 
@@ -33,16 +37,34 @@ DecoderLimits PictureLimits(QSize claimed) {
   return limits;
 }
 
+namespace {
+
+// The decoder kept ready reads it when one is; else a decoder started for
+// it. Either way another is made ready for the next picture.
+QImage ReadApart(int input, QSize claimed) {
+  const DecoderLimits limits = PictureLimits(claimed);
+  std::optional<QImage> image = ReadWithReadyDecoder(input, limits);
+  if (!image) image = RunDecoder(PictureDecoderPath(), input, {}, limits);
+  KeepPictureDecoderReady();
+  return *image;
+}
+
+}  // namespace
+
+void KeepPictureDecoderReady() { KeepDecoderReady(PictureDecoderPath(), PictureLimits(QSize())); }
+
 QImage ReadPictureApart(QFile& file) {
   // Only the header is read here, for the size it claims.
   file.seek(0);
   QImageReader header(&file);
   header.setDecideFormatFromContent(true);
-  return RunDecoder(PictureDecoderPath(), file.handle(), {}, PictureLimits(header.size()));
+  return ReadApart(file.handle(), header.size());
 }
 
 QImage ReadPictureApart(const QByteArray& file, QSize claimed) {
-  return RunDecoder(PictureDecoderPath(), file, {}, PictureLimits(claimed));
+  const MemoryFile input;
+  if (input.Fd() < 0 || !input.WriteAll(file)) return {};
+  return ReadApart(input.Fd(), claimed);
 }
 
 }  // namespace platform

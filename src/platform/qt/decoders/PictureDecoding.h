@@ -24,6 +24,11 @@ namespace platform {
 // claimed; the wall's clock several times that.
 DecoderLimits PictureLimits(QSize claimed);
 
+// Starts a picture decoder in the background and keeps it ready for the
+// first picture (ReadyDecoder.h); every reading below keeps one ready for
+// the next.
+void KeepPictureDecoderReady();
+
 // The picture in `file` (an open regular file), or a null image when it
 // holds none or its reading ran out of its limits.
 QImage ReadPictureApart(QFile& file);

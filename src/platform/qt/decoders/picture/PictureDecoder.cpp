@@ -12,33 +12,89 @@
 // numbers, then its premultiplied ARGB pixels, in this machine's byte order.
 // BYTES bounds the pixels. Exits with 1 on a file it cannot read or a
 // picture past the bound, 2 on wrong arguments.
+//
+//   ladovir-picture-decoder ready < socket
+//
+// Started ahead of its picture, so that a picture costs no start: past Qt's
+// start and every picture plugin loaded, it writes 'r' on the socket and
+// waits for its one picture (ReadyDecoder.h): the bound of the pixels, its
+// processor time in seconds, and the picture file and the output as two
+// descriptors. It bounds its processor time to those seconds from then on,
+// writes 't' (it took the picture), and reads it as above.
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <QBuffer>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/qt/decoders/DecoderOutput.h"
 
-int main(int argc, char** argv) {
-  if (argc != 4 || std::strcmp(argv[1], "0") != 0 || std::strcmp(argv[2], "0") != 0) return 2;
-  const qint64 maxBytes = std::atoll(argv[3]);
-  if (maxBytes <= 0) return 2;
-  // Qt's picture formats are plugins, found through the application.
-  QCoreApplication application(argc, argv);
+namespace {
+
+// Kept ready, it is told its picture in one message on the socket: the
+// bound of the pixels and its processor time, with the picture file and the
+// output as two descriptors.
+struct Asked {
+  std::int64_t bytes;
+  std::int64_t seconds;
+};
+
+// A picture whose reader gives pixels as they are written (a photograph:
+// RGB32, its alpha already opaque) is read straight into the output, a
+// file in memory made of its size: no copy of it is made and written, and
+// its pages are made at once rather than one by one. False when the output
+// is no such file or the reader gives another picture: the caller empties
+// the output then.
+bool ReadIntoOutput(QImageReader& reader, qint64 maxBytes) {
+  const QSize size = reader.size();
+  const QImage::Format format = reader.imageFormat();
+  if (!size.isValid() || size.isEmpty() || 4 * qint64{size.width()} * size.height() > maxBytes ||
+      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
+    return false;
+  const qint64 pixels = 4 * qint64{size.width()} * size.height();
+  const auto bytes = static_cast<std::size_t>(pixels + 2 * sizeof(std::uint32_t));
+  if (ftruncate(STDOUT_FILENO, static_cast<off_t>(bytes)) != 0) return false;
+  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, STDOUT_FILENO, 0);
+  if (at == MAP_FAILED) return false;
+  auto* header = static_cast<std::uint32_t*>(at);
+  header[0] = static_cast<std::uint32_t>(size.width());
+  header[1] = static_cast<std::uint32_t>(size.height());
+  uchar* first = static_cast<uchar*>(at) + 2 * sizeof(std::uint32_t);
+  QImage image(first, size.width(), size.height(), 4 * qsizetype{size.width()}, format);
+  const bool inPlace = reader.read(&image) && image.constBits() == first;
+  munmap(at, bytes);
+  return inPlace;
+}
+
+// Reads the picture from the start of the standard input and writes it on
+// the standard output.
+int Decode(qint64 maxBytes) {
   // No picture past the bound is made at all.
   QImageReader::setAllocationLimit(static_cast<int>(std::max<qint64>(1, maxBytes >> 20)));
   QFile file;
   if (!file.open(STDIN_FILENO, QIODevice::ReadOnly) || !file.seek(0)) return 1;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
+  if (ReadIntoOutput(reader, maxBytes)) return 0;
+  // Whatever of it was written goes: the picture is written again whole.
+  if (ftruncate(STDOUT_FILENO, 0) == 0) lseek(STDOUT_FILENO, 0, SEEK_SET);
+  if (!file.seek(0)) return 1;
+  QImageReader again(&file);
+  again.setDecideFormatFromContent(true);
+  QImage image = again.read();
   if (image.isNull()) return 1;
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const qint64 width = image.width(), height = image.height();
@@ -47,4 +103,75 @@ int main(int argc, char** argv) {
   for (int y = 0; y < image.height(); ++y)
     if (!platform::decoders::WriteAll(image.constScanLine(y), static_cast<std::size_t>(4 * width))) return 1;
   return 0;
+}
+
+// Every picture plugin loaded: each format asked whether it reads bytes
+// that are no picture.
+void LoadEveryFormat() {
+  QByteArray nothing(16, '\0');
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    QBuffer buffer(&nothing);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    (void)reader.canRead();
+  }
+}
+
+// Its processor time from now on: `seconds` of its own beside what its
+// start took. Lowered only: the time it was started with is the longest.
+bool BoundFromNow(std::int64_t seconds) {
+  rusage used{};
+  if (seconds <= 0 || getrusage(RUSAGE_SELF, &used) != 0) return false;
+  const rlim_t soft = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec + seconds);
+  const rlimit bound{soft, soft + 1};
+  return setrlimit(RLIMIT_CPU, &bound) == 0;
+}
+
+// Kept ready: says so on the socket, waits for its picture, bounds its
+// time, says it took the picture and reads it.
+int ReadWhenAsked(int socket) {
+  LoadEveryFormat();
+  const char ready = 'r';
+  if (write(socket, &ready, 1) != 1) return 1;
+  Asked asked{};
+  iovec data{&asked, sizeof asked};
+  alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  ssize_t got;
+  do got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+  while (got < 0 && errno == EINTR);
+  const cmsghdr* passed = CMSG_FIRSTHDR(&message);
+  if (got != ssize_t(sizeof asked) || !passed || passed->cmsg_type != SCM_RIGHTS ||
+      passed->cmsg_len != CMSG_LEN(2 * sizeof(int)))
+    return 2;
+  int files[2];
+  std::memcpy(files, CMSG_DATA(passed), sizeof files);
+  if (asked.bytes <= 0 || !BoundFromNow(asked.seconds)) return 2;
+  if (dup2(files[0], STDIN_FILENO) < 0 || dup2(files[1], STDOUT_FILENO) < 0) return 1;
+  const char taken = 't';
+  if (write(socket, &taken, 1) != 1) return 1;
+  close(socket);
+  return Decode(asked.bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool ready = argc == 2 && std::strcmp(argv[1], "ready") == 0;
+  if (!ready && (argc != 4 || std::strcmp(argv[1], "0") != 0 || std::strcmp(argv[2], "0") != 0)) return 2;
+  const qint64 maxBytes = ready ? 0 : std::atoll(argv[3]);
+  if (!ready && maxBytes <= 0) return 2;
+  // Qt's picture formats are plugins, found through the application.
+  QCoreApplication application(argc, argv);
+  // The socket comes as its standard input; the output the program hands
+  // over takes its standard output's place.
+  const int socket = ready ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3) : -1;
+  const int result = !ready ? Decode(maxBytes) : socket < 0 ? 1 : ReadWhenAsked(socket);
+  // Ended at once, all written: the program waits for the end, and Qt's
+  // and its plugins' clearing up would only delay it.
+  _exit(result);
 }
