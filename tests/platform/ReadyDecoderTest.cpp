@@ -132,9 +132,13 @@ TEST(ReadyDecoder, EachPictureHasADecoderAndABoundOfItsOwn) {
     EXPECT_TRUE(ReadPictureApart(gif, {32, 32}).isNull());
     look.stop();
     ASSERT_GE(seen.first, 0) << "the decoder was never seen reading";
-    EXPECT_GE(seen.first, bound);
-    EXPECT_LE(seen.first, bound + 1);
-    EXPECT_EQ(seen.second, seen.first + 1);
+    // The hard bound, a second past the soft one when it was set, ends the
+    // decoder whatever it does; the system moves the soft bound up to it
+    // once it is reached, as the decoder is told to stop.
+    EXPECT_GE(seen.second, bound + 1);
+    EXPECT_LE(seen.second, bound + 2);
+    EXPECT_GE(seen.first, seen.second - 1);
+    EXPECT_LE(seen.first, seen.second);
     EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
   }
   EXPECT_NE(keepers[0], keepers[1]);
