@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/qt/decoders/HandOver.h"
 #include "platform/qt/decoders/MemoryFile.h"
 
 namespace platform {
@@ -22,13 +23,6 @@ namespace {
 // How long a decoder may take to become ready before it is given up; a
 // start is a fraction of a second, but a busy machine stretches it.
 constexpr std::chrono::seconds LongestStart{20};
-
-// What the program tells the decoder with its picture (as the decoder reads
-// it).
-struct Asked {
-  std::int64_t bytes;
-  std::int64_t seconds;
-};
 
 struct Ready {
   std::unique_ptr<ChildGroup> group;
@@ -116,24 +110,18 @@ std::optional<Ready> TakeReady() {
 
 // Hands the picture over: false when the decoder is gone already.
 bool Hand(const Ready& ready, int input, int output, const DecoderLimits& limits) {
-  Asked asked{limits.output - DecoderLimits::Header, ProcessorSeconds(limits.processor)};
-  iovec data{&asked, sizeof asked};
-  alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
-  msghdr message{};
-  message.msg_iov = &data;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
-  cmsghdr* passed = CMSG_FIRSTHDR(&message);
+  decoders::HandOver hand;
+  hand.asked = {limits.output - DecoderLimits::Header, ProcessorSeconds(limits.processor)};
+  cmsghdr* passed = CMSG_FIRSTHDR(&hand.message);
   passed->cmsg_level = SOL_SOCKET;
   passed->cmsg_type = SCM_RIGHTS;
-  passed->cmsg_len = CMSG_LEN(2 * sizeof(int));
-  const int files[2] = {input, output};
+  passed->cmsg_len = CMSG_LEN(decoders::HandOver::Files * sizeof(int));
+  const int files[decoders::HandOver::Files] = {input, output};
   std::memcpy(CMSG_DATA(passed), files, sizeof files);
   ssize_t sent;
-  do sent = sendmsg(ready.socket, &message, MSG_NOSIGNAL);
+  do sent = sendmsg(ready.socket, &hand.message, MSG_NOSIGNAL);
   while (sent < 0 && errno == EINTR);
-  return sent == ssize_t(sizeof asked);
+  return sent == ssize_t(sizeof hand.asked);
 }
 
 }  // namespace

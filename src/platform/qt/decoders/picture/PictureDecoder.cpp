@@ -41,16 +41,12 @@
 #include <cstring>
 
 #include "platform/qt/decoders/DecoderOutput.h"
+#include "platform/qt/decoders/HandOver.h"
 
 namespace {
 
-// Kept ready, it is told its picture in one message on the socket: the
-// bound of the pixels and its processor time, with the picture file and the
-// output as two descriptors.
-struct Asked {
-  std::int64_t bytes;
-  std::int64_t seconds;
-};
+// Kept ready, it is told its picture in one message on the socket
+// (HandOver.h).
 
 // A picture whose reader gives pixels as they are written (a photograph:
 // RGB32, its alpha already opaque) is read straight into the output, a
@@ -133,22 +129,16 @@ int ReadWhenAsked(int socket) {
   LoadEveryFormat();
   const char ready = 'r';
   if (write(socket, &ready, 1) != 1) return 1;
-  Asked asked{};
-  iovec data{&asked, sizeof asked};
-  alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
-  msghdr message{};
-  message.msg_iov = &data;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
+  platform::decoders::HandOver hand;
+  const platform::decoders::Asked& asked = hand.asked;
   ssize_t got;
-  do got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+  do got = recvmsg(socket, &hand.message, MSG_CMSG_CLOEXEC);
   while (got < 0 && errno == EINTR);
-  const cmsghdr* passed = CMSG_FIRSTHDR(&message);
+  const cmsghdr* passed = CMSG_FIRSTHDR(&hand.message);
   if (got != ssize_t(sizeof asked) || !passed || passed->cmsg_type != SCM_RIGHTS ||
-      passed->cmsg_len != CMSG_LEN(2 * sizeof(int)))
+      passed->cmsg_len != CMSG_LEN(platform::decoders::HandOver::Files * sizeof(int)))
     return 2;
-  int files[2];
+  int files[platform::decoders::HandOver::Files];
   std::memcpy(files, CMSG_DATA(passed), sizeof files);
   if (asked.bytes <= 0 || !BoundFromNow(asked.seconds)) return 2;
   if (dup2(files[0], STDIN_FILENO) < 0 || dup2(files[1], STDOUT_FILENO) < 0) return 1;
