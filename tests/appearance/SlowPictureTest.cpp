@@ -5,6 +5,8 @@
 // name, it is refused as any picture that cannot be opened is, the window
 // answering all the while, and nothing goes on reading it afterwards.
 
+#include <gmock/gmock.h>
+
 #include <unistd.h>
 
 #include <QDir>
@@ -64,7 +66,7 @@ class SlowPicture : public RealPointerFixture {
   // A refused reading leaves nothing reading: no child of the test runs
   // but the decoder kept ready for the next picture, idle.
   static void NothingReadsOn() {
-    EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>()) << "a decoder outlived the refusal";
+    EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty()) << "a decoder outlived the refusal";
   }
   void CloseTheNotice() { input->Click(F().Picture38); }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/qt/decoders/PictureDecoding.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -122,13 +123,13 @@ TEST(PictureDecoding, AReadingPastItsTimeIsRefusedAndStopped) {
   timer.start();
   EXPECT_TRUE(ReadFileApart(path).isNull());
   EXPECT_GT(ticks, 3) << "the window got no events while the file was read";
-  EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
+  EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty());
 
   QImage image(1, 1, QImage::Format_RGB32);
   std::thread reading([&] { image = ReadPictureApart(gif, {32, 32}); });
   reading.join();
   EXPECT_TRUE(image.isNull());
-  EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
+  EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty());
 }
 
 // What bounds a decoding is the processor time the decoder spends: one that

@@ -6,6 +6,7 @@
 
 #include "platform/qt/decoders/ReadyDecoder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,7 +83,7 @@ TEST_P(ReadyDecoderLost, BeforeItsPictureStillGivesThePicture) {
   const QByteArray png = Png();
   const QImage image = ReadPictureApart(png, {24, 16});
   EXPECT_TRUE(image == Here(png)) << "size " << image.width() << " x " << image.height();
-  EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
+  EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty());
   EXPECT_NE(ReadyDecoderKeeper(seconds(20)), ready.keeper) << "the lost decoder is still the ready one";
 }
 
@@ -139,7 +140,7 @@ TEST(ReadyDecoder, EachPictureHasADecoderAndABoundOfItsOwn) {
     EXPECT_LE(seen.second, bound + 2);
     EXPECT_GE(seen.first, seen.second - 1);
     EXPECT_LE(seen.first, seen.second);
-    EXPECT_EQ(support::ChildrenLeftRunning(), QList<qint64>());
+    EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty());
   }
   EXPECT_NE(keepers[0], keepers[1]);
   const ReadyPair fresh = WaitForReady();
