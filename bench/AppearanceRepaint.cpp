@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BenchApp.h"
-#include "ScriptedPlatform.h"
+#include "BenchWindow.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
 #include "mainwindow/Form1.h"
@@ -37,12 +37,9 @@ void Measure(const char* what, Form1& form, const std::function<void(int)>& chan
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  support::ScriptedPlatform services;
-  services.dataPlace.root = app.DataRoot();
-  Form1 form(services.Get());
-  form.RunLoad();
-  form.Widget()->resize(1600, 900);
-  form.Widget()->show();
+  BenchWindow window(app);
+  support::ScriptedPlatform& services = window.services;
+  Form1& form = window.form;
   form.Label46.Click();  // the dialog open on section 1
   forms::DoEvents();
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchWindow.h"
 #include "OpenDialog.h"
 #include "OwnXServer.h"
 #include "ScriptedPlatform.h"
@@ -108,12 +109,8 @@ int main(int argc, char** argv) {
 
   // As the program does at its start.
   platform::KeepPictureDecoderReady();
-  support::ScriptedPlatform services;
-  services.dataPlace.root = app.DataRoot();
-  Form1 form(services.Get());
-  form.RunLoad();
-  form.Widget()->resize(1600, 900);
-  form.Widget()->show();
+  BenchWindow window(app);
+  Form1& form = window.form;
   Pause(500);
 
   // "Растянуть на весь экран", answered with the picture, until the window
@@ -123,7 +120,7 @@ int main(int argc, char** argv) {
     // The item asks for a file again, as it does once the window is shown.
     form.AnimationPassCounter = 2;
     form.Picture9.SetPicture(forms::Picture());
-    services.fileDialog.Answer(picture.path);
+    window.services.fileDialog.Answer(picture.path);
     QElapsedTimer clock;
     clock.start();
     form.Label7.Click();
