@@ -17,13 +17,21 @@ void Appearance::PaintWallpaper() {
   wallpaperDrawing_ = form.DrawingCount();
 }
 
-void Appearance::InTurn(PictureTurns::Road road) {
-  if (turns.Reading() && form.AnimationPassCounter == 2)
-    road = [this, road = std::move(road)] {
-      form.AnimationPassCounter = 2;
+void Appearance::InTurn(const QString& item, PictureTurns::Road road) {
+  if (turns.Busy()) {
+    // The road runs with the double-click mark it came with, and only with
+    // it: a hover meanwhile clears the mark, and a double click on another
+    // item meanwhile sets it.
+    const bool marked = form.AnimationPassCounter == 2;
+    road = [this, marked, road = std::move(road)] {
+      if (marked)
+        form.AnimationPassCounter = 2;
+      else if (form.AnimationPassCounter == 2)
+        form.AnimationPassCounter = 0;
       road();
     };
-  turns.Take(std::move(road));
+  }
+  turns.Take(item, std::move(road));
 }
 
 void Appearance::Form_Resize() {

@@ -43,10 +43,11 @@ class Appearance {
   // Asks for a picture whose folder becomes the slide show's source, and
   // starts the show with it.
   void SlideShowOpenPicture();
-  // Takes `road`, which reads a picture or changes what the background
-  // shows, in its turn (PictureTurns.h); a road that waits keeps the
-  // double-click mark it came with, which a hover meanwhile clears.
-  void InTurn(PictureTurns::Road road);
+  // Takes `road` of `item` (the handler it stands for), which reads a
+  // picture or changes what the background shows, in its turn
+  // (PictureTurns.h); a road that waits keeps the double-click mark it came
+  // with, and no other.
+  void InTurn(const QString& item, PictureTurns::Road road);
   // Places the inset's slide preview Picture16 under section 1's slot 2,
   // centred in the inset.
   void SlideShowPicturePosition();

@@ -73,6 +73,13 @@ void Appearance::BackgroundLayoutItem(int k) {
   }
   BackgroundModeChoice = k;
   if (BackgroundPictureLoaded) {
+    // Another layout asked while the picture is placed by hand (a click
+    // that waited for a reading) ends the placing: the interface comes back
+    // and the picture is drawn once, where the new layout puts it.
+    if (ManualPlacementState == 1 && k != 4) {
+      ManualPlacementState = 0;
+      HideShowElements();
+    }
     form.Cls();
     PaintLayout(k);
   }
@@ -110,10 +117,12 @@ void Appearance::SetPicture() {
 }
 
 void Appearance::RegisterBackgroundItems() {
-  for (int k = 1; k <= 4; ++k)
-    form.dialog.handlers.Register(QString::fromLatin1(LayoutHandlers[k - 1]),
-                                  [this, k] { InTurn([this, k] { BackgroundLayoutItem(k); }); });
-  form.dialog.handlers.Register(QStringLiteral("OpenMenu1121FMN1"), [this] { InTurn([this] { OpenMenu1121FMN1(); }); });
+  for (int k = 1; k <= 4; ++k) {
+    const QString name = QString::fromLatin1(LayoutHandlers[k - 1]);
+    form.dialog.handlers.Register(name, [this, name, k] { InTurn(name, [this, k] { BackgroundLayoutItem(k); }); });
+  }
+  const QString wallpaper = QStringLiteral("OpenMenu1121FMN1");
+  form.dialog.handlers.Register(wallpaper, [this, wallpaper] { InTurn(wallpaper, [this] { OpenMenu1121FMN1(); }); });
   WirePicture9();
 }
 

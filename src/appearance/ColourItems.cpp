@@ -170,7 +170,7 @@ void Appearance::RegisterColourItems() {
     // The program's background colour replaces the picture: it waits for a
     // picture under way, and so do the other colours, whose dialogs would
     // otherwise open over a reading.
-    InTurn([this, name] { RunColourItem(name); });
+    InTurn(name, [this, name] { RunColourItem(name); });
   });
 }
 

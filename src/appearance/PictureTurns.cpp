@@ -5,9 +5,10 @@
 
 namespace appearance {
 
-void PictureTurns::Take(Road road) {
-  if (Reading()) {
-    waiting_.push_back(std::move(road));
+void PictureTurns::Take(const QString& item, Road road) {
+  if (Busy()) {
+    waiting_.removeIf([&](const Waiting& waiting) { return waiting.item == item; });
+    waiting_.push_back({item, std::move(road)});
     return;
   }
   Run(road);
@@ -24,7 +25,7 @@ void PictureTurns::Run(const Road& step) {
   // The outermost road runs those that waited for it, each whole before the
   // next, and those that come meanwhile after them.
   while (runs_ == 1 && !waiting_.empty()) {
-    const Road next = waiting_.takeFirst();
+    const Road next = waiting_.takeFirst().road;
     try {
       next();
     } catch (...) {

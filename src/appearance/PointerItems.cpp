@@ -3,6 +3,8 @@
 // once, whatever was chosen since, so the default item always gives that
 // arrow back, and giving it back when nothing was replaced does nothing.
 
+#include <utility>
+
 #include "appearance/Appearance.h"
 #include "dialog/DialogCalls.h"
 #include "dialog/PageHandlers.h"
@@ -50,8 +52,12 @@ void Appearance::OpenMenu1123FMN1() {
 
 void Appearance::RegisterPointerItems() {
   dialog::PageHandlers& handlers = dialog::Handlers(form);
-  handlers.Register(QStringLiteral("OpenMenu1112FMN1"), [this] { InTurn([this] { OpenMenu1112FMN1(); }); });
-  handlers.Register(QStringLiteral("OpenMenu1123FMN1"), [this] { InTurn([this] { OpenMenu1123FMN1(); }); });
+  const std::pair<QString, void (Appearance::*)()> items[] = {
+      {QStringLiteral("OpenMenu1112FMN1"), &Appearance::OpenMenu1112FMN1},
+      {QStringLiteral("OpenMenu1123FMN1"), &Appearance::OpenMenu1123FMN1},
+  };
+  for (const auto& [name, item] : items)
+    handlers.Register(name, [this, name, item] { InTurn(name, [this, item] { (this->*item)(); }); });
 }
 
 }  // namespace appearance

@@ -158,7 +158,9 @@ void Appearance::OpenMenu1154FMN1() { ChooseTransition(form, TransitionItems[1])
 
 void Appearance::SlidePreview_Click(forms::Control& preview) {
   form.shell.LogAction(preview.Name(), false, QStringLiteral("CLICK"));
-  InTurn([this] {
+  // The preview's click and double click are one item: a double click's
+  // road takes the place of its click's.
+  InTurn(preview.Name(), [this] {
     if (BackgroundPictureLoaded) {
       // Only a slide really on display becomes the background: during the
       // first cycle of the first show there is none yet.
@@ -172,7 +174,7 @@ void Appearance::SlidePreview_Click(forms::Control& preview) {
 
 void Appearance::SlidePreview_DblClick(forms::Control& preview) {
   form.shell.LogAction(preview.Name(), false, QStringLiteral("DOUBLE_CLICK"));
-  InTurn([this] { StartSlideShow(); });
+  InTurn(preview.Name(), [this] { StartSlideShow(); });
 }
 
 void Appearance::RegisterSlideShowItems() {
@@ -183,8 +185,9 @@ void Appearance::RegisterSlideShowItems() {
       {"OpenMenu1154FMN1", &Appearance::OpenMenu1154FMN1},
   };
   for (const auto& [name, handler] : handlers)
-    form.dialog.handlers.Register(QString::fromLatin1(name),
-                                  [this, h = handler] { InTurn([this, h] { (this->*h)(); }); });
+    form.dialog.handlers.Register(QString::fromLatin1(name), [this, item = QString::fromLatin1(name), h = handler] {
+      InTurn(item, [this, h] { (this->*h)(); });
+    });
 
   // A load tick reads a slide: the clicks that come meanwhile wait for it.
   form.ModifyPictureTimer.Tick = [this] { turns.Run([this] { ModifyPictureTimer_Timer(); }); };

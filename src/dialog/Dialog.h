@@ -184,6 +184,8 @@ class Dialog : public SupMenuSettings {
   // Item dispatch: the page handler of an item label on the page shown. The
   // first four routes are called by name by the items' double clicks.
   void RunItem(const forms::Label& item);
+  // The name of that handler; empty when the item means nothing there.
+  QString ItemHandler(const forms::Label& item) const;
   void ClickLabel07();
   void ClickLabel08();
   void ClickLabel09();

@@ -17,13 +17,18 @@ void Dialog::ItemLabel_Click(forms::Label& item, const ItemLabelRow& row) {
   RunItem(item);
 }
 
-void Dialog::RunItem(const forms::Label& item) {
+QString Dialog::ItemHandler(const forms::Label& item) const {
   const int section = SectionShown();
-  if (section < 1 || section > SectionCount) return;
+  if (section < 1 || section > SectionCount) return {};
   const MenuPage* page = FindPage(section, SectionPage[section]);
-  if (!page) return;
+  if (!page) return {};
   const MenuItem* found = FindItem(*page, item.Name());
-  if (found && *found->handler) handlers.Run(Text(found->handler));
+  return found ? Text(found->handler) : QString();
+}
+
+void Dialog::RunItem(const forms::Label& item) {
+  const QString handler = ItemHandler(item);
+  if (!handler.isEmpty()) handlers.Run(handler);
 }
 
 void Dialog::ClickLabel07() { RunItem(form.Label7); }

@@ -31,7 +31,9 @@ void Dialog::Label51_DblClick() {
   if (SectionShown() != 1) return;
   if (SectionPage[1] == 1) {
     form.AnimationPassCounter = 2;
-    form.appearance.InTurn([this] { form.appearance.SlideShowOpenPicture(); });
+    // The start/stop item's double click: its road takes the place of the
+    // click's that waits.
+    form.appearance.InTurn(ItemHandler(form.Label51), [this] { form.appearance.SlideShowOpenPicture(); });
     return;
   }
   if (SectionPage[1] != 4) return;

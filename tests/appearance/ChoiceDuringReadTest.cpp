@@ -4,7 +4,9 @@
 // every reading has ended the window shows the last choice, in the layout
 // asked last, and a first picture refused is told before anything chosen
 // after it: no reading overtaken lays its own picture or layout over a
-// newer choice.
+// newer choice. A gesture made meanwhile acts as it acts with no reading: a
+// double click asks for one file, impatient clicks on one item open one
+// dialog at most, and a layout after placing by hand ends the placing.
 //
 // The reading is the program's own, through a reader that lets the clicks
 // in where a slow reading lets them in: while it reads.
@@ -22,9 +24,11 @@
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
+#include "forms/DoEvents.h"
 #include "forms/Picture.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
+#include "taskpanel/TaskPanel.h"
 
 namespace appearancetest {
 namespace {
@@ -90,6 +94,7 @@ class ChoiceDuringRead : public dialogtest::OpenDialogFixture {
   }
   void TearDown() override {
     Meanwhile() = {};
+    forms::Pacing::SetPassHook({});
     forms::SetPictureReader(nullptr);
     OpenDialogFixture::TearDown();
   }
@@ -126,6 +131,9 @@ struct Second {
   // The picture held at last: 0 none, 1 the first, 2 the second, 3 the slide.
   int heldRead, heldRefused;
   bool pointerChosen, showRunsRead, showRunsRefused, wallpaperRemoved;
+  // The file dialogs the clicks opened, after a first picture read and
+  // after one refused.
+  qsizetype dialogsRead, dialogsRefused;
 };
 
 class ChoiceDuringReadTable : public ChoiceDuringRead, public testing::WithParamInterface<std::tuple<bool, Second>> {};
@@ -139,6 +147,8 @@ TEST_P(ChoiceDuringReadTable, TheLastChoiceIsWhatTheWindowShows) {
   // "Растянуть на весь экран"
   input->Click(f.Label7);
   ASSERT_FALSE(Meanwhile()) << "the picture was never read";
+  EXPECT_EQ(services.fileDialog.requests.size() - 1, firstRead ? row.dialogsRead : row.dialogsRefused)
+      << "file dialogs opened by the clicks during the reading";
 
   const Shows corner = firstRead ? row.cornerRead : row.cornerRefused;
   const Shows centre = firstRead ? row.centreRead : row.centreRefused;
@@ -156,6 +166,15 @@ TEST_P(ChoiceDuringReadTable, TheLastChoiceIsWhatTheWindowShows) {
   EXPECT_EQ(f.ModifyPictureTimer.Enabled() || f.SlideShowTimer.Enabled(),
             firstRead ? row.showRunsRead : row.showRunsRefused);
   EXPECT_EQ(A().WallpaperRemoved, row.wallpaperRemoved);
+  // No placing by hand is left half done: the interface is back, and the
+  // picture is drawn on the window only.
+  EXPECT_EQ(AppearanceProbe::ManualPlacementState(A()), 0);
+  EXPECT_TRUE(f.Picture1.Visible()) << "the task panel stayed hidden";
+  // The notice of a refused picture closes the dialog.
+  if (firstRead) {
+    EXPECT_TRUE(f.Picture6.Visible()) << "the dialog stayed hidden";
+  }
+  EXPECT_FALSE(f.Picture9.Visible()) << "the picture is shown a second time, to be placed";
   if (firstRead) {
     EXPECT_NE(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
   } else {
@@ -180,18 +199,19 @@ const Second Seconds[] = {
        // double-click mark.
        input.Move(f.Label8);
      },
-     Shows::Plain, Shows::GreenPicture, Shows::Plain, Shows::GreenPicture, 3, 2, 2, false, false, false, false},
+     Shows::Plain, Shows::GreenPicture, Shows::Plain, Shows::GreenPicture, 3, 2, 2, false, false, false, false, 1, 1},
     // "Расположить по центру", a file asked for only when none is loaded,
     // and cancelled then.
     {"AnotherLayout", [](ChoiceDuringRead&, support::UserInput& input, Form1& f) { input.Click(f.Label9); },
-     Shows::Plain, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 3, 1, 0, false, false, false, false},
+     Shows::Plain, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 3, 1, 0, false, false, false, false, 0, 1},
     // "Выбрать указатель мыши"
     {"APointer",
      [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
        t.Answer(t.pointerFile);
        input.Click(f.Label12);
      },
-     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 1, 0, true, false, false, false},
+     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 1, 0, true, false, false, false, 1,
+     1},
     // "Запустить показ картинок": the picture asked for is held for the
     // background, unpainted, and its folder is shown. The notice of a
     // refused first picture closes the dialog, and with it the only preview
@@ -201,10 +221,37 @@ const Second Seconds[] = {
        t.Answer(t.slide);
        input.Click(f.Label51);
      },
-     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 3, 0, false, true, false, false},
+     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 3, 0, false, true, false, false, 1,
+     0},
     // "Удалить фоновые обои"
     {"TheWallpaperRemoved", [](ChoiceDuringRead&, support::UserInput& input, Form1& f) { input.Click(f.Label21); },
-     Shows::Plain, Shows::Plain, Shows::Plain, Shows::Plain, 1, 1, 0, false, false, false, true},
+     Shows::Plain, Shows::Plain, Shows::Plain, Shows::Plain, 1, 1, 0, false, false, false, true, 0, 0},
+    // A double click on "Расположить по центру" with the pointer kept still
+    // until the reading ends: one choice, one file asked for.
+    {"ADoubleClickKeptStill",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.second);
+       input.DoubleClick(f.Label9);
+     },
+     Shows::Plain, Shows::GreenPicture, Shows::Plain, Shows::GreenPicture, 3, 2, 2, false, false, false, false, 1, 1},
+    // Five clicks on "Растянуть на весь экран", the item whose picture is
+    // read, as an impatient hand makes them (every second press a double
+    // click, which asks for another picture): they count once, and ask for
+    // one file, cancelled.
+    {"FiveClicksOnOneItem",
+     [](ChoiceDuringRead&, support::UserInput& input, Form1& f) {
+       for (int click = 0; click < 5; ++click) input.Click(f.Label7);
+     },
+     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 1, 0, false, false, false, false, 1,
+     1},
+    // "Установить вручную", then "Расположить по центру": the placing the
+    // first starts, the second ends, and the picture is drawn once, centred.
+    {"PlacingByHandThenCentred",
+     [](ChoiceDuringRead&, support::UserInput& input, Form1& f) {
+       input.Click(f.Label10);
+       input.Click(f.Label9);
+     },
+     Shows::Plain, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 3, 1, 0, false, false, false, false, 0, 2},
 };
 
 // "ReadThenAnotherLayout", "RefusedThenAPointer".
@@ -215,6 +262,46 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<bool, Row>>& row) {
 
 INSTANTIATE_TEST_SUITE_P(FirstReadOrRefused, ChoiceDuringReadTable,
                          testing::Combine(testing::Bool(), testing::ValuesIn(Seconds)), CaseName<Second>);
+
+// A refused picture's notice slides in through a loop of passes, which lets
+// clicks in: "Расположить по центру" clicked then on the look's inset waits
+// until the refused road has ended, so its file is asked for under the
+// notice at rest, and the window ends centred on its picture rather than
+// laid out by the road it came in the middle of.
+TEST_F(ChoiceDuringRead, AClickWhileTheRefusedPicturesNoticeSlidesInWaitsForIt) {
+  Form1& f = F();
+  // The layouts' frame pinned to the look's inset, its slot unfolded: rows
+  // 1 and 3 are "Растянуть на весь экран" and "Расположить по центру".
+  f.panel.PinnedFrameFlags(1, 1, 1) = true;
+  f.panel.OpenSectionOnPage(1, 1);
+  const taskpanel::Section& look = f.panel.Sections(1);
+  ASSERT_TRUE(look.slots[0]->Visible());
+  input->Click(*look.slots[0]);
+  ASSERT_TRUE(look.rows[2]->Visible()) << "the layouts' slot did not unfold";
+
+  services.fileDialog.Answer(refused);
+  bool clicked = false;
+  forms::Pacing::SetPassHook([&] {
+    if (clicked || !f.Picture36.Visible() || f.Label27.Visible()) return;
+    clicked = true;
+    Answer(second);
+    input->Click(*look.rows[2]);
+  });
+  QList<bool> noticeAtRestWhenAsked;
+  services.fileDialog.whenAsked = [&] { noticeAtRestWhenAsked << f.Label27.Visible(); };
+  input->Click(*look.rows[0]);
+  forms::Pacing::SetPassHook({});
+  ASSERT_TRUE(clicked) << "no pass came while the notice slid in";
+
+  ASSERT_EQ(noticeAtRestWhenAsked.size(), 2);
+  EXPECT_TRUE(noticeAtRestWhenAsked[1]) << "the click's file was asked for while the notice slid in";
+  EXPECT_EQ(f.Label27.Caption(), Text("Не удалось открыть рисунок"));
+  EXPECT_EQ(A().BackgroundMode, 3);
+  EXPECT_EQ(A().BackgroundModeChoice, 3);
+  EXPECT_EQ(Held(), QSize(30, 30));
+  EXPECT_EQ(At(Corner()), Expected(Shows::Plain, Corner()));
+  EXPECT_EQ(At(Centre()), Green);
+}
 
 // A pointer file is read the same way: a pointer or a background chosen
 // while it is read comes after it.
