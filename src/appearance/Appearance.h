@@ -51,6 +51,9 @@ class Appearance {
   // Places the inset's slide preview Picture16 under section 1's slot 2,
   // centred in the inset.
   void SlideShowPicturePosition();
+  // A slide preview is on the screen: the inset's, or the dialog's while it
+  // shows page 1.1.
+  bool SlidePreviewShown() const;
   // The slide show's timers stop when no preview is left to show it.
   void StopSlideShowUnlessPreviewShown();
 
@@ -86,9 +89,6 @@ class Appearance {
   // The roads that read a picture or change what the background shows, one
   // after another.
   PictureTurns turns;
-  // A slide preview is on the screen: the inset's, or the dialog's while it
-  // shows page 1.1.
-  bool SlidePreviewShown() const;
 
   // --- Colour items ---
   // The seed of the colour dialog: the colour of the target named by

@@ -32,8 +32,12 @@ void Dialog::Label51_DblClick() {
   if (SectionPage[1] == 1) {
     form.AnimationPassCounter = 2;
     // The start/stop item's double click: its road takes the place of the
-    // click's that waits.
-    form.appearance.InTurn(ItemHandler(form.Label51), [this] { form.appearance.SlideShowOpenPicture(); });
+    // click's that waits. A show runs only where a preview shows it: when
+    // the road comes after the dialog has closed (a refused picture's
+    // notice closes it), nothing is asked and nothing starts.
+    form.appearance.InTurn(ItemHandler(form.Label51), [this] {
+      if (form.appearance.SlidePreviewShown()) form.appearance.SlideShowOpenPicture();
+    });
     return;
   }
   if (SectionPage[1] != 4) return;

@@ -244,6 +244,17 @@ const Second Seconds[] = {
      },
      Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 1, 0, false, false, false, false, 1,
      1},
+    // A double click on "Запустить показ картинок": its click starts the
+    // show, its double click asks for a new folder; one choice, one file.
+    // After a refused first picture the dialog with the only preview has
+    // closed: nothing is asked, nothing starts.
+    {"ADoubleClickOnTheSlideShow",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.slide);
+       input.DoubleClick(f.Label51);
+     },
+     Shows::RedPicture, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 1, 3, 0, false, true, false, false, 1,
+     0},
     // "Установить вручную", then "Расположить по центру": the placing the
     // first starts, the second ends, and the picture is drawn once, centred.
     {"PlacingByHandThenCentred",
