@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <csignal>
 #include <memory>
+#include <thread>
 
 #include "DecoderChildren.h"
 #include "ProcessStat.h"
@@ -147,6 +148,40 @@ TEST(ReadyDecoder, EachPictureHasADecoderAndABoundOfItsOwn) {
   EXPECT_FALSE(keepers.contains(fresh.keeper));
   const QByteArray png = Png();
   EXPECT_TRUE(ReadPictureApart(png, {24, 16}) == Here(png));
+}
+
+// The next decoder is started once the window goes on past the reading, so
+// that its start does not compete with the drawing of what was read; and
+// it is started then, a new one.
+TEST(ReadyDecoder, TheNextIsMadeReadyOnceTheWindowGoesOn) {
+  // Whatever earlier readings left for the window to start goes first.
+  QCoreApplication::processEvents();
+  const ReadyPair before = WaitForReady();
+  ASSERT_GT(before.decoder, 0) << "no decoder was made ready";
+  const QByteArray png = Png();
+  EXPECT_TRUE(ReadPictureApart(png, {24, 16}) == Here(png));
+  EXPECT_EQ(ReadyDecoderKeeper(seconds(20)), -1) << "the next decoder started before the window went on";
+  QCoreApplication::processEvents();
+  const qint64 next = ReadyDecoderKeeper(seconds(20));
+  EXPECT_GT(next, 0) << "no decoder was made ready after the reading";
+  EXPECT_NE(next, before.keeper);
+  EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty());
+}
+
+// A picture read on a thread of its own (one read ahead) has no window to
+// wait for: the next decoder is started at once.
+TEST(ReadyDecoder, AReadingOffTheWindowsThreadMakesTheNextReadyAtOnce) {
+  const ReadyPair before = WaitForReady();
+  ASSERT_GT(before.decoder, 0) << "no decoder was made ready";
+  const QByteArray png = Png();
+  QImage image;
+  std::thread reading([&] { image = ReadPictureApart(png, {24, 16}); });
+  reading.join();
+  EXPECT_TRUE(image == Here(png));
+  const qint64 next = ReadyDecoderKeeper(seconds(20));
+  EXPECT_GT(next, 0) << "no decoder was made ready after the reading";
+  EXPECT_NE(next, before.keeper);
+  EXPECT_THAT(support::ChildrenLeftRunning(), testing::IsEmpty());
 }
 
 // The program that keeps a decoder ready is this test binary started

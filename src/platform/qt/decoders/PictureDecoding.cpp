@@ -1,7 +1,12 @@
 #include "platform/qt/decoders/PictureDecoding.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImageReader>
+#include <QPointer>
+#include <QThread>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/qt/decoders/MemoryFile.h"
@@ -39,13 +44,49 @@ DecoderLimits PictureLimits(QSize claimed) {
 
 namespace {
 
+// Starts the next decoder when the event it is posted with comes. Posted
+// below every other event, it comes once the events pending are done, the
+// window's paint among them.
+class ReadyStarter : public QObject {
+ public:
+  using QObject::QObject;
+  static int Type() {
+    static const int type = QEvent::registerEventType();
+    return type;
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != Type()) return QObject::event(e);
+    KeepPictureDecoderReady();
+    return true;
+  }
+};
+
+// The next decoder is made ready once the window has drawn what was read:
+// its start (a process, Qt and every picture plugin loaded) would compete
+// with that drawing for the processor and the memory. On any thread but the
+// window's, at once.
+void KeepReadyOnceDrawn() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application || QThread::currentThread() != application->thread()) {
+    KeepPictureDecoderReady();
+    return;
+  }
+  // Made on the window's thread, and goes with the application.
+  static QPointer<ReadyStarter> starter;
+  if (!starter) starter = new ReadyStarter(application);
+  QCoreApplication::postEvent(starter, new QEvent(static_cast<QEvent::Type>(ReadyStarter::Type())),
+                              std::numeric_limits<int>::min());
+}
+
 // The decoder kept ready reads it when one is; else a decoder started for
 // it. Either way another is made ready for the next picture.
 QImage ReadApart(int input, QSize claimed) {
   const DecoderLimits limits = PictureLimits(claimed);
   std::optional<QImage> image = ReadWithReadyDecoder(input, limits);
   if (!image) image = RunDecoder(PictureDecoderPath(), input, {}, limits);
-  KeepPictureDecoderReady();
+  KeepReadyOnceDrawn();
   return *image;
 }
 

@@ -25,8 +25,8 @@ namespace platform {
 DecoderLimits PictureLimits(QSize claimed);
 
 // Starts a picture decoder in the background and keeps it ready for the
-// first picture (ReadyDecoder.h); every reading below keeps one ready for
-// the next.
+// first picture (ReadyDecoder.h); every reading below makes one ready for
+// the next, on the window's thread once the window has drawn what it read.
 void KeepPictureDecoderReady();
 
 // The picture in `file` (an open regular file), or a null image when it

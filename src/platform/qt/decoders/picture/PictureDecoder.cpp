@@ -23,7 +23,6 @@
 // writes 't' (it took the picture), and reads it as above.
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +41,7 @@
 
 #include "platform/qt/decoders/DecoderOutput.h"
 #include "platform/qt/decoders/HandOver.h"
+#include "platform/qt/decoders/LargePages.h"
 
 namespace {
 
@@ -49,30 +49,24 @@ namespace {
 // (HandOver.h).
 
 // A picture whose reader gives pixels as they are written (a photograph:
-// RGB32, its alpha already opaque) is read straight into the output, a
-// file in memory made of its size: no copy of it is made and written, and
-// its pages are made at once rather than one by one. False when the output
-// is no such file or the reader gives another picture: the caller empties
-// the output then.
-bool ReadIntoOutput(QImageReader& reader, qint64 maxBytes) {
+// RGB32, its alpha already opaque) is read straight into memory of its own
+// in large pages (LargePages.h), then written to the output whole: mapped
+// from the output, each of its pages would cost a fault of its own, several
+// times what the copy costs. False when the reader gives another picture or
+// fails, or the output takes no more: the caller empties the output then.
+bool ReadInLargePages(QImageReader& reader, qint64 maxBytes) {
   const QSize size = reader.size();
   const QImage::Format format = reader.imageFormat();
   if (!size.isValid() || size.isEmpty() || 4 * qint64{size.width()} * size.height() > maxBytes ||
       (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
     return false;
-  const qint64 pixels = 4 * qint64{size.width()} * size.height();
-  const auto bytes = static_cast<std::size_t>(pixels + 2 * sizeof(std::uint32_t));
-  if (ftruncate(STDOUT_FILENO, static_cast<off_t>(bytes)) != 0) return false;
-  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, STDOUT_FILENO, 0);
-  if (at == MAP_FAILED) return false;
-  auto* header = static_cast<std::uint32_t*>(at);
-  header[0] = static_cast<std::uint32_t>(size.width());
-  header[1] = static_cast<std::uint32_t>(size.height());
-  uchar* first = static_cast<uchar*>(at) + 2 * sizeof(std::uint32_t);
-  QImage image(first, size.width(), size.height(), 4 * qsizetype{size.width()}, format);
-  const bool inPlace = reader.read(&image) && image.constBits() == first;
-  munmap(at, bytes);
-  return inPlace;
+  QImage image = platform::decoders::PictureInLargePages(size, format);
+  if (image.isNull()) return false;
+  const uchar* first = image.constBits();
+  if (!reader.read(&image) || image.constBits() != first) return false;
+  return platform::decoders::WriteSize(static_cast<std::uint32_t>(size.width()),
+                                       static_cast<std::uint32_t>(size.height())) &&
+         platform::decoders::WriteAll(first, static_cast<std::size_t>(image.sizeInBytes()));
 }
 
 // Reads the picture from the start of the standard input and writes it on
@@ -84,7 +78,7 @@ int Decode(qint64 maxBytes) {
   if (!file.open(STDIN_FILENO, QIODevice::ReadOnly) || !file.seek(0)) return 1;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
-  if (ReadIntoOutput(reader, maxBytes)) return 0;
+  if (ReadInLargePages(reader, maxBytes)) return 0;
   // Whatever of it was written goes: the picture is written again whole.
   if (ftruncate(STDOUT_FILENO, 0) == 0) lseek(STDOUT_FILENO, 0, SEEK_SET);
   if (!file.seek(0)) return 1;
