@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "dialog/DialogCalls.h"
+#include "dialog/PageHandlers.h"
 #include "mainwindow/Form1.h"
 
 namespace appearance {
@@ -18,20 +20,23 @@ void Appearance::PaintWallpaper() {
 }
 
 void Appearance::InTurn(const QString& item, PictureTurns::Road road) {
-  if (turns.Busy()) {
-    // The road runs with the double-click mark it came with, and only with
-    // it: a hover meanwhile clears the mark, and a double click on another
-    // item meanwhile sets it.
-    const bool marked = form.AnimationPassCounter == 2;
-    road = [this, marked, road = std::move(road)] {
-      if (marked)
-        form.AnimationPassCounter = 2;
-      else if (form.AnimationPassCounter == 2)
-        form.AnimationPassCounter = 0;
-      road();
-    };
-  }
-  turns.Take(item, std::move(road));
+  // The road runs with the double-click mark it came with, and only with it
+  // (a hover meanwhile clears the mark, and a double click on another item
+  // meanwhile sets it), and with the place of the press it came with.
+  const bool marked = form.AnimationPassCounter == 2;
+  const QPoint press = form.LastPress();
+  turns.Take(item, [this, marked, press, road = std::move(road)] {
+    if (marked)
+      form.AnimationPassCounter = 2;
+    else if (form.AnimationPassCounter == 2)
+      form.AnimationPassCounter = 0;
+    roadPress_ = press;
+    road();
+  });
+}
+
+void Appearance::RegisterInTurn(const QString& name, PictureTurns::Road road) {
+  dialog::Handlers(form).Register(name, [this, name, road = std::move(road)] { InTurn(name, road); });
 }
 
 void Appearance::Form_Resize() {

@@ -3,6 +3,7 @@
 // text; the window background and the slide show.
 
 #include <QImage>
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -46,8 +47,11 @@ class Appearance {
   // Takes `road` of `item` (the handler it stands for), which reads a
   // picture or changes what the background shows, in its turn
   // (PictureTurns.h); a road that waits keeps the double-click mark it came
-  // with, and no other.
+  // with, and no other, and the place of the press it came with.
   void InTurn(const QString& item, PictureTurns::Road road);
+  // Registers the page handler `name`, whose item runs `road` in its turn
+  // under that name.
+  void RegisterInTurn(const QString& name, PictureTurns::Road road);
   // Places the inset's slide preview Picture16 under section 1's slot 2,
   // centred in the inset.
   void SlideShowPicturePosition();
@@ -151,6 +155,10 @@ class Appearance {
   void HideShowElements();
   // Paints the picture where Picture9 lies and ends the placement.
   void MovePicture();
+  // The second press of a double click that started a placement by hand,
+  // and its release, the pointer kept still, on what the window shows there
+  // now: the picture being placed takes them as a drop where it stands.
+  void SecondPressOnPlacement();
   // Makes the slide on display (Picture27) the background.
   void SetPicture();
   // The layout item k (1 stretch, 2 tile, 3 centre, 4 by hand).
@@ -200,6 +208,9 @@ class Appearance {
   Form1& form;
   // The window's drawing count when the wallpaper was last painted.
   quint64 wallpaperDrawing_ = 0;
+  // Where (the window's pixels) the press was that the road taken last in
+  // turn came with.
+  QPoint roadPress_;
 };
 
 }  // namespace appearance

@@ -61,6 +61,12 @@ void Appearance::PictureTopLeft() {
 }
 
 void Appearance::BackgroundLayoutItem(int k) {
+  // With a picture to place, placing by hand hides the dialog and the panel
+  // at the first press, so the second press of a double click never reaches
+  // this item and asks for no file: it lands on what the window shows there
+  // by then. A double click that waited for a reading acts so too.
+  const bool secondPressElsewhere = k == 4 && BackgroundPictureLoaded && form.AnimationPassCounter == 2;
+  if (secondPressElsewhere) form.AnimationPassCounter = 0;
   dialog::Dialog& d = form.dialog;
   const auto onPage = [&] { return form.panel.CurrentSection == 1 && d.SectionPage[1] == 1; };
   if (onPage()) d.SecondMenuSetColor_111();
@@ -85,6 +91,7 @@ void Appearance::BackgroundLayoutItem(int k) {
   }
   BackgroundMode = k;
   d.SetLightOnChosenLabel_111();
+  if (secondPressElsewhere) SecondPressOnPlacement();
 }
 
 void Appearance::OpenMenu1121FMN1() {
@@ -117,12 +124,9 @@ void Appearance::SetPicture() {
 }
 
 void Appearance::RegisterBackgroundItems() {
-  for (int k = 1; k <= 4; ++k) {
-    const QString name = QString::fromLatin1(LayoutHandlers[k - 1]);
-    form.dialog.handlers.Register(name, [this, name, k] { InTurn(name, [this, k] { BackgroundLayoutItem(k); }); });
-  }
-  const QString wallpaper = QStringLiteral("OpenMenu1121FMN1");
-  form.dialog.handlers.Register(wallpaper, [this, wallpaper] { InTurn(wallpaper, [this] { OpenMenu1121FMN1(); }); });
+  for (int k = 1; k <= 4; ++k)
+    RegisterInTurn(QString::fromLatin1(LayoutHandlers[k - 1]), [this, k] { BackgroundLayoutItem(k); });
+  RegisterInTurn(QStringLiteral("OpenMenu1121FMN1"), [this] { OpenMenu1121FMN1(); });
   WirePicture9();
 }
 

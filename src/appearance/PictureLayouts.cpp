@@ -6,6 +6,7 @@
 
 #include "appearance/Appearance.h"
 #include "dialog/DialogCalls.h"
+#include "forms/DragManager.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "reading/Reading.h"
@@ -80,6 +81,12 @@ void Appearance::MovePicture() {
   form.PaintPicture(picture.Picture().Image(), picture.Left(), picture.Top(), picture.Width(), picture.Height());
   ManualPlacementState = 0;
   HideShowElements();
+}
+
+void Appearance::SecondPressOnPlacement() {
+  forms::PictureBox& picture = form.Picture9;
+  if (ManualPlacementState == 1 && &form.ControlAt(roadPress_) == &picture)
+    form.Drags().DropInPlace(picture, roadPress_);
 }
 
 void Appearance::Picture9_MouseMove(float X, float Y) {

@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "appearance/Appearance.h"
-#include "dialog/DialogCalls.h"
-#include "dialog/PageHandlers.h"
 #include "mainwindow/Form1.h"
 #include "shell/Shell.h"
 #include "storage/FileQueries.h"
@@ -51,13 +49,11 @@ void Appearance::OpenMenu1123FMN1() {
 }
 
 void Appearance::RegisterPointerItems() {
-  dialog::PageHandlers& handlers = dialog::Handlers(form);
   const std::pair<QString, void (Appearance::*)()> items[] = {
       {QStringLiteral("OpenMenu1112FMN1"), &Appearance::OpenMenu1112FMN1},
       {QStringLiteral("OpenMenu1123FMN1"), &Appearance::OpenMenu1123FMN1},
   };
-  for (const auto& [name, item] : items)
-    handlers.Register(name, [this, name, item] { InTurn(name, [this, item] { (this->*item)(); }); });
+  for (const auto& [name, item] : items) RegisterInTurn(name, [this, item] { (this->*item)(); });
 }
 
 }  // namespace appearance

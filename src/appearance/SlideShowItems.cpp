@@ -185,9 +185,7 @@ void Appearance::RegisterSlideShowItems() {
       {"OpenMenu1154FMN1", &Appearance::OpenMenu1154FMN1},
   };
   for (const auto& [name, handler] : handlers)
-    form.dialog.handlers.Register(QString::fromLatin1(name), [this, item = QString::fromLatin1(name), h = handler] {
-      InTurn(item, [this, h] { (this->*h)(); });
-    });
+    RegisterInTurn(QString::fromLatin1(name), [this, h = handler] { (this->*h)(); });
 
   // A load tick reads a slide: the clicks that come meanwhile wait for it.
   form.ModifyPictureTimer.Tick = [this] { turns.Run([this] { ModifyPictureTimer_Timer(); }); };

@@ -254,6 +254,8 @@ bool Control::HandleMouseEvent(QMouseEvent* event, QWidget* receiver) {
   const int button = ButtonOf(event->button());
   const bool left = event->button() == Qt::LeftButton;
 
+  if (left && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+    ParentForm().NoteLeftPress(ParentForm().Widget()->mapFromGlobal(event->globalPosition().toPoint()));
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

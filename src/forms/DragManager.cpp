@@ -98,6 +98,12 @@ void DragManager::Finish(bool drop) {
   Raise(source->Name(), "DragEnded", source->DragEnded);
 }
 
+void DragManager::DropInPlace(Control& source, const QPoint& formPixels) {
+  if (source_ || !source.Widget()) return;
+  Begin(source, source.Widget()->mapFrom(form_.Widget(), formPixels));
+  Finish(true);
+}
+
 bool DragManager::eventFilter(QObject* watched, QEvent* event) {
   if (!source_) return false;
   auto* widget = qobject_cast<QWidget*>(watched);

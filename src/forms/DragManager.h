@@ -27,6 +27,10 @@ class DragManager : public QObject {
   void Begin(Control& source, const QPoint& grab);
   // Ends the drag at the pointer's last place, with a drop or without.
   void Finish(bool drop);
+  // A press on `source` (in automatic drag mode) at a point of the window
+  // (pixels) and its release there, the pointer kept still: the drag it
+  // begins drops where it began.
+  void DropInPlace(Control& source, const QPoint& formPixels);
 
   bool Active() const { return source_ != nullptr; }
   Control* Source() const { return source_; }

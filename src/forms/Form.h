@@ -73,6 +73,10 @@ class Form : public DrawingControl {
   Control& ControlAt(const QPoint& clientPixels) const;
 
   DragManager& Drags() { return drags_; }
+  // Where the left button was last pressed on the window (client pixels),
+  // the second press of a double click too.
+  QPoint LastPress() const { return lastPress_; }
+  void NoteLeftPress(const QPoint& clientPixels) { lastPress_ = clientPixels; }
 
   // Raises Load (the program's start-up runs in it).
   void RunLoad();
@@ -101,6 +105,7 @@ class Form : public DrawingControl {
   std::map<QString, std::unique_ptr<Timer>> timers_;
   std::map<QString, std::unique_ptr<PopupMenu>> menus_;
   DragManager drags_;
+  QPoint lastPress_;
   bool syncing_ = false;
   int closeMode_ = UnloadByUser;
 };

@@ -56,6 +56,9 @@ QImage ReadHere(QFile& file) {
   file.seek(0);
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  // A photograph is shown the way up its camera stood, as the picture
+  // decoder shows it.
+  reader.setAutoTransform(true);
   return reader.read();
 }
 

@@ -12,6 +12,7 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "HeaderClicks.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -136,6 +137,28 @@ TEST_F(Background, ADoubleClickAsksForANewPicture) {
   EXPECT_EQ(Files().requests.size(), 2);
   EXPECT_EQ(At(5, 5), Blue);
   EXPECT_EQ(At(F().Image().width() - 5, 5), Red);
+}
+
+// A double click on "Установить вручную" with a picture loaded: the first
+// press starts the placing, which hides the item, so the second press never
+// reaches it and no file is asked for. A click on the picture ends the
+// placing, and the dialog's section header answers again.
+TEST_F(Background, ADoubleClickOnPlacingByHandStartsThePlacingAndAsksForNothing) {
+  Form1& f = F();
+  Choose(1, TwoColourPicture(QStringLiteral("two.bmp")));
+  ASSERT_EQ(Files().requests.size(), 1);
+  input->DoubleClick(f.Label10);
+  EXPECT_EQ(Files().requests.size(), 1);
+  ASSERT_EQ(AppearanceProbe::ManualPlacementState(A()), 1);
+  ASSERT_TRUE(f.Picture9.Visible());
+  EXPECT_FALSE(f.Picture6.Visible());
+  input->Click(f.Picture9);
+  EXPECT_EQ(AppearanceProbe::ManualPlacementState(A()), 0);
+  EXPECT_FALSE(f.Picture9.Visible());
+  EXPECT_TRUE(f.Picture1.Visible());
+  ASSERT_TRUE(support::DialogOpen(f));
+  support::ClickHeader(*input, f, 1);
+  EXPECT_FALSE(support::DialogOpen(f)) << "section 1's header did not answer";
 }
 
 // The dialog offers the kinds of picture the window shows, and no kind it

@@ -6,7 +6,9 @@
 // after it: no reading overtaken lays its own picture or layout over a
 // newer choice. A gesture made meanwhile acts as it acts with no reading: a
 // double click asks for one file, impatient clicks on one item open one
-// dialog at most, and a layout after placing by hand ends the placing.
+// dialog at most, a layout after placing by hand ends the placing, and a
+// double click on placing by hand starts it and asks for nothing. The
+// window ends whole: section 1's header answers.
 //
 // The reading is the program's own, through a reader that lets the clicks
 // in where a slow reading lets them in: while it reads.
@@ -21,6 +23,7 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
+#include "HeaderClicks.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
@@ -134,6 +137,8 @@ struct Second {
   // The file dialogs the clicks opened, after a first picture read and
   // after one refused.
   qsizetype dialogsRead, dialogsRefused;
+  // What the user does once every reading has ended, if anything.
+  std::function<void(Form1&, support::UserInput&)> after = {};
 };
 
 class ChoiceDuringReadTable : public ChoiceDuringRead, public testing::WithParamInterface<std::tuple<bool, Second>> {};
@@ -149,6 +154,7 @@ TEST_P(ChoiceDuringReadTable, TheLastChoiceIsWhatTheWindowShows) {
   ASSERT_FALSE(Meanwhile()) << "the picture was never read";
   EXPECT_EQ(services.fileDialog.requests.size() - 1, firstRead ? row.dialogsRead : row.dialogsRefused)
       << "file dialogs opened by the clicks during the reading";
+  if (row.after) row.after(f, *input);
 
   const Shows corner = firstRead ? row.cornerRead : row.cornerRefused;
   const Shows centre = firstRead ? row.centreRead : row.centreRefused;
@@ -185,6 +191,19 @@ TEST_P(ChoiceDuringReadTable, TheLastChoiceIsWhatTheWindowShows) {
     for (qsizetype asked = 1; asked < noticeWhenAsked.size(); ++asked)
       EXPECT_EQ(noticeWhenAsked[asked], QStringLiteral("refused.png")) << "dialog " << asked;
   }
+  const bool dialogOpen = support::DialogOpen(f);
+  support::ClickHeader(*input, f, 1);
+  EXPECT_NE(support::DialogOpen(f), dialogOpen) << "section 1's header did not answer";
+}
+
+// The picture placed by hand, a click on it with the pointer kept still:
+// it stays where it stands, and the placing ends.
+void DropThePicturePlaced(Form1& f, support::UserInput& input) {
+  ASSERT_EQ(AppearanceProbe::ManualPlacementState(f.appearance), 1) << "no placing by hand";
+  ASSERT_TRUE(f.Picture9.Visible());
+  EXPECT_FALSE(f.Picture1.Visible());
+  EXPECT_FALSE(f.Picture6.Visible());
+  input.Click(f.Picture9);
 }
 
 const Second Seconds[] = {
@@ -263,6 +282,18 @@ const Second Seconds[] = {
        input.Click(f.Label9);
      },
      Shows::Plain, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 3, 1, 0, false, false, false, false, 0, 2},
+    // A double click on "Установить вручную" with the pointer kept still:
+    // its first press starts the placing and hides the item, so its second
+    // press never reaches the item and asks for no file. After a refused
+    // first picture there is none to place: the file asked for is placed.
+    // A click on the picture then ends the placing.
+    {"ADoubleClickOnPlacingByHand",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.second);
+       input.DoubleClick(f.Label10);
+     },
+     Shows::Plain, Shows::RedPicture, Shows::Plain, Shows::GreenPicture, 4, 1, 2, false, false, false, false, 0, 1,
+     DropThePicturePlaced},
 };
 
 // "ReadThenAnotherLayout", "RefusedThenAPointer".
@@ -313,6 +344,49 @@ TEST_F(ChoiceDuringRead, AClickWhileTheRefusedPicturesNoticeSlidesInWaitsForIt) 
   EXPECT_EQ(At(Corner()), Expected(Shows::Plain, Corner()));
   EXPECT_EQ(At(Centre()), Green);
 }
+
+// A double click on "Установить вручную" over a picture that covers the
+// window: its first press starts the placing, and its second press lands on
+// the picture being placed, which takes it and its release as a drop, its
+// corner where the grab point says: the placing ends at once and no file is
+// asked for. The same whether the double click comes during the reading of
+// the picture (and waits for it) or after.
+class PlacingByHandOverThePicture : public ChoiceDuringRead, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlacingByHandOverThePicture, ADoubleClickPlacesThePictureAtOnce) {
+  const bool duringTheRead = GetParam();
+  Form1& f = F();
+  const QString large = Plain(support::TestFolder() + QStringLiteral("/large.png"), {2400, 1600}, Red);
+  const QPoint press = input->WindowPoint(f.Label10, {});
+  Answer(large);
+  if (duringTheRead) Meanwhile() = [&] { input->DoubleClick(f.Label10); };
+  // "Растянуть на весь экран"
+  input->Click(f.Label7);
+  ASSERT_FALSE(Meanwhile()) << "the picture was never read";
+  if (!duringTheRead) input->DoubleClick(f.Label10);
+
+  EXPECT_EQ(services.fileDialog.requests.size(), 1) << "the double click asked for a file";
+  ASSERT_EQ(Held(), QSize(2400, 1600));
+  EXPECT_EQ(AppearanceProbe::ManualPlacementState(A()), 0);
+  EXPECT_FALSE(f.Picture9.Visible());
+  EXPECT_TRUE(f.Picture1.Visible());
+  EXPECT_TRUE(f.Picture6.Visible());
+  EXPECT_EQ(A().BackgroundMode, 4);
+  const QPoint corner(forms::ToPixels(f.Picture9.Left()), forms::ToPixels(f.Picture9.Top()));
+  EXPECT_EQ(corner, press - QPoint(forms::ToPixels(AppearanceProbe::PictureGrabX(A())),
+                                   forms::ToPixels(AppearanceProbe::PictureGrabY(A()))));
+  // Drawn where it was dropped, on the cleared window.
+  EXPECT_EQ(At(corner + QPoint(3, 3)), Red);
+  EXPECT_EQ(At(corner - QPoint(3, 3)), Expected(Shows::Plain, corner));
+  const bool dialogOpen = support::DialogOpen(f);
+  support::ClickHeader(*input, f, 1);
+  EXPECT_NE(support::DialogOpen(f), dialogOpen) << "section 1's header did not answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutARead, PlacingByHandOverThePicture, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                           return std::string(row.param ? "DuringTheRead" : "AfterTheRead");
+                         });
 
 // A pointer file is read the same way: a pointer or a background chosen
 // while it is read comes after it.

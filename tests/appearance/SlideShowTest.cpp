@@ -12,6 +12,7 @@
 #include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
 #include "HeaderClicks.h"
+#include "OrientedJpeg.h"
 #include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
@@ -220,6 +221,36 @@ TEST_F(SlideShow, ASlideFillsThePreviewAndIsCutEquallyOnBothSides) {
     EXPECT_TRUE(Near(image.pixelColor(w / 2, 1), c->top, 8));
     EXPECT_TRUE(Near(image.pixelColor(w / 2, h - 2), c->bottom, 8));
   }
+}
+
+// A photograph is shown the way up its file says: stored standing, its
+// bands top to bottom, and tagged to be turned a quarter clockwise, it is
+// a picture of the preview's own shape and fills it edge to edge, its
+// bands right to left. Shown as stored it would be cut to its middle band.
+TEST_F(SlideShow, APhotographIsShownTheWayUpItsFileSays) {
+  Form1& f = F();
+  const QString stored = Picture(QStringLiteral("stored.jpg"), 137 * 3, 209 * 3, {Blue, Red, Green});
+  QFile file(stored);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  ASSERT_TRUE(file.remove());
+  const QString turned = folder + QStringLiteral("turned.jpg");
+  QFile tagged(turned);
+  ASSERT_TRUE(tagged.open(QIODevice::WriteOnly));
+  ASSERT_EQ(tagged.write(support::WithOrientation(bytes, 6)), bytes.size() + 36);
+  tagged.close();
+  StartFromDialog(turned);
+  input->Click(f.Label54);  // no cover: the slide's own pixels
+  TicksUntilHold();
+  NextSlide();
+  const QImage& image = f.Picture17.Image();
+  const int w = image.width(), h = image.height();
+  EXPECT_TRUE(Near(image.pixelColor(1, h / 2), Green, 8)) << Name(image.pixelColor(1, h / 2));
+  EXPECT_TRUE(Near(image.pixelColor(w / 2, h / 2), Red, 8));
+  EXPECT_TRUE(Near(image.pixelColor(w - 2, h / 2), Blue, 8)) << Name(image.pixelColor(w - 2, h / 2));
+  EXPECT_TRUE(Near(image.pixelColor(w / 2, 1), Red, 8));
+  EXPECT_TRUE(Near(image.pixelColor(w / 2, h - 2), Red, 8));
 }
 
 // The speed item: fast, slow, normal, fast, the caption naming the speed in

@@ -1,7 +1,9 @@
 // Pictures other than metafiles read in the picture decoder: the picture
 // Qt's own reader gives, from a file or from its bytes, whatever its name;
-// none from a file that holds none; and a reading that runs past its time
-// refused, the window answering meanwhile and nothing left reading.
+// a photograph the way up its file says, as the program shows it when it
+// reads the file itself; none from a file that holds none; and a reading
+// that runs past its time refused, the window answering meanwhile and
+// nothing left reading.
 
 #include "platform/qt/decoders/PictureDecoding.h"
 
@@ -17,12 +19,15 @@
 #include <thread>
 
 #include "DecoderChildren.h"
+#include "OrientedJpeg.h"
 #include "PointerFileBytes.h"
 #include "ProcessStat.h"
 #include "RowName.h"
 #include "SlowGif.h"
 #include "StandInDecoder.h"
 #include "TestFolders.h"
+#include "forms/Picture.h"
+#include "platform/qt/decoders/ReadyDecoder.h"
 #include "storage/RegularFile.h"
 
 namespace platform {
@@ -99,6 +104,96 @@ const Format Formats[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureFormats, testing::ValuesIn(Formats),
                          [](const testing::TestParamInfo<Format>& row) { return support::RowName(row.param.name); });
+
+// The eight ways a photograph's file says it is to be shown (its Exif
+// orientation), by where the stored picture's first line and first column
+// come: the shown place of the stored pixel (x, y) of a picture w x h.
+struct Orientation {
+  const char* name;
+  int tag;  // 0: the file has none
+  QPoint (*shownAt)(int x, int y, int w, int h);
+};
+
+void PrintTo(const Orientation& row, std::ostream* out) { *out << row.name; }
+
+const Orientation Orientations[] = {
+    {"no tag", 0, [](int x, int y, int, int) { return QPoint(x, y); }},
+    {"1 first line at the top, first column at the left", 1, [](int x, int y, int, int) { return QPoint(x, y); }},
+    {"2 top, right", 2, [](int x, int y, int w, int) { return QPoint(w - 1 - x, y); }},
+    {"3 bottom, right", 3, [](int x, int y, int w, int h) { return QPoint(w - 1 - x, h - 1 - y); }},
+    {"4 bottom, left", 4, [](int x, int y, int, int h) { return QPoint(x, h - 1 - y); }},
+    {"5 left, top", 5, [](int x, int y, int, int) { return QPoint(y, x); }},
+    {"6 right, top", 6, [](int x, int y, int, int h) { return QPoint(h - 1 - y, x); }},
+    {"7 right, bottom", 7, [](int x, int y, int w, int h) { return QPoint(h - 1 - y, w - 1 - x); }},
+    {"8 left, bottom", 8, [](int x, int y, int w, int) { return QPoint(y, w - 1 - x); }},
+};
+
+// The photographs: of odd sizes, so that no band or tile of the turn ends
+// with the picture; one large enough to be read into large pages; and one
+// grey, which Qt's reader gives in another format than the decoder reads
+// into its own memory.
+struct Photograph {
+  const char* name;
+  QSize size;
+  bool grey;
+};
+
+void PrintTo(const Photograph& row, std::ostream* out) { *out << row.name; }
+
+const Photograph Photographs[] = {
+    {"small", {37, 23}, false},
+    {"in large pages", {1001, 701}, false},
+    {"grey", {37, 23}, true},
+};
+
+// The stored picture turned by hand as the tag tells.
+QImage ShownByHand(const QImage& stored, const Orientation& turn) {
+  const int w = stored.width(), h = stored.height();
+  const QPoint corner = turn.shownAt(w - 1, h - 1, w, h), origin = turn.shownAt(0, 0, w, h);
+  QImage shown(std::abs(corner.x() - origin.x()) + 1, std::abs(corner.y() - origin.y()) + 1, stored.format());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) shown.setPixel(turn.shownAt(x, y, w, h), stored.pixel(x, y));
+  return shown;
+}
+
+class PhotographOrientation : public testing::TestWithParam<std::tuple<Photograph, Orientation>> {};
+
+// Read apart by the decoder kept ready (from the file) and by a decoder
+// started for it (from its bytes), and read in the program, the photograph
+// is the stored picture turned as its tag tells, pixel for pixel.
+TEST_P(PhotographOrientation, IsShownTheWayUpItsFileSays) {
+  const auto& [photograph, turn] = GetParam();
+  const QImage drawing = Drawing(photograph.size);
+  const QByteArray stored =
+      Saved(photograph.grey ? drawing.convertToFormat(QImage::Format_Grayscale8) : drawing, "jpeg");
+  const QImage pixels = ReadHere(stored);
+  ASSERT_EQ(pixels.size(), photograph.size);
+  const QImage expected = ShownByHand(pixels, turn);
+  const QByteArray bytes = turn.tag ? support::WithOrientation(stored, turn.tag) : stored;
+  const QString path = support::WriteTestFile(QStringLiteral("photo.jpg"), bytes);
+
+  KeepPictureDecoderReady();
+  ASSERT_GT(ReadyDecoderKeeper(std::chrono::seconds(20)), 0) << "no decoder was made ready";
+  const QImage ready = ReadFileApart(path);
+  EXPECT_EQ(ready.size(), expected.size()) << "read by the decoder kept ready";
+  EXPECT_TRUE(ready == expected) << "read by the decoder kept ready";
+  // The next is made ready only once the window goes on.
+  ASSERT_EQ(ReadyDecoderKeeper(std::chrono::milliseconds(0)), -1);
+  const QImage started = ReadPictureApart(bytes, photograph.size);
+  EXPECT_EQ(started.size(), expected.size()) << "read by a decoder started for it";
+  EXPECT_TRUE(started == expected) << "read by a decoder started for it";
+  const QImage here = forms::LoadPicture(path).Image();
+  EXPECT_EQ(here.size(), expected.size()) << "read in the program";
+  EXPECT_TRUE(here == expected) << "read in the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, PhotographOrientation,
+                         testing::Combine(testing::ValuesIn(Photographs), testing::ValuesIn(Orientations)),
+                         [](const testing::TestParamInfo<std::tuple<Photograph, Orientation>>& row) {
+                           const std::string name =
+                               std::string(std::get<0>(row.param).name) + " " + std::get<1>(row.param).name;
+                           return support::RowName(name.c_str());
+                         });
 
 TEST(PictureDecoding, AFileWithoutAPictureGivesNone) {
   const QByteArray cut = Saved(Drawing({64, 64}), "png").left(100);

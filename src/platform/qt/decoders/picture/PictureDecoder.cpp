@@ -7,9 +7,10 @@
 //   ladovir-picture-decoder 0 0 BYTES < file > pixels
 //
 // Reads the picture from the start of its standard input (a regular file or
-// a file in memory: the content decides the format) and writes it at its
-// own size as the metafile decoders do: width and height as two 32-bit
-// numbers, then its premultiplied ARGB pixels, in this machine's byte order.
+// a file in memory: the content decides the format) and writes it the way
+// up its file says (a photograph's orientation tag, Orientation.h) as the
+// metafile decoders do: width and height as two 32-bit numbers, then its
+// premultiplied ARGB pixels, in this machine's byte order.
 // BYTES bounds the pixels. Exits with 1 on a file it cannot read or a
 // picture past the bound, 2 on wrong arguments.
 //
@@ -42,6 +43,7 @@
 #include "platform/qt/decoders/DecoderOutput.h"
 #include "platform/qt/decoders/HandOver.h"
 #include "platform/qt/decoders/LargePages.h"
+#include "platform/qt/decoders/Orientation.h"
 
 namespace {
 
@@ -52,11 +54,13 @@ namespace {
 // RGB32, its alpha already opaque) is read straight into memory of its own
 // in large pages (LargePages.h), then written to the output whole: mapped
 // from the output, each of its pages would cost a fault of its own, several
-// times what the copy costs. False when the reader gives another picture or
-// fails, or the output takes no more: the caller empties the output then.
+// times what the copy costs. A photograph its file tells to turn is written
+// turned. False when the reader gives another picture or fails, or the
+// output takes no more: the caller empties the output then.
 bool ReadInLargePages(QImageReader& reader, qint64 maxBytes) {
   const QSize size = reader.size();
   const QImage::Format format = reader.imageFormat();
+  const QImageIOHandler::Transformations turn = reader.transformation();
   if (!size.isValid() || size.isEmpty() || 4 * qint64{size.width()} * size.height() > maxBytes ||
       (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
     return false;
@@ -64,6 +68,7 @@ bool ReadInLargePages(QImageReader& reader, qint64 maxBytes) {
   if (image.isNull()) return false;
   const uchar* first = image.constBits();
   if (!reader.read(&image) || image.constBits() != first) return false;
+  if (turn != QImageIOHandler::TransformationNone) return platform::decoders::WriteShown(image, turn);
   return platform::decoders::WriteSize(static_cast<std::uint32_t>(size.width()),
                                        static_cast<std::uint32_t>(size.height())) &&
          platform::decoders::WriteAll(first, static_cast<std::size_t>(image.sizeInBytes()));
@@ -84,6 +89,7 @@ int Decode(qint64 maxBytes) {
   if (!file.seek(0)) return 1;
   QImageReader again(&file);
   again.setDecideFormatFromContent(true);
+  again.setAutoTransform(true);
   QImage image = again.read();
   if (image.isNull()) return 1;
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
