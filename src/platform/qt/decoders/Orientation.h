@@ -48,25 +48,29 @@ inline ShownWalk WalkShown(QSize stored, std::ptrdiff_t perLine, QImageIOHandler
 // its lines, made a band at a time and written one band at a time. False
 // once the output takes no more.
 inline bool WriteShown(const QImage& stored, QImageIOHandler::Transformations turn) {
-  // Of a band, lines, and of its tiles, pixels: a tile reads a few cache
-  // lines of the stored picture over and over while it fills its square.
-  constexpr int Band = 16, Tile = 16;
   const ShownWalk walk = WalkShown(stored.size(), stored.bytesPerLine() / 4, turn);
   const int width = walk.shown.width(), height = walk.shown.height();
   if (!WriteSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height))) return false;
+  // Turned a quarter, a shown line goes across the stored lines: the band
+  // is made a square tile at a time, which reads a few cache lines of each
+  // stored line over and over while it fills. Otherwise a shown line is a
+  // stored line, and a band of a few lines stays in the cache until it is
+  // written.
+  const bool quarter = turn & QImageIOHandler::TransformationRotate90;
+  const int lines = quarter ? 32 : 8, tile = quarter ? 32 : width;
   const auto* pixels = reinterpret_cast<const std::uint32_t*>(stored.constBits());
-  std::vector<std::uint32_t> band(static_cast<std::size_t>(Band) * static_cast<std::size_t>(width));
-  for (int top = 0; top < height; top += Band) {
-    const int lines = std::min(Band, height - top);
-    for (int left = 0; left < width; left += Tile) {
-      const int end = std::min(width, left + Tile);
-      for (int y = 0; y < lines; ++y) {
+  std::vector<std::uint32_t> band(static_cast<std::size_t>(lines) * static_cast<std::size_t>(width));
+  for (int top = 0; top < height; top += lines) {
+    const int count = std::min(lines, height - top);
+    for (int left = 0; left < width; left += tile) {
+      const int end = std::min(width, left + tile);
+      for (int y = 0; y < count; ++y) {
         std::ptrdiff_t at = walk.first + (top + y) * walk.down + left * walk.along;
         std::uint32_t* to = band.data() + static_cast<std::ptrdiff_t>(y) * width + left;
         for (int x = left; x < end; ++x, at += walk.along) *to++ = pixels[at];
       }
     }
-    if (!WriteAll(band.data(), sizeof(std::uint32_t) * static_cast<std::size_t>(lines) * width)) return false;
+    if (!WriteAll(band.data(), sizeof(std::uint32_t) * static_cast<std::size_t>(count) * width)) return false;
   }
   return true;
 }
