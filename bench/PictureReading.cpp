@@ -4,15 +4,16 @@
 // alternated: a 32 x 32 PNG, a 1920 x 1080 JPEG and a 12-megapixel JPEG,
 // made here of gradients and noise so that the JPEGs are as dense as
 // photographs, and the same 12-megapixel JPEG tagged to be shown turned a
-// quarter clockwise, as a phone stores a photograph taken upright. The window is a real one, on an X server of the
-// bench's own. Between two pictures the window goes on for a while, as it does while a user picks the next file.
+// quarter clockwise, as a phone stores a photograph taken upright. The
+// window is a real one, on an X server of the bench's own. Between two
+// pictures the window goes on for a while, as it does while a user picks
+// the next file.
 //
 //   PictureReading [rounds]
 //
 // One line a picture: "<picture> here <median ms> apart <median ms>".
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -103,15 +104,10 @@ int main(int argc, char** argv) {
   pictures.push_back({"jpeg-1920x1080", folder.filePath(QStringLiteral("screen.jpg")), {1920, 1080}, {}, {}});
   pictures.push_back({"jpeg-4000x3000", folder.filePath(QStringLiteral("photo.jpg")), {4000, 3000}, {}, {}});
   pictures.push_back({"jpeg-4000x3000-turned", folder.filePath(QStringLiteral("turned.jpg")), {3000, 4000}, {}, {}});
-  const auto tagged = [&] {
-    QFile photo(pictures[2].path), turned(pictures[3].path);
-    if (!photo.open(QIODevice::ReadOnly) || !turned.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = support::WithOrientation(photo.readAll(), 6);
-    return turned.write(bytes) == bytes.size();
-  };
   if (!Photo(pictures[0].size).save(pictures[0].path, "PNG") ||
       !Photo(pictures[1].size).save(pictures[1].path, "JPEG", 90) ||
-      !Photo(pictures[2].size).save(pictures[2].path, "JPEG", 90) || !tagged()) {
+      !Photo(pictures[2].size).save(pictures[2].path, "JPEG", 90) ||
+      !support::WriteWithOrientation(pictures[2].path, pictures[3].path, 6)) {
     std::fprintf(stderr, "the pictures could not be made\n");
     return 1;
   }

@@ -157,8 +157,7 @@ TEST_F(Background, ADoubleClickOnPlacingByHandStartsThePlacingAndAsksForNothing)
   EXPECT_FALSE(f.Picture9.Visible());
   EXPECT_TRUE(f.Picture1.Visible());
   ASSERT_TRUE(support::DialogOpen(f));
-  support::ClickHeader(*input, f, 1);
-  EXPECT_FALSE(support::DialogOpen(f)) << "section 1's header did not answer";
+  EXPECT_TRUE(support::HeaderAnswers(*input, f, 1)) << "section 1's header did not answer";
 }
 
 // The dialog offers the kinds of picture the window shows, and no kind it

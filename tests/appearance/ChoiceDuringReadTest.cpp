@@ -191,9 +191,7 @@ TEST_P(ChoiceDuringReadTable, TheLastChoiceIsWhatTheWindowShows) {
     for (qsizetype asked = 1; asked < noticeWhenAsked.size(); ++asked)
       EXPECT_EQ(noticeWhenAsked[asked], QStringLiteral("refused.png")) << "dialog " << asked;
   }
-  const bool dialogOpen = support::DialogOpen(f);
-  support::ClickHeader(*input, f, 1);
-  EXPECT_NE(support::DialogOpen(f), dialogOpen) << "section 1's header did not answer";
+  EXPECT_TRUE(support::HeaderAnswers(*input, f, 1)) << "section 1's header did not answer";
 }
 
 // The picture placed by hand, a click on it with the pointer kept still:
@@ -378,9 +376,7 @@ TEST_P(PlacingByHandOverThePicture, ADoubleClickPlacesThePictureAtOnce) {
   // Drawn where it was dropped, on the cleared window.
   EXPECT_EQ(At(corner + QPoint(3, 3)), Red);
   EXPECT_EQ(At(corner - QPoint(3, 3)), Expected(Shows::Plain, corner));
-  const bool dialogOpen = support::DialogOpen(f);
-  support::ClickHeader(*input, f, 1);
-  EXPECT_NE(support::DialogOpen(f), dialogOpen) << "section 1's header did not answer";
+  EXPECT_TRUE(support::HeaderAnswers(*input, f, 1)) << "section 1's header did not answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutARead, PlacingByHandOverThePicture, testing::Bool(),

@@ -230,16 +230,9 @@ TEST_F(SlideShow, ASlideFillsThePreviewAndIsCutEquallyOnBothSides) {
 TEST_F(SlideShow, APhotographIsShownTheWayUpItsFileSays) {
   Form1& f = F();
   const QString stored = Picture(QStringLiteral("stored.jpg"), 137 * 3, 209 * 3, {Blue, Red, Green});
-  QFile file(stored);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  file.close();
-  ASSERT_TRUE(file.remove());
   const QString turned = folder + QStringLiteral("turned.jpg");
-  QFile tagged(turned);
-  ASSERT_TRUE(tagged.open(QIODevice::WriteOnly));
-  ASSERT_EQ(tagged.write(support::WithOrientation(bytes, 6)), bytes.size() + 36);
-  tagged.close();
+  ASSERT_TRUE(support::WriteWithOrientation(stored, turned, 6));
+  ASSERT_TRUE(QFile::remove(stored));
   StartFromDialog(turned);
   input->Click(f.Label54);  // no cover: the slide's own pixels
   TicksUntilHold();

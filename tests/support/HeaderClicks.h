@@ -24,6 +24,14 @@ inline bool DialogOpen(Form1& f) {
   return f.Picture6.Visible() && f.Picture6.Width() == dialog::OpenWidth && f.Picture7.Visible();
 }
 
+// Whether section s's header answers a click: the dialog that stood open
+// closes, or the one that stood closed opens.
+inline bool HeaderAnswers(UserInput& input, Form1& f, int section) {
+  const bool open = DialogOpen(f);
+  ClickHeader(input, f, section);
+  return DialogOpen(f) != open;
+}
+
 // The dialog opened on page `page` of section `section` by a click on the
 // section's header, as the user opens it: it stands open for that section.
 inline void OpenPage(UserInput& input, Form1& f, int section, int page) {

@@ -7,6 +7,8 @@
 // the same bytes as `jpeg`'s.
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 namespace support {
 
@@ -34,6 +36,15 @@ inline QByteArray WithOrientation(QByteArray jpeg, int orientation) {
   word(0);
   word(0);
   return jpeg.insert(2, segment);
+}
+
+// The JPEG file at `from` written at `to` with its orientation tag at
+// `orientation`; false when either file fails.
+inline bool WriteWithOrientation(const QString& from, const QString& to, int orientation) {
+  QFile stored(from), tagged(to);
+  if (!stored.open(QIODevice::ReadOnly) || !tagged.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = WithOrientation(stored.readAll(), orientation);
+  return tagged.write(bytes) == bytes.size();
 }
 
 }  // namespace support
