@@ -280,6 +280,19 @@ const Second Seconds[] = {
        input.Click(f.Label9);
      },
      Shows::Plain, Shows::RedPicture, Shows::Wallpaper, Shows::Wallpaper, 3, 1, 0, false, false, false, false, 0, 2},
+    // "Расположить по центру", "Установить вручную", then a double click on
+    // "Расположить по центру": the placing started is ended by the centring
+    // the double click asks a picture for. After a refused first picture
+    // the first centring asks for a file too.
+    {"CentredPlacingByHandThenADoubleClickOnCentred",
+     [](ChoiceDuringRead& t, support::UserInput& input, Form1& f) {
+       t.Answer(t.second);
+       t.Answer(t.second);
+       input.Click(f.Label9);
+       input.Click(f.Label10);
+       input.DoubleClick(f.Label9);
+     },
+     Shows::Plain, Shows::GreenPicture, Shows::Plain, Shows::GreenPicture, 3, 2, 2, false, false, false, false, 1, 2},
     // A double click on "Установить вручную" with the pointer kept still:
     // its first press starts the placing and hides the item, so its second
     // press never reaches the item and asks for no file. After a refused
