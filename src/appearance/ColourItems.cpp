@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appearance/Appearance.h"
+#include "appearance/HandlerRows.h"
 #include "dialog/DialogCalls.h"
 #include "dialog/SupMenuSettings.h"
 #include "insets/Insets.h"
@@ -165,13 +166,12 @@ void Appearance::RunColourItem(const QString& handler) {
 }
 
 void Appearance::RegisterColourItems() {
-  // The program's background colour replaces the picture: it waits for a
-  // picture under way, and so do the other colours, whose dialogs would
-  // otherwise open over a reading.
-  for (const ColourItem& item : ColourItems()) {
-    const QString name = QString::fromLatin1(item.handler);
-    RegisterInTurn(name, [this, name] { RunColourItem(name); });
-  }
+  RegisterRows(dialog::Handlers(form), ColourItems(), [this](const QString& name) {
+    // The program's background colour replaces the picture: it waits for a
+    // picture under way, and so do the other colours, whose dialogs would
+    // otherwise open over a reading.
+    InTurn(name, [this, name] { RunColourItem(name); });
+  });
 }
 
 }  // namespace appearance
