@@ -148,6 +148,7 @@ void Control::SetVisible(bool value) {
   visible_ = value;
   if (widget_) widget_->setVisible(value);
   if (wasShown || IsShown()) Pacing::NoteVisibleChange();
+  if (container_ && wasShown != IsShown()) ParentForm().Pointer().ShownChanged();
 }
 
 void Control::GiveUpFocus() {
@@ -253,6 +254,14 @@ bool Control::HandleMouseEvent(QMouseEvent* event, QWidget* receiver) {
   const int shift = ShiftOf(event->modifiers());
   const int button = ButtonOf(event->button());
   const bool left = event->button() == Qt::LeftButton;
+  // A move owed to a pointer kept still comes before the next press or
+  // release, as it would on the platform the interface was made for.
+  if (event->type() == QEvent::MouseMove)
+    ParentForm().Pointer().Moved(*receiver);
+  else if (event->type() == QEvent::MouseButtonRelease)
+    ParentForm().Pointer().DeliverOwed(event->buttons() | event->button());
+  else
+    ParentForm().Pointer().DeliverOwed(event->buttons() & ~event->button());
 
   if (left && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     ParentForm().NoteLeftPress(ParentForm().Widget()->mapFromGlobal(event->globalPosition().toPoint()));

@@ -100,6 +100,10 @@ void DragManager::Finish(bool drop) {
 
 void DragManager::DropInPlace(Control& source, const QPoint& formPixels) {
   if (source_ || !source.Widget()) return;
+  // The move owed to the pointer kept still comes before the press, and
+  // tells the source where it is held.
+  form_.Pointer().DeliverOwed(Qt::NoButton);
+  if (source_ || !source.Widget()) return;
   Begin(source, source.Widget()->mapFrom(form_.Widget(), formPixels));
   Finish(true);
 }

@@ -47,7 +47,8 @@ class Form::Window : public ControlCanvas {
   Form& form_;
 };
 
-Form::Form(const QString& name) : DrawingControl(ControlKind::Form, name, nullptr), drags_(*this) {
+Form::Form(const QString& name)
+    : DrawingControl(ControlKind::Form, name, nullptr), drags_(*this), pointer_(*this) {
   window_ = new Window(*this);
   SetBackColor(SysButtonFace);
   SetForeColor(SysButtonText);
@@ -95,7 +96,9 @@ void Form::SetWindowState(int state) {
 
 void Form::SetVisible(bool value) {
   Control::SetVisible(value);
-  if (value) window_->activateWindow();
+  if (!value) return;
+  window_->activateWindow();
+  pointer_.Watch(window_->windowHandle());
 }
 
 void Form::Close() {

@@ -12,6 +12,7 @@
 #include "forms/DragManager.h"
 #include "forms/DrawingControl.h"
 #include "forms/PopupMenu.h"
+#include "forms/StillPointer.h"
 #include "forms/Timer.h"
 
 namespace forms {
@@ -73,6 +74,9 @@ class Form : public DrawingControl {
   Control& ControlAt(const QPoint& clientPixels) const;
 
   DragManager& Drags() { return drags_; }
+  // The moves owed to a pointer that has not moved while what lies under it
+  // changed.
+  StillPointer& Pointer() { return pointer_; }
   // Where the left button was last pressed on the window (client pixels),
   // the second press of a double click too.
   QPoint LastPress() const { return lastPress_; }
@@ -105,6 +109,7 @@ class Form : public DrawingControl {
   std::map<QString, std::unique_ptr<Timer>> timers_;
   std::map<QString, std::unique_ptr<PopupMenu>> menus_;
   DragManager drags_;
+  StillPointer pointer_;
   QPoint lastPress_;
   bool syncing_ = false;
   int closeMode_ = UnloadByUser;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -358,23 +359,36 @@ TEST_F(ChoiceDuringRead, AClickWhileTheRefusedPicturesNoticeSlidesInWaitsForIt) 
 
 // A double click on "Установить вручную" over a picture that covers the
 // window: its first press starts the placing, and its second press lands on
-// the picture being placed, which takes it and its release as a drop, its
-// corner where the grab point says: the placing ends at once and no file is
-// asked for. The same whether the double click comes during the reading of
-// the picture (and waits for it) or after.
-class PlacingByHandOverThePicture : public ChoiceDuringRead, public testing::WithParamInterface<bool> {};
+// the picture being placed, which takes it and its release as a drop where
+// the pointer holds it: the picture stays where the placing put it, the
+// placing ends at once and no file is asked for. The same whether the double
+// click comes during the reading of the picture (and waits for it) or
+// after; with the pointer kept still (its presses at once, or as a hand
+// makes them over time) or moved a little between them.
+enum class Hand { AtOnce, KeptStill, MovedBetween };
+constexpr const char* HandNames[] = {"AtOnce", "KeptStill", "MovedBetween"};
+void PrintTo(Hand hand, std::ostream* os) { *os << HandNames[static_cast<int>(hand)]; }
 
-TEST_P(PlacingByHandOverThePicture, ADoubleClickPlacesThePictureAtOnce) {
-  const bool duringTheRead = GetParam();
+class PlacingByHandOverThePicture : public ChoiceDuringRead, public testing::WithParamInterface<std::tuple<bool, Hand>> {
+ protected:
+  void DoubleClick(forms::Control& item, Hand hand) {
+    if (hand == Hand::AtOnce)
+      input->DoubleClick(item);
+    else
+      input->DoubleClickInTime(item, {}, hand == Hand::MovedBetween ? QPoint(2, 1) : QPoint());
+  }
+};
+
+TEST_P(PlacingByHandOverThePicture, ADoubleClickLeavesThePictureWhereItLies) {
+  const auto [duringTheRead, hand] = GetParam();
   Form1& f = F();
   const QString large = Plain(support::TestFolder() + QStringLiteral("/large.png"), {2400, 1600}, Red);
-  const QPoint press = input->WindowPoint(f.Label10, {});
   Answer(large);
-  if (duringTheRead) Meanwhile() = [&] { input->DoubleClick(f.Label10); };
+  if (duringTheRead) Meanwhile() = [&, hand = hand] { DoubleClick(f.Label10, hand); };
   // "Растянуть на весь экран"
   input->Click(f.Label7);
   ASSERT_FALSE(Meanwhile()) << "the picture was never read";
-  if (!duringTheRead) input->DoubleClick(f.Label10);
+  if (!duringTheRead) DoubleClick(f.Label10, hand);
 
   EXPECT_EQ(services.fileDialog.requests.size(), 1) << "the double click asked for a file";
   ASSERT_EQ(Held(), QSize(2400, 1600));
@@ -383,18 +397,26 @@ TEST_P(PlacingByHandOverThePicture, ADoubleClickPlacesThePictureAtOnce) {
   EXPECT_TRUE(f.Picture1.Visible());
   EXPECT_TRUE(f.Picture6.Visible());
   EXPECT_EQ(A().BackgroundMode, 4);
+  // Where the placing put it: centred on the window.
+  const QPoint placed(forms::ToPixels((f.Width() - f.Picture9.Width()) / 2),
+                      forms::ToPixels((f.Height() - f.Picture9.Height()) / 2));
   const QPoint corner(forms::ToPixels(f.Picture9.Left()), forms::ToPixels(f.Picture9.Top()));
-  EXPECT_EQ(corner, press - QPoint(forms::ToPixels(AppearanceProbe::PictureGrabX(A())),
-                                   forms::ToPixels(AppearanceProbe::PictureGrabY(A()))));
-  // Drawn where it was dropped, on the cleared window.
-  EXPECT_EQ(At(corner + QPoint(3, 3)), Red);
-  EXPECT_EQ(At(corner - QPoint(3, 3)), Expected(Shows::Plain, corner));
+  EXPECT_EQ(corner, placed) << "the picture jumped";
+  // Drawn there, on the cleared window.
+  const QPoint edge(std::max(corner.x(), 0), std::max(corner.y(), 0));
+  EXPECT_EQ(At(edge + QPoint(3, 3)), Red);
+  if (corner.x() > 3) {
+    EXPECT_EQ(At(corner - QPoint(3, -3)), Expected(Shows::Plain, corner));
+  }
   EXPECT_TRUE(support::HeaderAnswers(*input, f, 1)) << "section 1's header did not answer";
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutARead, PlacingByHandOverThePicture, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& row) {
-                           return std::string(row.param ? "DuringTheRead" : "AfterTheRead");
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutARead, PlacingByHandOverThePicture,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(Hand::AtOnce, Hand::KeptStill, Hand::MovedBetween)),
+                         [](const testing::TestParamInfo<std::tuple<bool, Hand>>& row) {
+                           return std::string(std::get<0>(row.param) ? "DuringTheRead" : "AfterTheRead") +
+                                  HandNames[static_cast<int>(std::get<1>(row.param))];
                          });
 
 // A pointer file is read the same way: a pointer or a background chosen

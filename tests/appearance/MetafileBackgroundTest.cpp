@@ -17,16 +17,15 @@
 #include <functional>
 #include <memory>
 
-#include "../dialog/OpenDialogFixture.h"
 #include "AppearanceProbe.h"
 #include "FileDialogAnswer.h"
 #include "MetafileFiles.h"
+#include "QtsFileDialogFixture.h"
 #include "TestFolders.h"
 #include "WhenShown.h"
 #include "appearance/Appearance.h"
 #include "forms/Twips.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/QtFileDialog.h"
 #include "platform/qt/decoders/DecoderProcess.h"
 
 Q_IMPORT_PLUGIN(MetafilePictures)
@@ -38,7 +37,7 @@ namespace mf = support::metafiles;
 
 const QColor Red(255, 0, 0), Blue(0, 0, 255), Green(0, 255, 0);
 
-class MetafileBackground : public dialogtest::OpenDialogFixture {
+class MetafileBackground : public QtsFileDialogFixture {
  protected:
   void SetUp() override {
     Started();
@@ -58,20 +57,6 @@ class MetafileBackground : public dialogtest::OpenDialogFixture {
       services.fileDialog.Answer(path);
     }
     input->Click(Layout(k));
-  }
-  // The program started with Qt's own file dialog in place of the scripted
-  // one, the dialog open on page 1.1.
-  void StartWithQtsFileDialog() {
-    real = std::make_unique<platform::Platform>(services.With({.fileDialog = &qtFileDialog}));
-    form = std::make_unique<Form1>(*real);
-    form->RunLoad();
-    input = std::make_unique<support::UserInput>(*form);
-    ASSERT_TRUE(input->WindowShown());
-    OpenOn(1, 1);
-  }
-  void TearDown() override {
-    input.reset();
-    OpenDialogFixture::TearDown();
   }
   // What the window itself shows, as if no control covered it.
   QImage WindowBehindControls() {
@@ -134,8 +119,6 @@ class MetafileBackground : public dialogtest::OpenDialogFixture {
     EXPECT_FALSE(f.Picture9.Visible());
   }
 
-  platform::QtFileDialog qtFileDialog;
-  std::unique_ptr<platform::Platform> real;
 };
 
 struct Row {

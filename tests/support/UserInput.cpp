@@ -1,6 +1,8 @@
 #include "UserInput.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -66,6 +68,30 @@ void UserInput::Click(forms::Control& c, int button, std::optional<QPointF> at) 
 }
 void UserInput::DoubleClick(forms::Control& c, std::optional<QPointF> at) {
   MouseAt(DoubleClickAction, WindowPoint(c, at), forms::LeftButton);
+}
+
+void UserInput::DoubleClickInTime(forms::Control& c, std::optional<QPointF> at, QPoint movedBetween) {
+  const QPoint first = WindowPoint(c, at), second = first + movedBetween;
+  MouseAt(PressAction, first, forms::LeftButton);
+  MouseAt(ReleaseAction, first, forms::LeftButton);
+  // The release keeps the next press from making a double click, as if
+  // the hand had waited: here it has not.
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+  if (!movedBetween.isNull()) MouseAt(MoveAction, second, 0);
+  MouseAt(PressAction, second, forms::LeftButton);
+  MouseAt(ReleaseAction, second, forms::LeftButton);
+}
+
+void UserInput::BringPointer(forms::Control& c, std::optional<QPointF> at) {
+  QWidget* top = form_.Widget();
+  const QPoint outside = top->mapToGlobal(QPoint(-50, -50)), there = top->mapToGlobal(WindowPoint(c, at));
+  for (const QPoint& place : {outside, there}) {
+    QCursor::setPos(place);
+    QCoreApplication::processEvents();
+  }
+  // The move the platform made there reached the control; this one is the
+  // hand's own, a move as the other gestures make it.
+  MouseAt(MoveAction, WindowPoint(c, at), 0);
 }
 
 void UserInput::DragToWindowPoint(forms::Control& from, std::optional<QPointF> fromAt, QPoint end, int steps) {

@@ -29,6 +29,16 @@ class UserInput {
   void Release(forms::Control& control, int button = forms::LeftButton, std::optional<QPointF> at = {});
   void Click(forms::Control& control, int button = forms::LeftButton, std::optional<QPointF> at = {});
   void DoubleClick(forms::Control& control, std::optional<QPointF> at = {});
+  // A double click as a hand makes it over time: the events that come
+  // meanwhile are handled between its presses, and the pointer moves by
+  // `movedBetween` pixels between them (none: kept still).
+  void DoubleClickInTime(forms::Control& control, std::optional<QPointF> at = {}, QPoint movedBetween = {});
+
+  // The hand brings the pointer from outside the window to rest on a point
+  // of a control: the platform's own pointer too (QCursor), which a window
+  // that comes in or goes from under the pointer reads, and which the
+  // other gestures leave where it was.
+  void BringPointer(forms::Control& control, std::optional<QPointF> at = {});
 
   // Press on one control, move in steps to a point of another, release there.
   void Drag(forms::Control& from, std::optional<QPointF> fromAt, forms::Control& to, std::optional<QPointF> toAt,
