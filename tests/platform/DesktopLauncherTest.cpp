@@ -65,6 +65,20 @@ TEST(DesktopLauncher, AnswersWhatTheOpenerMade) {
   }
 }
 
+// An opener that cannot be run (its interpreter is missing) is told from one
+// that runs on: Qt's report of the failed exec reaches the launcher, though
+// the opener holds nothing of the program's beside its standard streams.
+TEST(DesktopLauncher, AnOpenerThatCannotRunOpensNothing) {
+  const QString path = support::TestFolder() + QStringLiteral("/xdg-open");
+  QFile opener(path);
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/no/such/interpreter\n");
+  opener.close();
+  opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  DesktopLauncher launcher(path, std::chrono::seconds(3));
+  EXPECT_FALSE(launcher.OpenUrl(QStringLiteral("https://example.org/")));
+}
+
 TEST(DesktopLauncher, RefusesWhatIsNoLinkWithoutAskingTheOpener) {
   const OpenerOnPath opener("exit 0");
   DesktopLauncher launcher;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/qt/ChildDescriptors.h"
+
 namespace platform {
 
 bool DesktopLauncher::OpenUrl(const QString& url) {
@@ -26,6 +28,10 @@ bool DesktopLauncher::OpenUrl(const QString& url) {
   process->setStandardOutputFile(QProcess::nullDevice());
   // The opener's complaints belong in the program's own error output.
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // It holds its standard streams and nothing else of the program's; the
+  // rest is only marked, as Qt's own report of a failed exec needs its pipe
+  // until the exec.
+  process->setChildProcessModifier([] { LeaveDescriptorsFrom(3, Leaving::AtExec); });
 
   QEventLoop loop;
   QTimer timer;

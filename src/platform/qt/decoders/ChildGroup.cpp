@@ -15,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/qt/ChildDescriptors.h"
+
 namespace platform {
 
 namespace {
@@ -71,6 +73,11 @@ constexpr char KeeperScript[] = "trap 'kill -KILL 0' TERM; \"$@\" <&3 3<&- & wai
   const int nothing = open("/dev/null", O_RDONLY);
   if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0) _exit(127);
   if (nothing != STDIN_FILENO) close(nothing);
+  // The keeper and its child hold these four and nothing more: whatever
+  // else the program held at the vfork, another thread's pipe among them,
+  // is closed here, in the keeper's own table of descriptors (vfork shares
+  // the program's memory, not its descriptors).
+  LeaveDescriptorsFrom(4, Leaving::Now);
   for (const ChildStart::Limit& limit : p.limits) {
     const rlimit value{limit.soft, limit.hard};
     setrlimit(limit.resource, &value);

@@ -5,7 +5,9 @@
 // keeper is told when the thread that started it ends (and so when the
 // program ends, even killed) and then stops the whole group, the child's own
 // children included. Stopped early, or after the child ended on its own,
-// the group goes whole too. The limits hold for the keeper and the child.
+// the group goes whole too. The limits hold for the keeper and the child;
+// neither holds any descriptor of the program but the child's input and
+// output (ChildDescriptors.h).
 //
 // The thread that makes a ChildGroup must outlive it: the keeper is tied to
 // that thread, and Stop() (or the destructor) waits for the group.
