@@ -47,8 +47,7 @@ class Form::Window : public ControlCanvas {
   Form& form_;
 };
 
-Form::Form(const QString& name)
-    : DrawingControl(ControlKind::Form, name, nullptr), drags_(*this), pointer_(*this) {
+Form::Form(const QString& name) : DrawingControl(ControlKind::Form, name, nullptr), drags_(*this), pointer_(*this) {
   window_ = new Window(*this);
   SetBackColor(SysButtonFace);
   SetForeColor(SysButtonText);

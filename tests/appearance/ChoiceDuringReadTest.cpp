@@ -369,7 +369,8 @@ enum class Hand { AtOnce, KeptStill, MovedBetween };
 constexpr const char* HandNames[] = {"AtOnce", "KeptStill", "MovedBetween"};
 void PrintTo(Hand hand, std::ostream* os) { *os << HandNames[static_cast<int>(hand)]; }
 
-class PlacingByHandOverThePicture : public ChoiceDuringRead, public testing::WithParamInterface<std::tuple<bool, Hand>> {
+class PlacingByHandOverThePicture : public ChoiceDuringRead,
+                                    public testing::WithParamInterface<std::tuple<bool, Hand>> {
  protected:
   void DoubleClick(forms::Control& item, Hand hand) {
     if (hand == Hand::AtOnce)

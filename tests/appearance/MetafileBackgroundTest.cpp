@@ -118,7 +118,6 @@ class MetafileBackground : public QtsFileDialogFixture {
     EXPECT_EQ(shown.pixelColor(left + 72, top + 24), Blue);
     EXPECT_FALSE(f.Picture9.Visible());
   }
-
 };
 
 struct Row {

@@ -36,8 +36,8 @@ class StillPointerFixture : public FormTest {
     cover->Move(1200, 1200, 2400, 1200);
     cover->SetVisible(false);
     for (forms::Control* c : {static_cast<forms::Control*>(form.get()), static_cast<forms::Control*>(panel),
-                              static_cast<forms::Control*>(under),
-                              static_cast<forms::Control*>(elsewhere), static_cast<forms::Control*>(cover)}) {
+                              static_cast<forms::Control*>(under), static_cast<forms::Control*>(elsewhere),
+                              static_cast<forms::Control*>(cover)}) {
       log.Watch(*c);
       const QString n = c->Name();
       c->MouseMove = [this, n](int b, int, float x, float y) {
@@ -151,8 +151,8 @@ TEST_F(StillPointerFixture, TheOwedMoveComesBeforeADropInPlace) {
   cover->DragDrop = [this](forms::Control&, float, float) { log.Add(QStringLiteral("Picture2:DragDrop")); };
   cover->SetVisible(true);
   form->Drags().DropInPlace(*cover, Input().WindowPoint(*under, rest));
-  EXPECT_EQ(log.lines,
-            (QStringList{QStringLiteral("Picture2:MouseMove0@%1").arg(At(*cover)), QStringLiteral("Picture2:DragDrop")}));
+  EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Picture2:MouseMove0@%1").arg(At(*cover)),
+                                    QStringLiteral("Picture2:DragDrop")}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "UserInput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
