@@ -75,9 +75,11 @@ platform_headers='
 # The control toolkit: Qt Widgets and Gui, its own event pumping and
 # pacing, and its pictures, which it reads itself (forms/Picture.cpp) from
 # files and the program's resources; a picture drawn from vectors keeps its
-# file's bytes and draws them again at another size from a buffer.
+# file's bytes and draws them again at another size from a buffer. It
+# follows its window's own events (QWindow, QEnterEvent): where the pointer
+# is over it, and the close of a modal window that blocked it.
 forms_headers='
-  QString QStringList QList QHash QRegularExpression QtGlobal QObject QTimer
+  QString QStringList QList QHash QRegularExpression QtGlobal QObject QTimer QWindow QEnterEvent
   QWidget QPointer QApplication QGuiApplication QCoreApplication QScreen
   QPainter QPalette QColor QFont QFontDatabase QFontMetrics QGlyphRun QRawFont QTextLayout
   QTextBlock QImage QIcon QTransform QPoint QPointF QVarLengthArray QCursor QToolTip QMenu QAction

@@ -55,6 +55,10 @@ TEST_F(EndOfText, TheNoticeSlidesOutBesideSectionThreeAndClosesByItsArrowAndItsB
     }
     // Beside the panel, or docked right growing leftwards up to it.
     const double left = side.right ? F().Width() - panel - taskpanel::NoticeOpenWidth - 240 : AnchorLeft();
+    // The pointer rests on the bare window while the text is read: resting
+    // where the panel moved under it, it would hover section 3's header,
+    // whose hover slides an armed notice out by itself.
+    input->Move(F(), QPointF(F().Width() / 2, F().Height() - 300));
     ReadShortToItsEnd();
     EXPECT_TRUE(NoticeOpenBesideSectionThree(left));
     EXPECT_EQ(F().Label27.ToolTipText(), QStringLiteral("Short"));
