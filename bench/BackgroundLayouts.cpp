@@ -2,9 +2,14 @@
 // background at 1600 x 900: stretched, tiled, centred, and a placement by
 // hand (the window painted while the picture is dragged, then the drop);
 // then a repaint of the window after it, and the peak memory, which shows
-// whether the picture is decoded once. Before the picture, how long the
+// whether the picture is held once. Before the picture, how long the
 // window repaints with the built-in wallpaper. Given a folder, it also saves
-// there a screenshot of the window in each layout.
+// there a screenshot of the window in each layout; given a width and a
+// height, the photograph is of that size (12000 9000: a phone's 108
+// megapixels); "apart" after them: it is read in the picture decoder, as
+// the program reads it.
+//
+//   BackgroundLayouts [folder|-] [width height [apart]]
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +20,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -24,7 +30,9 @@
 #include "appearance/Appearance.h"
 #include "dialog/Dialog.h"
 #include "forms/DoEvents.h"
+#include "forms/Picture.h"
 #include "mainwindow/Form1.h"
+#include "platform/qt/decoders/PictureDecoding.h"
 
 namespace {
 
@@ -65,18 +73,24 @@ void Measure(const char* what, Form1& form, const std::function<void()>& paint) 
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  if (argc > 1) ScreenshotFolder = QString::fromLocal8Bit(argv[1]);
+  if (argc > 1 && qstrcmp(argv[1], "-") != 0) ScreenshotFolder = QString::fromLocal8Bit(argv[1]);
+  const int width = argc > 3 ? std::max(1, std::atoi(argv[2])) : 6000;
+  const int height = argc > 3 ? std::max(1, std::atoi(argv[3])) : 4000;
+  if (argc > 4 && qstrcmp(argv[4], "apart") == 0) {
+    platform::KeepPictureDecoderReady();
+    forms::SetPictureReader(platform::ReadPictureApart);
+  }
   QTemporaryDir folder;
   const QString photo = folder.path() + QStringLiteral("/photo.jpg");
   {
-    QImage image(6000, 4000, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 6000, 4000);
+    QLinearGradient gradient(0, 0, width, height);
     gradient.setColorAt(0, Qt::darkBlue);
     gradient.setColorAt(0.5, Qt::yellow);
     gradient.setColorAt(1, Qt::darkGreen);
     painter.fillRect(image.rect(), gradient);
-    for (int x = 0; x < 6000; x += 250) painter.drawLine(x, 0, 6000 - x, 4000);
+    for (int x = 0; x < width; x += width / 24) painter.drawLine(x, 0, width - x, height);
     painter.end();
     image.save(photo, "JPG", 90);
   }
@@ -113,6 +127,6 @@ int main(int argc, char** argv) {
     ++step;
   });
   std::printf("resident before the picture %.1f MiB, after %.1f MiB, peak %.1f MiB (one decoded copy: %.1f MiB)\n",
-              before, StatusMiB("VmRSS:"), StatusMiB("VmHWM:"), 6000.0 * 4000 * 4 / (1024 * 1024));
+              before, StatusMiB("VmRSS:"), StatusMiB("VmHWM:"), 4.0 * width * height / (1024 * 1024));
   return 0;
 }

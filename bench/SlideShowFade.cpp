@@ -2,7 +2,12 @@
 // tick) at the previews' size with photographs of 3000 x 2000 pixels, mean
 // and worst over whole transitions, the load ticks apart (they put the next
 // slide on display); how long a show over a folder of 2,000 pictures takes to
-// start; and the memory over 200 slides.
+// start; the memory over 200 slides; and the memory slide by slide over a
+// folder of a full-frame camera's photographs (8256 x 5504, 45 megapixels).
+// "apart": every picture is read in the picture decoder, as the program
+// reads it.
+//
+//   SlideShowFade [apart]
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +26,9 @@
 #include "SlideShowMeasures.h"
 #include "appearance/Appearance.h"
 #include "forms/DoEvents.h"
+#include "forms/Picture.h"
 #include "mainwindow/Form1.h"
+#include "platform/qt/decoders/PictureDecoding.h"
 
 namespace {
 
@@ -51,6 +58,10 @@ void Start(Form1& form, support::ScriptedPlatform& services, const QString& chos
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
+  if (argc > 1 && qstrcmp(argv[1], "apart") == 0) {
+    platform::KeepPictureDecoderReady();
+    forms::SetPictureReader(platform::ReadPictureApart);
+  }
   support::ScriptedPlatform services;
   services.dataPlace.root = app.DataRoot();
   Form1 form(services.Get());
@@ -96,5 +107,26 @@ int main(int argc, char** argv) {
     if (slide == 1 || slide % 50 == 0) std::printf("  slide %3d: resident %ld KB\n", slide, bench::ResidentKilobytes());
   }
   std::printf("memory over 200 slides: %ld KB before, %ld KB after\n", before, bench::ResidentKilobytes());
+
+  // A folder of camera photographs, each 173 MiB of pixels.
+  QTemporaryDir camera;
+  for (int k = 0; k < 10; ++k) Photo(8256, 5504, k).save(camera.filePath(QStringLiteral("c%1.jpg").arg(k)), "JPG", 90);
+  const long beforeCamera = bench::ResidentKilobytes();
+  services.fileDialog.Answer(camera.filePath(QStringLiteral("c0.jpg")));
+  form.AnimationPassCounter = 2;
+  form.appearance.SlideShowOpenPicture();
+  for (int slide = 1; slide <= 9; ++slide) {
+    while (form.ModifyPictureTimer.Enabled()) form.ModifyPictureTimer.Tick();
+    form.SlideShowTimer.Tick();
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    QByteArray kinds;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith("RssAnon") || line.startsWith("RssShmem") || line.startsWith("RssFile"))
+        kinds += line.simplified() + ' ';
+    std::printf("  camera slide %2d: resident %ld KB %s\n", slide, bench::ResidentKilobytes(), kinds.constData());
+  }
+  std::printf("memory over 9 camera slides: %ld KB before, %ld KB after (one photograph's pixels: %ld KB)\n",
+              beforeCamera, bench::ResidentKilobytes(), 8256L * 5504 * 4 / 1024);
   return 0;
 }

@@ -81,9 +81,12 @@ void Appearance::ModifyPictureTimer_Timer() {
                                   (shown.y() - SlideShowFittedPlace.y()) * sy, shown.width() * sx, shown.height() * sy)
                                .toAlignedRect()
                                .intersected(slide.rect());
-      SlideShowFitted = slide.copy(source).scaled(std::max(1, forms::ToPixels(shown.width())),
-                                                  std::max(1, forms::ToPixels(shown.height())), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
+      // A slide shown whole is scaled from its own pixels, not from a copy
+      // of them: a photograph's pixels are held once.
+      const QImage part = source == slide.rect() ? slide : slide.copy(source);
+      SlideShowFitted =
+          part.scaled(std::max(1, forms::ToPixels(shown.width())), std::max(1, forms::ToPixels(shown.height())),
+                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       SlideShowFittedPlace = shown;
     }
   }

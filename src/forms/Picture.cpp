@@ -56,6 +56,11 @@ QImage ReadHere(QFile& file) {
   file.seek(0);
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  // A picture whose header claims more than the bound is refused unread:
+  // Qt may allocate twice the bound, for a picture of a deeper kind.
+  if (const QSize claimed = reader.size();
+      !claimed.isEmpty() && !storage::WithinBound(claimed.width(), claimed.height()))
+    return {};
   // A photograph is shown the way up its camera stood, as the picture
   // decoder shows it.
   reader.setAutoTransform(true);
@@ -67,13 +72,26 @@ std::atomic<PictureReader>& ReaderOfPictures() {
   return reader;
 }
 
+// Qt's picture reader makes no picture larger than its allocation limit,
+// a figure of Qt's own (128 MB in Qt 6.4, 33.5 million pixels, less than a
+// camera's photograph): set once, before the first picture the process
+// reads, from the program's bound. The limit is the whole process's.
+void AllowTheLargestPicture() {
+  static const bool allowed = [] {
+    QImageReader::setAllocationLimit(storage::ReaderAllocationMegabytes());
+    return true;
+  }();
+  (void)allowed;
+}
+
 // The picture in a file. Only a regular file is read, and never one larger
 // than a picture can be: a pipe or a device chosen as a picture would hold
 // the window up for good.
 Picture Decode(const QString& path) {
+  AllowTheLargestPicture();
   QFile file;
   storage::OpenRegularForReading(file, path);
-  if (file.size() > storage::LargestPicture(QImageReader::allocationLimit())) throw InvalidPicture();
+  if (file.size() > storage::LargestPicture) throw InvalidPicture();
   // The content decides the format, not the name: a .dib is a bitmap, a
   // .cur an icon file.
   QImageReader reader(&file);
@@ -83,7 +101,7 @@ Picture Decode(const QString& path) {
   if (format.isEmpty()) throw InvalidPicture();
   // Metafiles are drawn by their own decoders, bounded in time already.
   QImage image = DrawnFromVectors(format) ? reader.read() : ReaderOfPictures().load()(file);
-  if (image.isNull()) throw InvalidPicture();
+  if (image.isNull() || !storage::WithinBound(image.width(), image.height())) throw InvalidPicture();
   // Converted in place: a large photo is never held twice.
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (!DrawnFromVectors(format)) return Picture(std::move(image));

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QTransform>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include "FormFixture.h"
 #include "TestFolders.h"
 #include "forms/Error.h"
+#include "storage/PictureLimit.h"
 
 namespace formstest {
 namespace {
@@ -394,23 +394,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTable,
 
 // What is no regular file is refused at once, read at once or preloaded:
 // a pipe nobody writes to, a device, a link to a device, a folder. A file
-// larger than the image reader would decode is refused unread, even when a
-// picture stands at its start.
+// larger than the largest picture is refused unread, even when a picture
+// stands at its start. (The files as large as the bound are sparse: their
+// holes take no room.)
 TEST_F(FormTest, LoadPictureRefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) {
-  const struct KeptLimit {
-    int megabytes = QImageReader::allocationLimit();
-    ~KeptLimit() { QImageReader::setAllocationLimit(megabytes); }
-  } kept;
-  QImageReader::setAllocationLimit(1);  // megabytes
   const QString small = WritePicture(QStringLiteral("small.png"), "png");
-  QFile file(small);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray picture = file.readAll();
-  file.close();
-  const auto write = [](const QString& name, const QByteArray& bytes) {
+  const auto padded = [&](const QString& name, qint64 size) {
     const QString path = support::TestFolder() + QLatin1Char('/') + name;
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? path : QString();
+    return QFile::copy(small, path) && QFile::resize(path, size) ? path : QString();
   };
   const QString folder = support::TestFolder() + QStringLiteral("/folder.jpg");
   ASSERT_TRUE(QDir().mkdir(folder));
@@ -419,13 +410,12 @@ TEST_F(FormTest, LoadPictureRefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) 
     QString path;
     int error;  // 0: loads
   } cases[] = {
-      {"a picture just under the limit", write(QStringLiteral("under.png"), picture.leftJustified(1024 * 1024, '\0')),
-       0},
+      {"a picture as large as the bound", padded(QStringLiteral("under.png"), storage::LargestPicture), 0},
       {"a pipe", support::MakePipe(QStringLiteral("pipe.jpg")), storage::ErrPathFileAccess},
       {"a device", QStringLiteral("/dev/zero"), storage::ErrPathFileAccess},
       {"a link to a device", support::MakeLinkToZeros(QStringLiteral("zero.bmp")), storage::ErrPathFileAccess},
       {"a folder", folder, storage::ErrPathFileAccess},
-      {"a picture over the limit", write(QStringLiteral("over.png"), picture.leftJustified(1024 * 1024 + 1, '\0')),
+      {"a picture past the bound", padded(QStringLiteral("over.png"), storage::LargestPicture + 1),
        forms::ErrInvalidPicture},
   };
   for (const auto& c : cases) {

@@ -263,17 +263,13 @@ TEST(MetafileDecoder, APictureAsLargeAsTheBoundIsTaken) {
   EXPECT_TRUE(RunDecoder(program, mf::Emf(), {}, {.output = 15}).isNull());
 }
 
-// With the picture reader's allocation limit lowered, a metafile whose own
-// size needs more pixels is refused like a file larger than the limit:
-// the decoder is told the bound and draws nothing past it.
-TEST(MetafileDecoder, DrawsNothingPastTheReadersLimit) {
-  const struct KeptLimit {
-    int megabytes = QImageReader::allocationLimit();
-    ~KeptLimit() { QImageReader::setAllocationLimit(megabytes); }
-  } kept;
-  QImageReader::setAllocationLimit(1);  // megabytes: 512 x 512 pixels
-  EXPECT_EQ(Read(mf::EmfOfSide(500)).size(), QSize(500, 500));
-  EXPECT_TRUE(Read(mf::EmfOfSide(600)).isNull());
+// A metafile whose own size needs more pixels than the bound its decoder is
+// told (here 1 MB, 512 x 512 pixels) is refused like a file larger than the
+// bound: the decoder draws nothing past it.
+TEST(MetafileDecoder, DrawsNothingPastTheBoundItIsTold) {
+  const DecoderLimits bound{.output = (qint64{1} << 20) + DecoderLimits::Header};
+  EXPECT_EQ(RunDecoder(MetafileDecoderPath(true), mf::EmfOfSide(500), {}, bound).size(), QSize(500, 500));
+  EXPECT_TRUE(RunDecoder(MetafileDecoderPath(true), mf::EmfOfSide(600), {}, bound).isNull());
 }
 
 // A picture no decoder may draw, a side past a metafile's, is not taken

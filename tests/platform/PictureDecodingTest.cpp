@@ -1,5 +1,7 @@
 // Pictures other than metafiles read in the picture decoder: the picture
 // Qt's own reader gives, from a file or from its bytes, whatever its name;
+// a camera's photograph past Qt's own limit whole, a picture past the
+// program's bound refused;
 // a photograph the way up its file says, as the program shows it when it
 // reads the file itself; none from a file that holds none; and a reading
 // that runs past its time refused, the window answering meanwhile and
@@ -16,6 +18,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTimer>
+#include <QtEndian>
 #include <thread>
 
 #include "DecoderChildren.h"
@@ -26,6 +29,7 @@
 #include "SlowGif.h"
 #include "StandInDecoder.h"
 #include "TestFolders.h"
+#include "forms/Error.h"
 #include "forms/Picture.h"
 #include "platform/qt/decoders/ReadyDecoder.h"
 #include "storage/RegularFile.h"
@@ -256,6 +260,157 @@ TEST(PictureDecoding, AGifWhoseFrameFitsItsScreenIsRead) {
   EXPECT_EQ(image.pixel(320, 240), qRgb(0, 0, 0));
   EXPECT_TRUE(image == ReadHere(gif));
 }
+
+// A plain picture of a photograph's size, red in its upper left quarter,
+// green in its lower right and blue elsewhere: a JPEG of tens of megapixels
+// of it is small and quick to write and read, and its colours known.
+QImage Quarters(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QPainter painter(&image);
+  painter.fillRect(0, 0, size.width() / 2, size.height() / 2, Qt::red);
+  painter.fillRect(size.width() / 2, size.height() / 2, size.width() / 2, size.height() / 2, Qt::green);
+  return image;
+}
+
+// Whether each channel of `pixel` is within a JPEG's loss of `colour`'s.
+bool Near(QRgb pixel, QRgb colour) {
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+  return near(qRed(pixel), qRed(colour)) && near(qGreen(pixel), qGreen(colour)) && near(qBlue(pixel), qBlue(colour));
+}
+
+// The picture the program reads in its own process, or none when it
+// refuses the file.
+QImage LoadedHere(const QString& path) {
+  try {
+    return forms::LoadPicture(path).Image();
+  } catch (const forms::Error&) {
+    return {};
+  }
+}
+
+// A full-frame camera's photograph of 45 megapixels, past the pictures
+// Qt's reader allocates by its own limit (128 MB in Qt 6.4): read apart,
+// by the decoder kept ready and by one started for its bytes, and in the
+// program, it is the whole picture in its colours.
+TEST(PictureDecoding, ACamerasPhotographIsReadWhole) {
+  const QSize size(8256, 5504);
+  const QString path = support::TestFolder() + QStringLiteral("/camera.jpg");
+  ASSERT_TRUE(Quarters(size).save(path, "JPEG", 90));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  KeepPictureDecoderReady();
+  ASSERT_GT(ReadyDecoderKeeper(std::chrono::seconds(20)), 0) << "no decoder was made ready";
+  const struct {
+    const char* how;
+    QImage image;
+  } readings[] = {
+      {"by the decoder kept ready", ReadFileApart(path)},
+      {"by a decoder started for it", ReadPictureApart(bytes, size)},
+      {"in the program", LoadedHere(path)},
+  };
+  for (const auto& reading : readings) {
+    SCOPED_TRACE(reading.how);
+    const QImage& image = reading.image;
+    EXPECT_EQ(image.size(), size);
+    if (image.size() != size) continue;
+    const int w = size.width(), h = size.height();
+    EXPECT_TRUE(Near(image.pixel(w / 4, h / 4), qRgb(255, 0, 0)));
+    EXPECT_TRUE(Near(image.pixel(3 * w / 4, h / 4), qRgb(0, 0, 255)));
+    EXPECT_TRUE(Near(image.pixel(w / 4, 3 * h / 4), qRgb(0, 0, 255)));
+    EXPECT_TRUE(Near(image.pixel(3 * w / 4, 3 * h / 4), qRgb(0, 255, 0)));
+    EXPECT_TRUE(Near(image.pixel(0, 0), qRgb(255, 0, 0)));
+    EXPECT_TRUE(Near(image.pixel(w - 1, h - 1), qRgb(0, 255, 0)));
+  }
+}
+
+// The CRC of a PNG chunk's type and data.
+quint32 ChunkCrc(const QByteArray& typeAndData) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : typeAndData) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// A PNG chunk: its length, type, data and CRC.
+QByteArray Chunk(const QByteArray& type, const QByteArray& data) {
+  char length[4], crc[4];
+  qToBigEndian(static_cast<quint32>(data.size()), length);
+  qToBigEndian(ChunkCrc(type + data), crc);
+  return QByteArray(length, 4) + type + data + QByteArray(crc, 4);
+}
+
+// A PNG of `width` x `height` pixels of 8-bit RGB as its header says, whose
+// pixels are one line of zeros.
+QByteArray PngClaiming(quint32 width, quint32 height) {
+  QByteArray header;
+  for (const quint32 side : {width, height}) {
+    char bytes[4];
+    qToBigEndian(side, bytes);
+    header.append(bytes, 4);
+  }
+  header.append("\x08\x02\x00\x00\x00", 5);
+  // qCompress puts the length before the zlib stream.
+  const QByteArray line = qCompress(QByteArray(1 + 3 * qsizetype{width}, '\0')).mid(4);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", line) + Chunk("IEND", {});
+}
+
+// A JPEG of 64 x 64 pixels whose frame header claims `width` x `height`.
+QByteArray JpegClaiming(quint16 width, quint16 height) {
+  QByteArray bytes = Saved(Drawing({64, 64}), "jpeg");
+  const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+  if (frame < 0) return {};
+  qToBigEndian(height, bytes.data() + frame + 5);
+  qToBigEndian(width, bytes.data() + frame + 7);
+  return bytes;
+}
+
+struct PastTheBound {
+  const char* name;
+  QByteArray (*bytes)();
+  QSize claimed;
+};
+
+void PrintTo(const PastTheBound& row, std::ostream* out) { *out << row.name; }
+
+class PicturePastTheBound : public testing::TestWithParam<PastTheBound> {};
+
+// A picture whose header claims more pixels than the program takes is
+// refused, read apart and in the program.
+TEST_P(PicturePastTheBound, IsRefusedApartAndInTheProgram) {
+  const PastTheBound& row = GetParam();
+  const QByteArray bytes = row.bytes();
+  ASSERT_FALSE(bytes.isEmpty());
+  {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ASSERT_EQ(QImageReader(&buffer).size(), row.claimed) << "the header claims another size";
+  }
+  const QString path = support::WriteTestFile(QStringLiteral("large.dat"), bytes);
+  EXPECT_TRUE(ReadFileApart(path).isNull()) << "read apart";
+  EXPECT_TRUE(ReadPictureApart(bytes, row.claimed).isNull()) << "read apart from its bytes";
+  try {
+    forms::LoadPicture(path);
+    ADD_FAILURE() << "read in the program";
+  } catch (const forms::Error& e) {
+    EXPECT_EQ(e.Number(), forms::ErrInvalidPicture);
+  }
+}
+
+const PastTheBound PastTheBoundRows[] = {
+    {"a png of 30000 x 30000", [] { return PngClaiming(30000, 30000); }, {30000, 30000}},
+    {"a jpeg of 30000 x 30000", [] { return JpegClaiming(30000, 30000); }, {30000, 30000}},
+    {"a png one line past the bound", [] { return PngClaiming(16384, 16385); }, {16384, 16385}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Headers, PicturePastTheBound, testing::ValuesIn(PastTheBoundRows),
+                         [](const testing::TestParamInfo<PastTheBound>& row) {
+                           return support::RowName(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace platform

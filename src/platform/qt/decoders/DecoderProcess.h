@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QSize>
 #include <QString>
 #include <chrono>
@@ -25,12 +24,16 @@ struct DecoderLimits {
   // up; none given: as much as `time`. A bound of the processor's time
   // alone refuses a file for its own work, not for a busy machine's.
   std::chrono::milliseconds processor{0};
-  // Of the decoder's address space, bytes.
-  qint64 memory = qint64{2} * 1024 * 1024 * 1024;
+  // Of the decoder's address space, bytes: the largest picture read in the
+  // deepest pixels Qt reads (8 bytes a pixel, twice what the program keeps;
+  // converted in place), and a gigabyte for the decoder's own code, data
+  // and threads. A thread the bound leaves no room for would hang Qt's
+  // conversion of a large picture, which waits for it.
+  qint64 memory = 2 * storage::LargestPicture + (qint64{1} << 30);
   // Of what it writes, bytes: the largest picture's pixels, the bound the
   // decoder is told, and their size before them.
   static constexpr qint64 Header = 2 * qint64{sizeof(quint32)};
-  qint64 output = storage::LargestPicture(QImageReader::allocationLimit()) + Header;
+  qint64 output = storage::LargestPicture + Header;
   // Of a side of the picture it gives, pixels.
   int side = metafile::MaxSide;
 };

@@ -11,9 +11,10 @@ namespace platform::metafile {
 
 enum class Kind { None, PlaceableWmf, PlainWmf, Emf };
 
-// The largest picture a metafile is drawn as, in pixels of a side; in
-// bytes of its pixels, the largest picture the program reads
-// (storage/PictureLimit.h), which the program tells its decoders.
+// The largest picture a metafile is drawn as, in pixels of a side, the
+// side of the largest picture the program reads; in bytes of its pixels,
+// that picture's (storage/PictureLimit.h), which the program tells its
+// decoders.
 constexpr int MaxSide = 16384;
 
 inline std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }

@@ -17,10 +17,13 @@ namespace platform {
 namespace {
 
 // Of the processor's time: the decoder's start and a small picture's
-// reading take a fraction of this; a larger picture a second per 16 million
-// pixels more, several times what a photograph's reading takes.
+// reading take a fraction of this; a larger picture a second per 8 million
+// pixels more. A photograph takes a small part of that (a JPEG of 108
+// megapixels some 0.4 s of its 15, on a busy machine); the slowest picture
+// the program reads, a PNG of 16 bits a channel, some 21 s of its 34 at
+// the largest picture (storage/PictureLimit.h).
 constexpr std::chrono::milliseconds SmallPictureTime{2000};
-constexpr qint64 PixelsPerSecond = qint64{16} * 1024 * 1024;
+constexpr qint64 PixelsPerSecond = qint64{8} * 1024 * 1024;
 // On a busy machine the decoder gets a share of a core: the wall's clock
 // waits for several times its processor's time before it stops a decoder
 // that gets none.

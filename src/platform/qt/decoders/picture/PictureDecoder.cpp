@@ -34,6 +34,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -44,6 +46,7 @@
 #include "platform/qt/decoders/HandOver.h"
 #include "platform/qt/decoders/LargePages.h"
 #include "platform/qt/decoders/Orientation.h"
+#include "storage/PictureLimit.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ bool ReadInLargePages(QImageReader& reader, qint64 maxBytes) {
   const QSize size = reader.size();
   const QImage::Format format = reader.imageFormat();
   const QImageIOHandler::Transformations turn = reader.transformation();
-  if (!size.isValid() || size.isEmpty() || 4 * qint64{size.width()} * size.height() > maxBytes ||
+  if (!storage::WithinBound(size.width(), size.height(), maxBytes) ||
       (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
     return false;
   QImage image = platform::decoders::PictureInLargePages(size, format);
@@ -77,12 +80,17 @@ bool ReadInLargePages(QImageReader& reader, qint64 maxBytes) {
 // Reads the picture from the start of the standard input and writes it on
 // the standard output.
 int Decode(qint64 maxBytes) {
-  // No picture past the bound is made at all.
-  QImageReader::setAllocationLimit(static_cast<int>(std::max<qint64>(1, maxBytes >> 20)));
+  // No picture past the bound is made at all: one whose header claims more
+  // is refused unread, and Qt makes none larger than one within it, read
+  // in the file's own depth.
+  QImageReader::setAllocationLimit(storage::ReaderAllocationMegabytes(maxBytes));
   QFile file;
   if (!file.open(STDIN_FILENO, QIODevice::ReadOnly) || !file.seek(0)) return 1;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  if (const QSize claimed = reader.size();
+      !claimed.isEmpty() && !storage::WithinBound(claimed.width(), claimed.height(), maxBytes))
+    return 1;
   if (ReadInLargePages(reader, maxBytes)) return 0;
   // Whatever of it was written goes: the picture is written again whole.
   if (ftruncate(STDOUT_FILENO, 0) == 0) lseek(STDOUT_FILENO, 0, SEEK_SET);
@@ -94,7 +102,7 @@ int Decode(qint64 maxBytes) {
   if (image.isNull()) return 1;
   image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const qint64 width = image.width(), height = image.height();
-  if (4 * width * height > maxBytes) return 1;
+  if (!storage::WithinBound(width, height, maxBytes)) return 1;
   if (!platform::decoders::WriteSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height))) return 1;
   for (int y = 0; y < image.height(); ++y)
     if (!platform::decoders::WriteAll(image.constScanLine(y), static_cast<std::size_t>(4 * width))) return 1;
@@ -157,6 +165,11 @@ int main(int argc, char** argv) {
   if (!ready && maxBytes <= 0) return 2;
   // Qt's picture formats are plugins, found through the application.
   QCoreApplication application(argc, argv);
+  // Every thread takes room of the bounded address space (its stack, an
+  // arena of the allocator): Qt converts a large picture on as many as the
+  // machine has cores, and hangs on one that cannot start.
+  constexpr int MostThreads = 8;
+  QThreadPool::globalInstance()->setMaxThreadCount(std::min(QThread::idealThreadCount(), MostThreads));
   // The socket comes as its standard input; the output the program hands
   // over takes its standard output's place.
   const int socket = ready ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3) : -1;
