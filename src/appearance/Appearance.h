@@ -153,6 +153,8 @@ class Appearance {
   void SetFormBackground(forms::DrawingControl& Frm, forms::DrawingControl& PBox, qint32 Meth);
   // Hides the interface for a placement by hand, or shows it again.
   void HideShowElements();
+  // The dialog is open, shown or set aside for a placement by hand.
+  bool DialogOpenBehindPlacement() const;
   // Paints the picture where Picture9 lies and ends the placement.
   void MovePicture();
   // The second press of a double click that started a placement by hand,

@@ -60,9 +60,12 @@ void Appearance::PaintLayout(int layout) {
   }
 }
 
+// An open dialog is wider than its folded strip, shown or set aside.
+bool Appearance::DialogOpenBehindPlacement() const { return form.Picture6.Width() > 60; }
+
 void Appearance::HideShowElements() {
   const bool placing = ManualPlacementState == 1;
-  const bool dialogOpen = form.Picture6.Width() > 60;
+  const bool dialogOpen = DialogOpenBehindPlacement();
   if (placing) {
     form.Picture1.SetVisible(false);
     form.Label19.SetVisible(false);

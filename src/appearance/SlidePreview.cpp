@@ -24,9 +24,12 @@ void Appearance::SlideShowPicturePosition() {
 bool Appearance::SlidePreviewShown() const {
   if (form.Picture16.Visible()) return true;
   // The dialog's preview box is shown by the page builders and hidden with
-  // the dialog's body; its own picture's flag never changes.
+  // the dialog's body; its own picture's flag never changes. A placement by
+  // hand hides an open dialog only to bring it back at the drop: the dialog
+  // is still open, and the show goes on through the placement.
   const dialog::Dialog& d = form.dialog;
-  return d.SupMenuSection == 1 && d.SectionPage[1] == 1 && form.Picture6.Visible() && form.Picture7.Visible() &&
+  const bool dialogOpen = form.Picture6.Visible() || (ManualPlacementState == 1 && DialogOpenBehindPlacement());
+  return d.SupMenuSection == 1 && d.SectionPage[1] == 1 && dialogOpen && form.Picture7.Visible() &&
          form.Picture12.Visible();
 }
 

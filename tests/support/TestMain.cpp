@@ -12,6 +12,7 @@
 #include "TestFolders.h"
 #include "forms/DoEvents.h"
 #include "forms/Font.h"
+#include "platform/qt/ModalWindows.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   support::KeepRuntimeFilesOutOfTheSession();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir-tests"));
+  platform::ModalWindows::Watch();
 
   const QStringList missing = forms::InstallFontSubstitutes();
   if (!missing.isEmpty()) {
