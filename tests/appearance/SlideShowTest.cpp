@@ -16,6 +16,7 @@
 #include "TaskPanelProbe.h"
 #include "TestFolders.h"
 #include "appearance/Appearance.h"
+#include "forms/Twips.h"
 #include "mainwindow/Form1.h"
 #include "taskpanel/TaskPanel.h"
 
@@ -452,6 +453,74 @@ TEST_F(SlideShow, TheTimersStopWhenNoPreviewIsShown) {
   EXPECT_FALSE(f.SlideShowTimer.Enabled());
   EXPECT_EQ(AppearanceProbe::SlideShowFadeStep(f.appearance), step);
 }
+
+// A placement by hand sets the open dialog aside only until the drop: the
+// show goes on through the placement, and at the drop the dialog comes back
+// with its preview running and its item offering the stop. Both ways into a
+// placement: the item, and a click on a slide preview while the layout is
+// "Установить вручную".
+class SlideShowThroughPlacement : public SlideShow, public testing::WithParamInterface<bool> {
+ protected:
+  // The picture being placed, dragged a little and let go on itself.
+  void DropPlacementOnItself() {
+    Form1& f = F();
+    const QPointF grab(150, 90);
+    input->Move(f.Picture9, grab);
+    const QPoint start = input->WindowPoint(f.Picture9, grab);
+    input->Press(f.Picture9, forms::LeftButton, grab);
+    input->Move(f, QPointF(start + QPoint(7, 4)) * forms::TwipsPerPixel);
+    input->Release(f, forms::LeftButton, QPointF(start + QPoint(7, 4)) * forms::TwipsPerPixel);
+    ASSERT_EQ(AppearanceProbe::ManualPlacementState(F().appearance), 0) << "the drop ended the placement";
+  }
+};
+
+TEST_P(SlideShowThroughPlacement, TheShowGoesOnAndItsPreviewRunsAgainAtTheDrop) {
+  const bool byPreview = GetParam();
+  Form1& f = F();
+  const QColor colours[] = {Red, Green, Blue, QColor(255, 255, 0), QColor(255, 0, 255)};
+  for (int i = 0; i < 5; ++i) Picture(QString(QChar(u'a' + i)) + QStringLiteral(".png"), 60, 40, {colours[i]});
+  StartFromDialog(folder + QStringLiteral("a.png"));
+  ASSERT_TRUE(AppearanceProbe::BackgroundPictureLoaded(f.appearance));
+  if (byPreview) {
+    // The layout made "Установить вручную" first, placed and let go.
+    input->Click(f.Label10);
+    DropPlacementOnItself();
+  }
+  EXPECT_EQ(TicksUntilHold(), 25);
+  NextSlide();  // red on display
+  if (byPreview)
+    input->Click(f.Picture17);  // the slide on display becomes the picture being placed
+  else
+    input->Click(f.Label10);
+  ASSERT_EQ(AppearanceProbe::ManualPlacementState(f.appearance), 1);
+  ASSERT_FALSE(f.Picture6.Visible()) << "the dialog stands aside";
+
+  // Through the placement the show goes on, slide after slide.
+  const QColor beforePlacement = Centre(f.Picture17);
+  NextSlide();
+  EXPECT_TRUE(ShowRuns());
+  const QColor duringPlacement = Centre(f.Picture17);
+  EXPECT_FALSE(Near(duringPlacement, beforePlacement)) << Name(duringPlacement);
+
+  DropPlacementOnItself();
+  EXPECT_TRUE(f.Picture6.Visible()) << "the dialog is back";
+  EXPECT_EQ(f.Label51.Caption(), Text("Остановить показ картинок"));
+  ASSERT_TRUE(ShowRuns());
+  NextSlide();
+  const QColor afterDrop = Centre(f.Picture17);
+  EXPECT_FALSE(Near(afterDrop, duringPlacement)) << "the preview changes after the drop: " << Name(afterDrop);
+
+  // Closing the dialog still stops the show.
+  support::ClickHeader(*input, f, 1);  // the header of the section the dialog is open for
+  ASSERT_FALSE(support::DialogOpen(f));
+  if (f.SlideShowTimer.Enabled()) f.SlideShowTimer.Tick();
+  EXPECT_FALSE(ShowRuns());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, SlideShowThroughPlacement, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                           return std::string(row.param ? "ByAClickOnThePreview" : "ByTheItem");
+                         });
 
 // A chosen file that is no picture, or no file at all (a pipe nobody writes
 // to): nothing starts, nothing is lost, and the user is told beside section

@@ -9,13 +9,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
 
 #include "InChild.h"
 #include "OwnXServer.h"
+#include "TestFolders.h"
 #include "WhenShown.h"
 #include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
@@ -97,6 +105,88 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             false}),
     [](const testing::TestParamInfo<Opening>& row) { return std::string(row.param.name); });
+
+// The file dialog's own message box ("file not found"), which Qt's dialog
+// opens itself, closed with Return: the file dialog has the keyboard again,
+// and Ctrl+A, the corrected path and Return choose the file. Typed through
+// the X server, as a user types.
+TEST(FileDialogsOwnBox, GivesTheKeyboardBackToTheFileDialogWithoutAWindowManager) {
+  using namespace std::chrono_literals;
+  if (!support::IsChild()) {
+    const support::OwnXServer bare;
+    ASSERT_FALSE(bare.Display().isEmpty()) << bare.Error().toStdString();
+    const support::OnDisplay onBare(bare.Display());
+    support::RanInChild(90s);
+    return;
+  }
+  const QString folder = support::TestFolder() + QStringLiteral("/pictures");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString right = folder + QStringLiteral("/right.png");
+  QFile file(right);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  support::XKeyboard keyboard(qEnvironmentVariable("DISPLAY"));
+  ASSERT_TRUE(keyboard.Open());
+  QWidget window;
+  window.resize(640, 480);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  // The user's steps, each once the window it needs has the keyboard.
+  enum Step { TypeMissing, CloseTheBox, TypeCorrected, Done } step = TypeMissing;
+  bool boxSeen = false, keyboardBack = false;
+  QElapsedTimer waiting;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    switch (step) {
+      case TypeMissing:
+        if (!files || QApplication::activeWindow() != files) return;
+        EXPECT_TRUE(keyboard.Type(folder + QStringLiteral("/missing.png")));
+        EXPECT_TRUE(keyboard.Key(XK_Return));
+        step = CloseTheBox;
+        break;
+      case CloseTheBox:
+        if (!qobject_cast<QMessageBox*>(modal) || QApplication::activeWindow() != modal) return;
+        boxSeen = true;
+        EXPECT_TRUE(keyboard.Key(XK_Return));
+        step = TypeCorrected;
+        waiting.start();
+        break;
+      case TypeCorrected:
+        if (!files) return;
+        if (QApplication::activeWindow() != files || keyboard.Focus() != files->winId()) {
+          if (waiting.elapsed() < 10000) return;
+          files->reject();  // the keys would go nowhere: the user gives up
+          step = Done;
+          return;
+        }
+        keyboardBack = true;
+        EXPECT_TRUE(keyboard.ControlKey(XK_a));
+        EXPECT_TRUE(keyboard.Type(right));
+        // The name box's completion shows the file as it is typed; Return
+        // takes it, and the next Return opens it.
+        EXPECT_TRUE(keyboard.Key(XK_Return));
+        step = Done;
+        waiting.start();
+        break;
+      case Done:
+        if (files && waiting.isValid() && waiting.elapsed() > 2000) {
+          EXPECT_TRUE(keyboard.Key(XK_Return));
+          waiting.start();
+        }
+        break;
+    }
+  });
+  poll.start(20);
+  const auto chosen = QtFileDialog(&window).GetOpenFileName({QStringLiteral("Открыть"), {}, {}});
+  poll.stop();
+  EXPECT_TRUE(boxSeen) << "the dialog told that the file is not there";
+  EXPECT_TRUE(keyboardBack) << "the file dialog has the keyboard again";
+  EXPECT_EQ(chosen.value_or(QString()), right);
+}
 
 }  // namespace
 }  // namespace platform

@@ -34,17 +34,9 @@ class XKeyboard {
   }
 
   // One key pressed and let go, with Shift held when `shifted`.
-  bool Key(KeySym symbol, bool shifted = false) {
-    const KeyCode code = XKeysymToKeycode(x_, symbol);
-    const KeyCode shift = XKeysymToKeycode(x_, XK_Shift_L);
-    if (code == 0 || shift == 0) return false;
-    if (shifted) XTestFakeKeyEvent(x_, shift, True, CurrentTime);
-    XTestFakeKeyEvent(x_, code, True, CurrentTime);
-    XTestFakeKeyEvent(x_, code, False, CurrentTime);
-    if (shifted) XTestFakeKeyEvent(x_, shift, False, CurrentTime);
-    XSync(x_, False);
-    return true;
-  }
+  bool Key(KeySym symbol, bool shifted = false) { return KeyHolding(shifted ? XK_Shift_L : 0, symbol); }
+  // One key pressed and let go with Ctrl held: Ctrl+A.
+  bool ControlKey(KeySym symbol) { return KeyHolding(XK_Control_L, symbol); }
 
   // Text typed a key at a time at a typist's pace; false when a character
   // has no key on this keyboard.
@@ -62,6 +54,19 @@ class XKeyboard {
   }
 
  private:
+  // One key pressed and let go while `held` (a modifier's key, or 0) is down.
+  bool KeyHolding(KeySym held, KeySym symbol) {
+    const KeyCode code = XKeysymToKeycode(x_, symbol);
+    const KeyCode modifier = held ? XKeysymToKeycode(x_, held) : 0;
+    if (code == 0 || (held && modifier == 0)) return false;
+    if (modifier) XTestFakeKeyEvent(x_, modifier, True, CurrentTime);
+    XTestFakeKeyEvent(x_, code, True, CurrentTime);
+    XTestFakeKeyEvent(x_, code, False, CurrentTime);
+    if (modifier) XTestFakeKeyEvent(x_, modifier, False, CurrentTime);
+    XSync(x_, False);
+    return true;
+  }
+
   ::Display* x_;
 };
 

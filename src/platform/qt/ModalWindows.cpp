@@ -68,10 +68,11 @@ void ModalWindows::Hidden(QWidget& modal) {
   const QPointer<QWidget> over = it->over;
   openedOver_.erase(it);
   if (modal.windowHandle() == opened_) opened_ = nullptr;
-  // Only a window that had the keyboard gives it back. After the hiding is
-  // done, so that the modal window has left the stack of modal windows and
-  // the X server reverts the keyboard before it is given.
-  if (!over || QApplication::activeWindow() != &modal) return;
+  // Qt lets go of the keyboard as the window hides, before telling it: the
+  // keyboard is given back unless another window of the program has taken
+  // it. After the hiding is done, so that the modal window has left the
+  // stack of modal windows and the X server reverts the keyboard first.
+  if (QWidget* active = QApplication::activeWindow(); !over || (active && active != &modal)) return;
   QTimer::singleShot(0, over, [over] { GiveKeyboardTo(over); });
 }
 
