@@ -309,6 +309,21 @@ class NameChanges {
     XSync(control_, False);
     up_ = context_ != 0 &&
           XRecordEnableContextAsync(data_, context_, &NameChanges::Recorded, reinterpret_cast<XPointer>(this));
+    // The count begins when the server has begun to record, which it says
+    // first: a busy server would otherwise do the requests that follow
+    // before it records anything.
+    XFlush(data_);
+    QElapsedTimer waited;
+    waited.start();
+    while (up_ && !started_) {
+      XSync(control_, False);
+      XRecordProcessReplies(data_);
+      if (started_) break;
+      if (waited.elapsed() > 10000)
+        up_ = false;
+      else
+        QTest::qSleep(5);
+    }
   }
   ~NameChanges() {
     if (context_) {
@@ -331,7 +346,9 @@ class NameChanges {
 
  private:
   static void Recorded(XPointer self, XRecordInterceptData* data) {
-    if (data->category == XRecordFromClient) ++reinterpret_cast<NameChanges*>(self)->count_;
+    auto* changes = reinterpret_cast<NameChanges*>(self);
+    if (data->category == XRecordStartOfData) changes->started_ = true;
+    if (data->category == XRecordFromClient) ++changes->count_;
     XRecordFreeData(data);
   }
 
@@ -339,6 +356,7 @@ class NameChanges {
   ::Display* data_;
   XRecordContext context_ = 0;
   bool up_ = false;
+  bool started_ = false;
   int count_ = 0;
 };
 

@@ -62,12 +62,12 @@ void ModalWindows::Shown(QWidget& modal) {
 }
 
 void ModalWindows::Hidden(QWidget& modal) {
+  if (modal.windowHandle() == opened_) opened_ = nullptr;
   const auto it =
       std::find_if(openedOver_.begin(), openedOver_.end(), [&](const OpenedOver& o) { return o.modal == &modal; });
   if (it == openedOver_.end()) return;
   const QPointer<QWidget> over = it->over;
   openedOver_.erase(it);
-  if (modal.windowHandle() == opened_) opened_ = nullptr;
   // Qt lets go of the keyboard as the window hides, before telling it: the
   // keyboard is given back unless another window of the program has taken
   // it. After the hiding is done, so that the modal window has left the
