@@ -15,17 +15,13 @@
 #include <QFileDialog>
 #include <QStyleHints>
 #include <QTest>
-#include <memory>
 #include <ostream>
 #include <tuple>
 
-#include "../dialog/OpenDialogFixture.h"
+#include "QtsFileDialogFixture.h"
 #include "TestFolders.h"
 #include "WhenShown.h"
 #include "mainwindow/Form1.h"
-#include "platform/Platform.h"
-#include "platform/qt/QtColourDialog.h"
-#include "platform/qt/QtFileDialog.h"
 
 namespace appearancetest {
 namespace {
@@ -90,30 +86,12 @@ DialogState StateOf(QDialog& dialog) {
   return state;
 }
 
-class DoubleClickOpeningADialog : public dialogtest::OpenDialogFixture,
-                                  public testing::WithParamInterface<std::tuple<Item, Second>> {
- protected:
-  void StartWithQtsDialogs() {
-    real = std::make_unique<platform::Platform>(
-        services.With({.fileDialog = &qtFileDialog, .colourDialog = &qtColourDialog}));
-    form = std::make_unique<Form1>(*real);
-    form->RunLoad();
-    input = std::make_unique<support::UserInput>(*form);
-    ASSERT_TRUE(input->WindowShown());
-  }
-  void TearDown() override {
-    input.reset();
-    OpenDialogFixture::TearDown();
-  }
-
-  platform::QtFileDialog qtFileDialog;
-  platform::QtColourDialog qtColourDialog;
-  std::unique_ptr<platform::Platform> real;
-};
+class DoubleClickOpeningADialog : public QtsFileDialogFixture,
+                                  public testing::WithParamInterface<std::tuple<Item, Second>> {};
 
 TEST_P(DoubleClickOpeningADialog, TheSecondPressInTheDialogActsOnlyAsAPressOfItsOwn) {
   const auto& [item, second] = GetParam();
-  StartWithQtsDialogs();
+  StartWithQtsFileDialog(true);
   Form1& f = *form;
   // A folder with a file for every filter the dialogs are opened with.
   const QString folder = support::TestFolder() + QStringLiteral("/files");

@@ -6,15 +6,18 @@
 
 #include "../dialog/OpenDialogFixture.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtColourDialog.h"
 #include "platform/qt/QtFileDialog.h"
 
 namespace appearancetest {
 
 class QtsFileDialogFixture : public dialogtest::OpenDialogFixture {
  protected:
-  // The program started with Qt's file dialog, its dialog open on page 1.1.
-  void StartWithQtsFileDialog() {
-    real = std::make_unique<platform::Platform>(services.With({.fileDialog = &qtFileDialog}));
+  // The program started with Qt's file dialog, and its colour dialog when
+  // asked, its dialog open on page 1.1.
+  void StartWithQtsFileDialog(bool andColourDialog = false) {
+    real = std::make_unique<platform::Platform>(
+        services.With({.fileDialog = &qtFileDialog, .colourDialog = andColourDialog ? &qtColourDialog : nullptr}));
     form = std::make_unique<Form1>(*real);
     form->RunLoad();
     input = std::make_unique<support::UserInput>(*form);
@@ -27,6 +30,7 @@ class QtsFileDialogFixture : public dialogtest::OpenDialogFixture {
   }
 
   platform::QtFileDialog qtFileDialog;
+  platform::QtColourDialog qtColourDialog;
   std::unique_ptr<platform::Platform> real;
 };
 

@@ -45,17 +45,26 @@ struct Opening {
 
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
 
+// In the test process: runs the case again in a child on an X server of its
+// own with no window manager, and returns true. In the child: false, and the
+// case's steps run there.
+bool RanOnABareServer(std::chrono::seconds limit) {
+  if (support::IsChild()) return false;
+  const support::OwnXServer bare;
+  if (bare.Display().isEmpty()) {
+    ADD_FAILURE() << "no X server of the test's own: " << bare.Error().toStdString();
+    return true;
+  }
+  const support::OnDisplay onBare(bare.Display());
+  support::RanInChild(limit);
+  return true;
+}
+
 class DialogKeyboard : public testing::TestWithParam<Opening> {};
 
 TEST_P(DialogKeyboard, GoesBackToTheWindowThatOpenedItWithoutAWindowManager) {
   using namespace std::chrono_literals;
-  if (!support::IsChild()) {
-    const support::OwnXServer bare;
-    ASSERT_FALSE(bare.Display().isEmpty()) << bare.Error().toStdString();
-    const support::OnDisplay onBare(bare.Display());
-    support::RanInChild(60s);
-    return;
-  }
+  if (RanOnABareServer(60s)) return;
   const Opening& row = GetParam();
   support::XKeyboard keyboard(qEnvironmentVariable("DISPLAY"));
   ASSERT_TRUE(keyboard.Open());
@@ -112,13 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the X server, as a user types.
 TEST(FileDialogsOwnBox, GivesTheKeyboardBackToTheFileDialogWithoutAWindowManager) {
   using namespace std::chrono_literals;
-  if (!support::IsChild()) {
-    const support::OwnXServer bare;
-    ASSERT_FALSE(bare.Display().isEmpty()) << bare.Error().toStdString();
-    const support::OnDisplay onBare(bare.Display());
-    support::RanInChild(90s);
-    return;
-  }
+  if (RanOnABareServer(90s)) return;
   const QString folder = support::TestFolder() + QStringLiteral("/pictures");
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString right = folder + QStringLiteral("/right.png");

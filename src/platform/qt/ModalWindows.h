@@ -16,7 +16,9 @@
 //   it was opened over (its parent's window, or without a parent the window
 //   that had the keyboard as it opened). A window manager does this by
 //   itself; on an X server without one the keyboard would go to the
-//   desktop's root and every key would go nowhere.
+//   desktop's root and every key would go nowhere. A dialog that the desktop
+//   draws in Qt's place is shown and hidden through its Qt dialog all the
+//   same, off the screen, and gives the keyboard back too.
 
 #include <QObject>
 #include <QPointF>
@@ -32,6 +34,10 @@ class ModalWindows : public QObject {
   // Installs the filter on the application, once.
   static void Watch();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // Gives the keyboard to `window` while it is on the screen and no other
   // modal window stands over it. Asked every time: whether the X server gave
   // the keyboard back is told only by its events after the modal window has
@@ -39,10 +45,6 @@ class ModalWindows : public QObject {
   // the keyboard as it would have anyway.
   static void GiveKeyboardTo(QWidget* window);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   struct Press {
     QPointer<QWindow> window;
     quint64 timestamp = 0;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/ColourValues.h"
-#include "platform/qt/DialogOpener.h"
 
 namespace platform {
 
@@ -13,7 +12,6 @@ std::optional<ColourChoice> QtColourDialog::ChooseColour(ColourValue seed, const
   const int slots = std::min<int>(QColorDialog::customCount(), static_cast<int>(custom.size()));
   for (int i = 0; i < slots; ++i) QColorDialog::setCustomColor(i, ToQColor(custom[static_cast<size_t>(i)]));
 
-  const DialogOpener opener(parent_);
   // The dialog lives on the heap: the program may end while it is open.
   // Qt's own dialog: the desktop's native one ignores the custom colours.
   QPointer<QColorDialog> dialog = new QColorDialog(ToQColor(seed), parent_);

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "platform/FileFilters.h"
-#include "platform/qt/DialogOpener.h"
 
 namespace platform {
 
@@ -25,7 +24,6 @@ QString OpenDialogStart(const QString& initialPath, const QString& lastFolder) {
 std::optional<QString> QtFileDialog::GetOpenFileName(const OpenFileRequest& request) {
   // Given a file, Qt opens its folder with the file selected.
   const QString start = OpenDialogStart(request.initialPath, lastFolder_);
-  const DialogOpener opener(parent_);
   const QString chosen = QFileDialog::getOpenFileName(parent_, request.title, start, QtFilterString(request.filters));
   if (chosen.isEmpty()) return std::nullopt;
   lastFolder_ = QFileInfo(chosen).absolutePath();

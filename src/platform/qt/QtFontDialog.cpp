@@ -5,8 +5,6 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
-#include "platform/qt/DialogOpener.h"
-
 namespace platform {
 
 std::optional<FontChoice> QtFontDialog::ChooseFont(const FontChoice& seed) {
@@ -25,7 +23,6 @@ std::optional<FontChoice> QtFontDialog::ChooseFont(const FontChoice& seed) {
   const QFontInfo drawn(initial);
   if (QFontDatabase::styles(drawn.family()).contains(drawn.styleName())) initial.setStyleName(drawn.styleName());
 
-  const DialogOpener opener(parent_);
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, initial, parent_);
   if (!ok) return std::nullopt;
