@@ -12,7 +12,6 @@
 #include "forms/Font.h"
 #include "forms/Picture.h"
 #include "mainwindow/Form1.h"
-#include "platform/qt/ModalWindows.h"
 #include "platform/qt/SystemPlatform.h"
 #include "platform/qt/decoders/PictureDecoding.h"
 #include "shell/Shell.h"
@@ -65,7 +64,6 @@ Q_IMPORT_PLUGIN(MetafilePictures)
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("ladovir"));
-  platform::ModalWindows::Watch();
   // The interface is Russian: the standard dialogs (files, colours, fonts)
   // speak Russian too.
   QTranslator dialogTexts;

@@ -2,8 +2,9 @@
 // Two rules for every modal window of the program: its own dialogs (files,
 // colours, fonts, messages) and the windows Qt's dialogs open themselves
 // (the file dialog's "file not found" box, its question before it
-// overwrites). One filter on the application's events keeps both; the
-// composition root installs it once, before the first window shows.
+// overwrites). One filter on the application's events keeps both; the real
+// platform (SystemPlatform) installs it as it is made, before the first
+// window shows, and the tests' main for the tests of single dialogs.
 //
 // - A double click whose first click opens a modal window is one gesture.
 //   The press that comes into the window that click opened, within the
