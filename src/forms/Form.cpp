@@ -96,6 +96,8 @@ void Form::SetWindowState(int state) {
 void Form::SetVisible(bool value) {
   Control::SetVisible(value);
   if (!value) return;
+  // The window asks for the keyboard as it shows: the program shows it at
+  // the start and from the tray's menu only, each the user's own doing.
   window_->activateWindow();
   pointer_.Watch(window_->windowHandle());
 }

@@ -180,6 +180,8 @@ void TextBox::SetLocked(bool value) {
 
 void TextBox::SetFocus() {
   if (!Widget()) return;
+  // Takes the keyboard for the window too: the program asks it only on a
+  // key or a click of the user's in its window.
   Widget()->activateWindow();
   Widget()->setFocus(Qt::OtherFocusReason);
 }

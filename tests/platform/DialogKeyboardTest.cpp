@@ -2,8 +2,10 @@
 // window manager, leaves the keyboard with the window that opened it: the
 // window its parent names, or, without a parent, the window that had the
 // keyboard as it opened. No manager gives it back there; the X server alone
-// would give it to the desktop's root. The real dialogs on a real window, the
-// key pressed through the X server.
+// would give it to the desktop's root. A dialog closed from outside (a task
+// bar's "close") gives the keyboard back only when it had it: while another
+// program has it, it stays there. The real dialogs on a real window, the keys
+// pressed through the X server, the other program a client of its own.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +17,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <utility>
+#include <vector>
 
-#include "InChild.h"
-#include "OwnXServer.h"
+#include "OnOwnDesktop.h"
 #include "TestFolders.h"
 #include "WhenShown.h"
 #include "platform/qt/QtColourDialog.h"
@@ -31,6 +35,8 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include "XKeyboard.h"
+#include "XMouse.h"
+#include "XOtherProgram.h"
 
 namespace platform {
 namespace {
@@ -45,34 +51,26 @@ struct Opening {
 
 void PrintTo(const Opening& o, std::ostream* os) { *os << o.name; }
 
-// In the test process: runs the case again in a child on an X server of its
-// own with no window manager, and returns true. In the child: false, and the
-// case's steps run there.
-bool RanOnABareServer(std::chrono::seconds limit) {
-  if (support::IsChild()) return false;
-  const support::OwnXServer bare;
-  if (bare.Display().isEmpty()) {
-    ADD_FAILURE() << "no X server of the test's own: " << bare.Error().toStdString();
-    return true;
-  }
-  const support::OnDisplay onBare(bare.Display());
-  support::RanInChild(limit);
-  return true;
+// The program's window, shown with the keyboard, as the program's window
+// takes it when it shows.
+void ShowWithTheKeyboard(QWidget& window) {
+  window.resize(640, 480);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window had the keyboard";
 }
 
 class DialogKeyboard : public testing::TestWithParam<Opening> {};
 
 TEST_P(DialogKeyboard, GoesBackToTheWindowThatOpenedItWithoutAWindowManager) {
   using namespace std::chrono_literals;
-  if (RanOnABareServer(60s)) return;
+  if (support::RanOnOwnDesktop(60s)) return;
   const Opening& row = GetParam();
   support::XKeyboard keyboard(qEnvironmentVariable("DISPLAY"));
   ASSERT_TRUE(keyboard.Open());
   QWidget window;
-  window.resize(640, 480);
-  window.show();
-  window.activateWindow();  // as the program's window takes it when it shows
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window had the keyboard";
+  ShowWithTheKeyboard(window);
+  if (HasFatalFailure()) return;
 
   bool pressed = false;
   support::WhenShown<QDialog>([&](QDialog& dialog) {
@@ -89,31 +87,30 @@ TEST_P(DialogKeyboard, GoesBackToTheWindowThatOpenedItWithoutAWindowManager) {
   EXPECT_EQ(keyboard.Focus(), window.winId()) << "the X server gives the keys to the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogKeyboard,
-    testing::Values(Opening{"MessageBox",
-                            [](QWidget* parent) {
-                              QtMessageBox(parent).Tell(QStringLiteral("Ладовир 2"), QStringLiteral("Сообщение"));
-                            },
-                            true},
-                    Opening{"FileDialog",
-                            [](QWidget* parent) {
-                              EXPECT_FALSE(QtFileDialog(parent).GetOpenFileName({QStringLiteral("Открыть"), {}, {}}));
-                            },
-                            true},
-                    // The program gives the colour and font dialogs no parent.
-                    Opening{"ColourDialog",
-                            [](QWidget* parent) { EXPECT_FALSE(QtColourDialog(parent).ChooseColour(0x00FF00, {})); },
-                            false},
-                    Opening{"FontDialog",
-                            [](QWidget* parent) {
-                              FontChoice seed;
-                              seed.name = QStringLiteral("DejaVu Sans");
-                              seed.size = 12;
-                              EXPECT_FALSE(QtFontDialog(parent).ChooseFont(seed));
-                            },
-                            false}),
-    [](const testing::TestParamInfo<Opening>& row) { return std::string(row.param.name); });
+const Opening kDialogs[] = {
+    Opening{
+        "MessageBox",
+        [](QWidget* parent) { QtMessageBox(parent).Tell(QStringLiteral("Ладовир 2"), QStringLiteral("Сообщение")); },
+        true},
+    Opening{"FileDialog",
+            [](QWidget* parent) {
+              EXPECT_FALSE(QtFileDialog(parent).GetOpenFileName({QStringLiteral("Открыть"), {}, {}}));
+            },
+            true},
+    // The program gives the colour and font dialogs no parent.
+    Opening{"ColourDialog", [](QWidget* parent) { EXPECT_FALSE(QtColourDialog(parent).ChooseColour(0x00FF00, {})); },
+            false},
+    Opening{"FontDialog",
+            [](QWidget* parent) {
+              FontChoice seed;
+              seed.name = QStringLiteral("DejaVu Sans");
+              seed.size = 12;
+              EXPECT_FALSE(QtFontDialog(parent).ChooseFont(seed));
+            },
+            false}};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeyboard, testing::ValuesIn(kDialogs),
+                         [](const testing::TestParamInfo<Opening>& row) { return std::string(row.param.name); });
 
 // The file dialog's own message box ("file not found"), which Qt's dialog
 // opens itself, closed with Return: the file dialog has the keyboard again,
@@ -121,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the X server, as a user types.
 TEST(FileDialogsOwnBox, GivesTheKeyboardBackToTheFileDialogWithoutAWindowManager) {
   using namespace std::chrono_literals;
-  if (RanOnABareServer(90s)) return;
+  if (support::RanOnOwnDesktop(90s)) return;
   const QString folder = support::TestFolder() + QStringLiteral("/pictures");
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString right = folder + QStringLiteral("/right.png");
@@ -131,10 +128,8 @@ TEST(FileDialogsOwnBox, GivesTheKeyboardBackToTheFileDialogWithoutAWindowManager
   support::XKeyboard keyboard(qEnvironmentVariable("DISPLAY"));
   ASSERT_TRUE(keyboard.Open());
   QWidget window;
-  window.resize(640, 480);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ShowWithTheKeyboard(window);
+  if (HasFatalFailure()) return;
 
   // The user's steps, each once the window it needs has the keyboard.
   enum Step { TypeMissing, CloseTheBox, TypeCorrected, Done } step = TypeMissing;
@@ -190,6 +185,164 @@ TEST(FileDialogsOwnBox, GivesTheKeyboardBackToTheFileDialogWithoutAWindowManager
   EXPECT_TRUE(keyboardBack) << "the file dialog has the keyboard again";
   EXPECT_EQ(chosen.value_or(QString()), right);
 }
+
+// A dialog closed from outside, as a task bar's "close" asks it, on a bare
+// X server and under a window manager (openbox). `dialog` is one of the
+// program's dialogs, or with `box` the box the file dialog opens itself
+// ("file not found") over it. When another program took the keyboard from
+// the dialog first, as a terminal the user clicked into does, it keeps it;
+// else the window the dialog was opened over gets it.
+struct OutsideClose {
+  const char* desktop;
+  QStringList windowManager;
+  Opening dialog;
+  bool box;
+  bool otherProgramTypes;
+};
+
+void PrintTo(const OutsideClose& c, std::ostream* os) { *os << c.desktop << ' ' << c.dialog.name; }
+
+std::vector<OutsideClose> OutsideCloses() {
+  const std::pair<const char*, QStringList> desktops[] = {
+      {"Bare", {}}, {"Openbox", {QStringLiteral("openbox"), QStringLiteral("--sm-disable")}}};
+  std::vector<OutsideClose> rows;
+  for (const auto& [desktop, windowManager] : desktops)
+    for (const bool other : {false, true}) {
+      for (const Opening& dialog : kDialogs) rows.push_back({desktop, windowManager, dialog, false, other});
+      rows.push_back({desktop, windowManager, kDialogs[1], true, other});
+    }
+  return rows;
+}
+
+// Waits until the program's requests have reached the X server and been
+// done, and a moment longer for whatever they set off: the keyboard has
+// then gone wherever the program sent it.
+void LetTheKeyboardSettle() {
+  QCoreApplication::processEvents();
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && x11->display()) XSync(x11->display(), False);
+  QTest::qWait(500);
+  if (x11 && x11->display()) XSync(x11->display(), False);
+  QCoreApplication::processEvents();
+}
+
+class ClosedFromOutside : public testing::TestWithParam<OutsideClose> {};
+
+TEST_P(ClosedFromOutside, GivesTheKeyboardBackOnlyWhenItHadIt) {
+  using namespace std::chrono_literals;
+  const OutsideClose& row = GetParam();
+  if (support::RanOnOwnDesktop(90s, {.windowManager = row.windowManager})) return;
+  const QString display = qEnvironmentVariable("DISPLAY");
+  support::XKeyboard keyboard(display);
+  support::XOtherProgram other(display);
+  support::XMouse mouse(display);
+  ASSERT_TRUE(keyboard.Open() && other.Open() && mouse.Open());
+  QWidget window;
+  ShowWithTheKeyboard(window);
+  if (HasFatalFailure()) return;
+
+  // The user's steps, each once the window it needs has the keyboard.
+  enum Step { DialogUp, OtherTakes, Closing, Closed, Done } step = DialogUp;
+  bool typed = false, dialogSeen = false, otherHadIt = false, otherKept = false, backToOver = false;
+  QPointer<QWidget> target, over;
+  QElapsedTimer since;
+  since.start();
+  bool busy = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (busy) return;
+    busy = true;
+    QWidget* modal = QApplication::activeModalWidget();
+    switch (step) {
+      case DialogUp:
+        if (!modal || QApplication::activeWindow() != modal) break;
+        if (row.box && !typed) {
+          // A file that is not there, so that the file dialog opens its box.
+          typed = true;
+          EXPECT_TRUE(keyboard.Type(support::TestFolder() + QStringLiteral("/missing.png")));
+          EXPECT_TRUE(keyboard.Key(XK_Return));
+          break;
+        }
+        if (row.box && !qobject_cast<QMessageBox*>(modal)) break;
+        target = modal;
+        dialogSeen = true;
+        over = modal->parentWidget() ? modal->parentWidget()->window() : &window;
+        if (row.otherProgramTypes) {
+          EXPECT_TRUE(other.TakeKeyboard()) << "the other program's window came up";
+          step = OtherTakes;
+        } else {
+          step = Closing;
+        }
+        since.start();
+        break;
+      case OtherTakes:
+        // Once the X server gives the keys to the other program; Qt may tell
+        // the program a while later, and the close need not wait for it.
+        if (!target || keyboard.Focus() != other.Id()) break;
+        otherHadIt = true;
+        // The user's hand goes back over the dialog, no button pressed, on
+        // its way to the task bar: the program hears of the moves, and with
+        // them of the X server's time, which a request for the keyboard
+        // must not lag behind.
+        mouse.MoveTo(target->geometry().center());
+        mouse.MoveTo(target->geometry().center() + QPoint(5, 5));
+        step = Closing;
+        break;
+      case Closing:
+        if (target) other.Close(target->winId());
+        step = Closed;
+        since.start();
+        break;
+      case Closed:
+        if (target && target->isVisible()) break;
+        if (row.otherProgramTypes) {
+          LetTheKeyboardSettle();
+          otherKept = keyboard.Focus() == other.Id() && !QApplication::activeWindow();
+        } else if (QApplication::activeWindow() == over && keyboard.Focus() == over->winId()) {
+          backToOver = true;
+        } else if (since.elapsed() < 10000) {
+          break;
+        }
+        step = Done;
+        break;
+      case Done: break;
+    }
+    // What is still up once the case is done, or stuck, goes; so does the
+    // file dialog under its box.
+    if ((step == Done || since.elapsed() > 20000) && modal) {
+      step = Done;
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    }
+    busy = false;
+  });
+  poll.start(20);
+  row.dialog.open(row.dialog.withParent ? &window : nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step == Done; }, 30000));
+  poll.stop();
+  ASSERT_TRUE(dialogSeen) << "the dialog came up with the keyboard";
+
+  if (row.otherProgramTypes) {
+    ASSERT_TRUE(otherHadIt) << "the other program took the keyboard";
+    EXPECT_TRUE(otherKept) << "the other program kept the keyboard as the dialog closed";
+    // And after every dialog has closed.
+    LetTheKeyboardSettle();
+    EXPECT_EQ(keyboard.Focus(), other.Id()) << "the X server gives the keys to the other program";
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+  } else {
+    EXPECT_TRUE(backToOver) << "the window the dialog was opened over got the keyboard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 10000))
+        << "the window has the keyboard again";
+    EXPECT_EQ(keyboard.Focus(), window.winId()) << "the X server gives the keys to the window";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ClosedFromOutside, testing::ValuesIn(OutsideCloses()),
+                         [](const testing::TestParamInfo<OutsideClose>& row) {
+                           return std::string(row.param.desktop) +
+                                  (row.param.box ? "FileDialogsOwnBox" : row.param.dialog.name) +
+                                  (row.param.otherProgramTypes ? "WhileAnotherProgramHasTheKeyboard"
+                                                               : "WithTheKeyboard");
+                         });
 
 }  // namespace
 }  // namespace platform

@@ -15,8 +15,7 @@
 #include <memory>
 
 #include "AppFixture.h"
-#include "InChild.h"
-#include "OwnXServer.h"
+#include "OnOwnDesktop.h"
 #include "platform/qt/QtTrayIcon.h"
 
 namespace shelltest {
@@ -30,14 +29,7 @@ class RealTrayFixture : public support::AppFixture {
   // false, and the case goes on.
   static bool RanOnOwnDesktop(int trayHeight = 32, const QStringList& windowManager = {}) {
     using namespace std::chrono_literals;
-    if (support::IsChild()) return false;
-    const support::OwnXServer desktop({.tray = true, .trayHeight = trayHeight, .windowManager = windowManager});
-    if (desktop.Display().isEmpty()) {
-      ADD_FAILURE() << desktop.Error().toStdString();
-      return true;
-    }
-    const support::OnDisplay onDesktop(desktop.Display());
-    return support::RanInChild(90s);
+    return support::RanOnOwnDesktop(90s, {.tray = true, .trayHeight = trayHeight, .windowManager = windowManager});
   }
 
   // The program with the real tray icon and `real` services, started once

@@ -1,5 +1,7 @@
 #include "platform/qt/ModalWindows.h"
 
+#include "platform/qt/DesktopKeyboard.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -14,7 +16,9 @@ void ModalWindows::Watch() {
   if (watch) return;
   watch = new ModalWindows;
   watch->setParent(QCoreApplication::instance());
+  watch->notesFromX_ = KeyboardNotesFromX();
   QCoreApplication::instance()->installEventFilter(watch);
+  QCoreApplication::instance()->installNativeEventFilter(watch);
 }
 
 void ModalWindows::GiveKeyboardTo(QWidget* window) {
@@ -37,6 +41,17 @@ bool ModalWindows::eventFilter(QObject* watched, QEvent* event) {
         Hidden(*widget);
       break;
     }
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (notesFromX_ || !widget || !widget->isWindow()) break;
+      // Qt lets go of the keyboard as it hides the window, before the window
+      // is told it hides: that is the keyboard going with the window as it
+      // closes, not leaving it before.
+      const bool came = event->type() == QEvent::WindowActivate;
+      if (came || !widget->isHidden()) KeyboardMoved(*widget, came);
+      break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
@@ -52,7 +67,7 @@ bool ModalWindows::eventFilter(QObject* watched, QEvent* event) {
 void ModalWindows::Shown(QWidget& modal) {
   QWidget* over = modal.parentWidget() ? modal.parentWidget()->window() : QApplication::activeWindow();
   std::erase_if(openedOver_, [&](const OpenedOver& o) { return !o.modal || o.modal == &modal; });
-  if (over && over != &modal) openedOver_.push_back({&modal, over});
+  if (over && over != &modal) openedOver_.push_back({&modal, over, false});
 
   QWindow* window = modal.windowHandle();
   if (window && lastPress_.window && lastPress_.window != window) {
@@ -67,13 +82,37 @@ void ModalWindows::Hidden(QWidget& modal) {
       std::find_if(openedOver_.begin(), openedOver_.end(), [&](const OpenedOver& o) { return o.modal == &modal; });
   if (it == openedOver_.end()) return;
   const QPointer<QWidget> over = it->over;
+  const bool hadKeyboard = it->hasKeyboard;
   openedOver_.erase(it);
-  // Qt lets go of the keyboard as the window hides, before telling it: the
-  // keyboard is given back unless another window of the program has taken
-  // it. After the hiding is done, so that the modal window has left the
-  // stack of modal windows and the X server reverts the keyboard first.
+  // Never when another window of the program has taken the keyboard. After
+  // the hiding is done, so that the modal window has left the stack of modal
+  // windows and the X server has let the keyboard go with it: a window that
+  // did not have it gives it back only when the keys now go to no window,
+  // never when another program has them.
   if (QWidget* active = QApplication::activeWindow(); !over || (active && active != &modal)) return;
-  QTimer::singleShot(0, over, [over] { GiveKeyboardTo(over); });
+  QTimer::singleShot(0, over, [over, hadKeyboard] {
+    if (hadKeyboard || KeysGoNowhere()) GiveKeyboardTo(over);
+  });
+}
+
+void ModalWindows::KeyboardMoved(const QWidget& window, bool came) {
+  const auto it =
+      std::find_if(openedOver_.begin(), openedOver_.end(), [&](const OpenedOver& o) { return o.modal == &window; });
+  if (it != openedOver_.end()) it->hasKeyboard = came;
+}
+
+bool ModalWindows::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  // The X server's notes come in its own order: a window that lost the
+  // keyboard to another program is known to before it is asked to close,
+  // however late Qt tells of it.
+  if (openedOver_.empty()) return false;
+  const std::optional<KeyboardNote> note = KeyboardNoteIn(eventType, message);
+  if (!note) return false;
+  for (const OpenedOver& o : openedOver_) {
+    const QWindow* window = o.modal ? o.modal->windowHandle() : nullptr;
+    if (window && window->handle() && window->winId() == note->window) KeyboardMoved(*o.modal, note->came);
+  }
+  return false;
 }
 
 bool ModalWindows::SecondHalf(QWindow& window, const QMouseEvent& event) const {

@@ -20,7 +20,14 @@
 //   desktop's root and every key would go nowhere. A dialog that the desktop
 //   draws in Qt's place is shown and hidden through its Qt dialog all the
 //   same, off the screen, and gives the keyboard back too.
+// - Only a modal window that had the keyboard as it closed gives it back, or
+//   one whose closing left the keys going to no window (the root, as on a
+//   server without a manager; so too the dialog the desktop drew, which Qt
+//   never saw with the keyboard). One closed while another program has the
+//   keyboard (from a task bar, while the user types in a terminal) leaves it
+//   there: the user's next keys are not the program's.
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -30,13 +37,14 @@
 
 namespace platform {
 
-class ModalWindows : public QObject {
+class ModalWindows : public QObject, public QAbstractNativeEventFilter {
  public:
   // Installs the filter on the application, once.
   static void Watch();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   // Gives the keyboard to `window` while it is on the screen and no other
@@ -55,10 +63,14 @@ class ModalWindows : public QObject {
   struct OpenedOver {
     QPointer<QWidget> modal;
     QPointer<QWidget> over;
+    // Whether the modal window has the keyboard: as the X server last said
+    // on X11, where Qt's word comes only a while later; else as Qt said.
+    bool hasKeyboard = false;
   };
 
   void Shown(QWidget& modal);
   void Hidden(QWidget& modal);
+  void KeyboardMoved(const QWidget& window, bool came);
   // True when the mouse event is swallowed as a double click's second half.
   bool Mouse(QWindow& window, const QMouseEvent& event);
   bool SecondHalf(QWindow& window, const QMouseEvent& event) const;
@@ -71,6 +83,8 @@ class ModalWindows : public QObject {
   // The buttons of a second half swallowed and still held.
   Qt::MouseButtons swallowing_;
   std::vector<OpenedOver> openedOver_;
+  // Where the keyboard goes is told by the X server's notes.
+  bool notesFromX_ = false;
 };
 
 }  // namespace platform
