@@ -108,9 +108,9 @@ bool ModalWindows::nativeEventFilter(const QByteArray& eventType, void* message,
   if (openedOver_.empty()) return false;
   const std::optional<KeyboardNote> note = KeyboardNoteIn(eventType, message);
   if (!note) return false;
-  for (const OpenedOver& o : openedOver_) {
+  for (OpenedOver& o : openedOver_) {
     const QWindow* window = o.modal ? o.modal->windowHandle() : nullptr;
-    if (window && window->handle() && window->winId() == note->window) KeyboardMoved(*o.modal, note->came);
+    if (window && window->handle() && window->winId() == note->window) o.hasKeyboard = note->came;
   }
   return false;
 }
