@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -200,7 +201,12 @@ struct OutsideClose {
   bool otherProgramTypes;
 };
 
-void PrintTo(const OutsideClose& c, std::ostream* os) { *os << c.desktop << ' ' << c.dialog.name; }
+std::string RowName(const OutsideClose& c) {
+  return std::string(c.desktop) + (c.box ? "FileDialogsOwnBox" : c.dialog.name) +
+         (c.otherProgramTypes ? "WhileAnotherProgramHasTheKeyboard" : "WithTheKeyboard");
+}
+
+void PrintTo(const OutsideClose& c, std::ostream* os) { *os << RowName(c); }
 
 std::vector<OutsideClose> OutsideCloses() {
   const std::pair<const char*, QStringList> desktops[] = {
@@ -337,12 +343,7 @@ TEST_P(ClosedFromOutside, GivesTheKeyboardBackOnlyWhenItHadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ClosedFromOutside, testing::ValuesIn(OutsideCloses()),
-                         [](const testing::TestParamInfo<OutsideClose>& row) {
-                           return std::string(row.param.desktop) +
-                                  (row.param.box ? "FileDialogsOwnBox" : row.param.dialog.name) +
-                                  (row.param.otherProgramTypes ? "WhileAnotherProgramHasTheKeyboard"
-                                                               : "WithTheKeyboard");
-                         });
+                         [](const testing::TestParamInfo<OutsideClose>& row) { return RowName(row.param); });
 
 }  // namespace
 }  // namespace platform
